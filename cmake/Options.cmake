@@ -1,0 +1,9 @@
+# Every build option in one place, printed at configure time.
+option(KAV_WITH_SDL "Window and software rendering through SDL2" ON)
+option(KAV_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+option(KAV_BUILD_BENCH "Build the benchmarks in bench/" ON)
+set(KAV_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder holding the DejaVu fonts")
+
+foreach(opt KAV_WITH_SDL KAV_SANITIZE KAV_BUILD_BENCH KAV_FONT_DIR)
+  message(STATUS "${opt} = ${${opt}}")
+endforeach()

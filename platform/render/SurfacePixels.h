@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/ui/Sprite.h"
+
+namespace kav {
+
+// A copy of a surface's pixels as RGBA.
+Picture surfacePixels(SDL_Surface* surface);
+
+}  // namespace kav

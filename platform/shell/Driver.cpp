@@ -1,0 +1,96 @@
+#include "platform/shell/Driver.h"
+
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace kav {
+
+namespace {
+
+std::optional<std::string> shownText(const Node& node) {
+    if (const auto* label = node.get<Text>()) return label->text;
+    if (const auto* field = node.get<InputField>()) return field->text;
+    return std::nullopt;
+}
+
+void dumpNode(const Node& node, Json& out) {
+    const Rect r = node.canvasRect();
+    Json entry{{"path", node.path()}, {"active", node.activeInHierarchy()}, {"rect", {r.x, r.y, r.width, r.height}}};
+    if (auto text = shownText(node)) entry["text"] = *text;
+    out.push_back(std::move(entry));
+    for (const auto& child : node.children())
+        if (!child->destroyPending()) dumpNode(*child, out);
+}
+
+}  // namespace
+
+const char* tapResultText(TapResult result) {
+    switch (result) {
+        case TapResult::Tapped: return "tapped";
+        case TapResult::NotFound: return "not found";
+        case TapResult::Hidden: return "not visible";
+        case TapResult::Blocked: return "covered by another control";
+    }
+    return "?";
+}
+
+void Driver::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        clock_.advance(frameSeconds);
+        runtime_.frame();
+    }
+}
+
+void Driver::advance(double seconds) {
+    const double end = clock_.now() + seconds;
+    while (clock_.now() < end) {
+        clock_.advance(std::min(frameSeconds, end - clock_.now()));
+        runtime_.frame();
+    }
+}
+
+bool Driver::visible(std::string_view path) const {
+    const Node* node = find(path);
+    if (!node || !node->activeInHierarchy()) return false;
+    const Rect canvas{0, 0, runtime_.scene().canvas().size().x, runtime_.scene().canvas().size().y};
+    return node->canvasRect().intersect(canvas).width > 0 && node->canvasRect().intersect(canvas).height > 0;
+}
+
+TapResult Driver::tap(std::string_view path) {
+    Node* target = find(path);
+    if (!target) return TapResult::NotFound;
+    if (!visible(path)) return TapResult::Hidden;
+    const Vec2 point = target->canvasRect().center();
+    const Node* hit = runtime_.scene().events().hitTest(point);
+    // A hit on the target, inside it, or on what holds it reaches the target; anything else covers it.
+    if (!hit || !(hit == target || target->isAncestorOf(*hit) || hit->isAncestorOf(*target))) return TapResult::Blocked;
+    runtime_.scene().events().tap(point);
+    frames(1);
+    return TapResult::Tapped;
+}
+
+bool Driver::type(std::string_view text) {
+    if (!runtime_.scene().events().focused()) return false;
+    runtime_.scene().events().typeText(text);
+    frames(1);
+    return true;
+}
+
+void Driver::back() {
+    runtime_.scene().pressBack();
+    frames(1);
+}
+
+std::optional<std::string> Driver::text(std::string_view path) const {
+    const Node* node = find(path);
+    return node ? shownText(*node) : std::nullopt;
+}
+
+Json Driver::dump() const {
+    Json nodes = Json::array();
+    for (const auto& child : runtime_.scene().root().children())
+        if (!child->destroyPending()) dumpNode(*child, nodes);
+    return nodes;
+}
+
+}  // namespace kav

@@ -1,0 +1,42 @@
+#include "platform/shell/LaunchOptions.h"
+
+namespace kav {
+
+std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std::string> arguments) {
+    LaunchOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> std::expected<std::filesystem::path, std::string> {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::unexpected(argument + " needs a value");
+            return std::filesystem::path(arguments[++i]);
+        };
+        std::optional<std::filesystem::path>* target = argument == "--data-dir"     ? &options.dataDirectory
+                                                       : argument == "--screenshot" ? &options.screenshot
+                                                       : argument == "--script"     ? &options.script
+                                                                                    : nullptr;
+        if (target) {
+            auto path = value();
+            if (!path) return std::unexpected(path.error());
+            *target = *path;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else {
+            return std::unexpected("unknown option " + argument);
+        }
+    }
+    return options;
+}
+
+std::string usageText(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --data-dir DIR     keep the game's data in DIR (default: $XDG_DATA_HOME/kav)\n"
+           "  --headless         run without a window\n"
+           "  --screenshot FILE  draw the first screen into FILE (PNG) and exit\n"
+           "  --script FILE      run the steps in FILE headless, as fast as possible, and exit:\n"
+           "                     wait SECONDS | tap PATH | type TEXT | back | screenshot FILE | dump FILE | quit\n"
+           "  --help             show this text\n";
+}
+
+}  // namespace kav

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kav {
+
+// What the command line asked for.
+struct LaunchOptions {
+    std::optional<std::filesystem::path> dataDirectory;
+    bool headless = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    bool help = false;
+};
+
+std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std::string> arguments);
+std::string usageText(const std::string& program);
+
+}  // namespace kav

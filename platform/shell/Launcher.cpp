@@ -1,0 +1,103 @@
+#include "platform/shell/Launcher.h"
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+
+#include "platform/data/Files.h"
+#include "platform/shell/Driver.h"
+#include "platform/shell/Runtime.h"
+#include "platform/shell/ScriptRunner.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+// Frames a screenshot waits, so that every behaviour has started and drawn its first state.
+constexpr int kFramesBeforeScreenshot = 2;
+
+std::atomic<bool> stopRequested{false};
+
+void requestStop(int) { stopRequested = true; }
+
+// Runs on a manual clock, as fast as the machine allows: the screenshot and script modes.
+int runDriven(const LaunchOptions& options, Runtime& runtime, ManualClock& clock, std::ostream& out, std::ostream& err) {
+    Driver driver(runtime, clock);
+    driver.frames(1);
+    if (options.script) {
+        std::ifstream script(*options.script);
+        if (!script) {
+            err << "cannot read script " << options.script->string() << "\n";
+            return 1;
+        }
+        if (const int status = runScript(driver, script, err); status != 0) return status;
+    }
+    if (options.screenshot) {
+        driver.frames(kFramesBeforeScreenshot);
+        if (auto saved = driver.screenshot(*options.screenshot); !saved) {
+            err << "screenshot failed: " << saved.error() << "\n";
+            return 1;
+        }
+        out << "wrote " << options.screenshot->string() << "\n";
+    }
+    return 0;
+}
+
+int runHeadless(Runtime& runtime, std::ostream& out) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    out << "running headless; stop with Ctrl+C\n";
+    runtime.frameLoop().run([&] {
+        runtime.frame();
+        return !stopRequested.load();
+    });
+    return 0;
+}
+
+int runWindow(Runtime& runtime, std::ostream& err) {
+    auto window = openWindow("kav", kWindowWidth, kWindowHeight);
+    if (!window) {
+        err << "No window could be opened (" << window.error() << ").\n"
+            << "Where there is no display, run headless instead:\n"
+            << "  kav --headless --screenshot out.png   draw the first screen into a picture\n"
+            << "  kav --headless --script steps.txt     play a list of steps (see --help)\n"
+            << "  kav --headless                        run without a window until stopped\n";
+        return 2;
+    }
+    runtime.attachDisplay(std::move(*window));
+    runtime.frameLoop().run([&] {
+        if (!runtime.display()->pollInput(runtime.scene())) return false;
+        runtime.frame();
+        runtime.display()->present(runtime.scene());
+        return true;
+    });
+    return 0;
+}
+
+}  // namespace
+
+int launch(const LaunchOptions& options, const GameInstaller& install, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << usageText("kav");
+        return 0;
+    }
+    const std::filesystem::path dataDirectory = options.dataDirectory.value_or(defaultDataDirectory());
+    if (!makeFolders(dataDirectory)) {
+        err << "cannot create the data folder " << dataDirectory.string() << "\n";
+        return 1;
+    }
+    const bool driven = options.script || options.screenshot;
+    auto manualClock = driven ? std::make_unique<ManualClock>() : nullptr;
+    ManualClock* clock = manualClock.get();
+    std::unique_ptr<Clock> gameClock = driven ? std::unique_ptr<Clock>(std::move(manualClock)) : std::make_unique<SteadyClock>();
+    Runtime runtime(std::move(gameClock), std::make_unique<SystemWallClock>(), dataDirectory);
+    install(runtime);
+    runtime.scene().build();
+    if (driven) return runDriven(options, runtime, *clock, out, err);
+    if (options.headless) return runHeadless(runtime, out);
+    return runWindow(runtime, err);
+}
+
+}  // namespace kav

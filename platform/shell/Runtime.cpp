@@ -1,0 +1,43 @@
+#include "platform/shell/Runtime.h"
+
+namespace kav {
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallClock,
+                 const std::filesystem::path& dataDirectory)
+    : dataDirectory_(dataDirectory),
+      clock_(std::move(clock)),
+      wallClock_(std::move(wallClock)),
+      scheduler_(*clock_),
+      preferences_(dataDirectory / "preferences.json"),
+      scene_(scheduler_) {}
+
+Runtime::~Runtime() {
+    if (preferences_.dirty()) preferences_.save();
+}
+
+void Runtime::attachDisplay(std::unique_ptr<Display> display) {
+    display_ = std::move(display);
+    if (display_) scene_.canvas().screen = display_->size();
+}
+
+void Runtime::frame() {
+    scheduler_.beginFrame();
+    scene_.update();
+    scheduler_.runScheduled();
+    scene_.flushDestroyed();
+    if (preferences_.dirty()) preferences_.save();
+}
+
+void Runtime::setPaused(bool paused) { scene_.broadcastPause(paused); }
+
+std::expected<void, std::string> Runtime::screenshot(const std::filesystem::path& file, int width, int height) {
+    auto target = openOffscreen(width, height);
+    if (!target) return std::unexpected(target.error());
+    const Vec2 screen = scene_.canvas().screen;
+    scene_.canvas().screen = (*target)->size();
+    (*target)->present(scene_);
+    scene_.canvas().screen = screen;
+    return savePng((*target)->capture(), file);
+}
+
+}  // namespace kav

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/data/Preferences.h"
+#include "platform/render/Display.h"
+#include "platform/sched/Clock.h"
+#include "platform/sched/FrameLoop.h"
+#include "platform/sched/Scheduler.h"
+#include "platform/sched/WallClock.h"
+#include "platform/ui/PrefabRegistry.h"
+#include "platform/ui/Scene.h"
+
+namespace kav {
+
+// Everything one running game stands on: clocks, the scheduler, the scene, prefabs, preferences and,
+// when there is one, the display. The same object runs in a window, headless, and under the test driver.
+class Runtime {
+public:
+    Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallClock, const std::filesystem::path& dataDirectory);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Clock& clock() { return *clock_; }
+    WallClock& wallClock() { return *wallClock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Scene& scene() { return scene_; }
+    PrefabRegistry& prefabs() { return prefabs_; }
+    Preferences& preferences() { return preferences_; }
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    // Paces the window and headless loops; the game sets its frame-rate cap here.
+    FrameLoop& frameLoop() { return frameLoop_; }
+
+    void attachDisplay(std::unique_ptr<Display> display);
+    Display* display() { return display_.get(); }
+
+    // One frame: posted work, behaviours, timers and routines, deferred destruction, then preferences are
+    // written if they changed. Input and drawing are the caller's, around this.
+    void frame();
+    void setPaused(bool paused);
+
+    // Draws the scene as it stands into a new offscreen picture of that size and writes it as PNG.
+    std::expected<void, std::string> screenshot(const std::filesystem::path& file, int width = 1080, int height = 1920);
+
+private:
+    std::filesystem::path dataDirectory_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<WallClock> wallClock_;
+    Scheduler scheduler_;
+    Preferences preferences_;
+    PrefabRegistry prefabs_;
+    Scene scene_;
+    FrameLoop frameLoop_;
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace kav

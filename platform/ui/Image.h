@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Sprite.h"
+
+namespace kav {
+
+enum class FillMethod { Horizontal, Vertical };
+enum class ImageMaterial { Normal, Grey };
+
+// A rectangle of colour, or a sprite tinted by the colour.
+class Image : public Component {
+public:
+    Image() = default;
+    explicit Image(Color color) : color(color) {}
+    explicit Image(std::string spriteName, Color color = {}) : spriteName(std::move(spriteName)), color(color) {}
+
+    std::string spriteName;
+    std::shared_ptr<const Sprite> sprite;  // the picture behind spriteName, when there is one
+    Color color;
+    float fillAmount = 1.0f;  // 0..1 of the rect shown, from the left or the top
+    FillMethod fillMethod = FillMethod::Horizontal;
+    ImageMaterial material = ImageMaterial::Normal;
+    bool preserveAspect = false;
+    bool raycastTarget = true;
+
+    bool isRaycastTarget() const override { return raycastTarget; }
+};
+
+}  // namespace kav

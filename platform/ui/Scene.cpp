@@ -1,0 +1,111 @@
+#include "platform/ui/Scene.h"
+
+#include "platform/sched/Guarded.h"
+#include "platform/ui/Behaviour.h"
+
+namespace kav {
+
+namespace {
+
+template <class Visit>
+void forEachNode(Node& node, const Visit& visit) {
+    visit(node);
+    for (const auto& child : node.children()) forEachNode(*child, visit);
+}
+
+template <class Visit>
+void forEachBehaviour(Node& node, const Visit& visit) {
+    forEachNode(node, [&](Node& n) {
+        for (const auto& component : n.components())
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) visit(*behaviour);
+    });
+}
+
+}  // namespace
+
+Scene& Behaviour::scene() const { return node().scene(); }
+
+void Behaviour::startRoutine(Routine routine, std::string name) { own(scene().scheduler().start(std::move(routine), std::move(name))); }
+
+Scene::Scene(Scheduler& scheduler)
+    : scheduler_(scheduler), root_(std::unique_ptr<Node>(new Node(*this, nullptr, "root"))), events_(*this) {
+    root_->rect = RectLayout::fill();
+}
+
+Scene::~Scene() {
+    // Behaviours see onDestroy() even when the whole scene goes at once.
+    forEachBehaviour(*root_, [](Behaviour& b) { runGuarded("onDestroy", [&] { b.onDestroy(); }); });
+}
+
+std::vector<Node*> Scene::findWithTag(std::string_view tag) const {
+    std::vector<Node*> found;
+    forEachNode(*root_, [&](Node& n) {
+        if (n.tag == tag && n.activeInHierarchy()) found.push_back(&n);
+    });
+    return found;
+}
+
+void Scene::awaken(Behaviour& behaviour) {
+    runGuarded("awake", [&] { behaviour.awake(); });
+}
+
+std::vector<Behaviour*> Scene::activeBehaviours() const {
+    std::vector<Behaviour*> active;
+    forEachBehaviour(*root_, [&](Behaviour& b) {
+        if (b.enabled && b.node().activeInHierarchy()) active.push_back(&b);
+    });
+    return active;
+}
+
+void Scene::update() {
+    backPressed_ = std::exchange(backQueued_, false);
+    // Destruction waits for flushDestroyed(), so every pointer in the list stays valid through the pass.
+    for (Behaviour* behaviour : activeBehaviours()) {
+        if (!behaviour->enabled || !behaviour->node().activeInHierarchy()) continue;
+        if (!behaviour->started_) {
+            behaviour->started_ = true;
+            if (!runGuarded("start", [&] { behaviour->start(); })) continue;
+        }
+        runGuarded("update", [&] { behaviour->update(); });
+    }
+}
+
+void Scene::broadcastPause(bool paused) {
+    for (Behaviour* behaviour : activeBehaviours())
+        runGuarded("onApplicationPause", [&] { behaviour->onApplicationPause(paused); });
+}
+
+void Scene::destroyNow(Node& node) {
+    // Mark the whole subtree first, so an onDestroy() that destroys a node inside it queues nothing.
+    forEachNode(node, [](Node& n) { n.destroyPending_ = true; });
+    forEachBehaviour(node, [](Behaviour& b) { runGuarded("onDestroy", [&] { b.onDestroy(); }); });
+    events_.forget(node);
+    auto gone = node.detach();
+}
+
+void Scene::flushDestroyed() {
+    while (!doomed_.empty()) {
+        // Keep only the topmost of each doomed subtree; the others go with it.
+        std::vector<Node*> batch;
+        for (Node* node : std::exchange(doomed_, {})) {
+            bool covered = false;
+            for (const Node* up = node->parent(); up && !covered; up = up->parent()) covered = up->destroyPending();
+            if (!covered) batch.push_back(node);
+        }
+        for (Node* node : batch) destroyNow(*node);
+    }
+    if (std::exchange(reloadQueued_, false)) {
+        std::vector<Node*> leaving;
+        for (const auto& child : root_->children())
+            if (!child->surviveReload) leaving.push_back(child.get());
+        for (Node* node : leaving) destroyNow(*node);
+        build();
+        flushDestroyed();
+    }
+}
+
+void Scene::build() {
+    if (builder_) runGuarded("scene build", [&] { builder_(*this); });
+}
+
+}  // namespace kav

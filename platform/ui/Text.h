@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Geometry.h"
+
+namespace kav {
+
+enum class TextAlign { Start, Center, End };
+
+// A label drawn inside its node's rect. Font size is in canvas units.
+class Text : public Component {
+public:
+    Text() = default;
+    explicit Text(std::string text, float fontSize = 48.0f, Color color = {0, 0, 0, 255})
+        : text(std::move(text)), fontSize(fontSize), color(color) {}
+
+    std::string text;
+    float fontSize = 48.0f;
+    Color color{0, 0, 0, 255};
+    TextAlign horizontal = TextAlign::Center;
+    TextAlign vertical = TextAlign::Center;
+    bool bold = false;
+    bool wrap = true;
+    bool raycastTarget = false;  // labels let taps through to what they label
+
+    bool isRaycastTarget() const override { return raycastTarget; }
+};
+
+}  // namespace kav
