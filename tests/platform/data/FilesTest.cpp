@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/data/Files.h"
-#include "platform/data/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;

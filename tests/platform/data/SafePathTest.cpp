@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/data/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/shell/LaunchOptions.h"
+
+namespace kav {
+namespace {
+
+TEST(LaunchOptions, ReadsEveryFlag) {
+    const std::vector<std::string> arguments{"--data-dir", "/tmp/d", "--headless", "--screenshot", "s.png", "--script", "x.txt"};
+    auto options = parseLaunchOptions(arguments);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->dataDirectory, "/tmp/d");
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->screenshot, "s.png");
+    EXPECT_EQ(options->script, "x.txt");
+    EXPECT_FALSE(options->help);
+}
+
+TEST(LaunchOptions, RefusesWhatItDoesNotKnow) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    for (const Case& c : {Case{{"--fast"}, "unknown option --fast"}, Case{{"--script"}, "--script needs a value"},
+                          Case{{"--data-dir", ""}, "--data-dir needs a value"}}) {
+        auto options = parseLaunchOptions(c.arguments);
+        ASSERT_FALSE(options);
+        EXPECT_EQ(options.error(), c.error);
+    }
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/Game.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/shell/ScriptRunner.h"
+#include "platform/shell/ShellFixture.h"
+
+namespace kav::test {
+namespace {
+
+struct ScriptRunnerTest : ShellFixture, ::testing::Test {
+    ScriptRunnerTest() {
+        installGame(runtime);
+        runtime.scene().build();
+    }
+
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        return runScript(driver, in, errors);
+    }
+
+    std::ostringstream errors;
+};
+
+TEST_F(ScriptRunnerTest, DumpWritesTheSceneAsJson) {
+    const auto file = folder / "scene.json";
+    ASSERT_EQ(run("# the splash only\n\nwait 0.5\ndump " + file.string() + "\nquit\ntap Nowhere\n"), 0) << errors.str();
+    const auto text = readFile(file);
+    ASSERT_TRUE(text);
+    const auto nodes = parseJson(*text);
+    ASSERT_TRUE(nodes && nodes->is_array());
+    bool sawTitle = false;
+    for (const Json& node : *nodes) sawTitle = sawTitle || (node["path"] == "SplashPanel/Title" && node["text"] == "KAV");
+    EXPECT_TRUE(sawTitle);
+    EXPECT_NEAR(clock->now(), 0.5, 1e-9);
+}
+
+TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndNamesItsLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"wait 0.1\ntap SplashPanel/Nowhere\nwait 1\n", "line 2: tap SplashPanel/Nowhere: SplashPanel/Nowhere is not found"},
+                          Case{"type Ada\n", "line 1: type Ada: no input field has the focus"},
+                          Case{"wait soon\n", "line 1: wait soon: expected a number of seconds"},
+                          Case{"wait -1\n", "line 1: wait -1: expected a number of seconds"},
+                          Case{"\n\njump\n", "line 3: jump: unknown step"},
+                          Case{"tap\n", "line 1: tap: expected a path"}}) {
+        errors.str("");
+        EXPECT_EQ(run(c.script), 1) << c.script;
+        EXPECT_EQ(errors.str(), std::string(c.message) + "\n");
+    }
+    EXPECT_LT(clock->now(), 0.5) << "steps after a failure must not run";
+}
+
+}  // namespace
+}  // namespace kav::test

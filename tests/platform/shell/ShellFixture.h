@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/shell/Driver.h"
+#include "platform/shell/Runtime.h"
+#include "support/TempFolder.h"
+
+namespace kav::test {
+
+// A runtime on a manual clock in a fresh data folder, with a driver to play it.
+struct ShellFixture {
+    ShellFixture() : clock(new ManualClock), runtime(std::unique_ptr<Clock>(clock), std::make_unique<ManualWallClock>(), folder.path()), driver(runtime, *clock) {}
+
+    TempFolder folder;
+    ManualClock* clock;
+    Runtime runtime;
+    Driver driver;
+};
+
+}  // namespace kav::test
