@@ -60,9 +60,7 @@ std::string labelKey(const std::string& text, int pixelSize, bool bold, int wrap
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Painter::~Painter() {
     for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
@@ -110,7 +108,10 @@ void Painter::drawItem(const DrawItem& item) {
 }
 
 void Painter::fillRect(const SDL_FRect& area, Color color, float alpha) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, scaled(color.a, alpha));
+    const std::uint8_t opacity = scaled(color.a, alpha);
+    // Blending costs the software renderer a read per pixel; an opaque fill needs none.
+    SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, opacity);
     SDL_RenderFillRectF(renderer_, &area);
 }
 
