@@ -12,6 +12,9 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallCl
       scene_(scheduler_) {}
 
 Runtime::~Runtime() {
+    // Behaviours may still write preferences in onDestroy(): let them go first, then save.
+    scene_.root().destroyChildren();
+    scene_.flushDestroyed();
     if (preferences_.dirty()) preferences_.save();
 }
 
