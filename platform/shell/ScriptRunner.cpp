@@ -45,7 +45,7 @@ std::string runStep(Driver& driver, std::string_view command, std::string_view a
         if (auto saved = driver.screenshot(std::string(argument)); !saved) return saved.error();
     } else if (command == "dump") {
         if (argument.empty()) return "expected a file";
-        if (!writeFileAtomic(std::string(argument), driver.dump().dump(2) + "\n",
+        if (!writeFileAtomic(std::string(argument), driver.dump().dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
                              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                  std::filesystem::perms::group_read | std::filesystem::perms::others_read))
             return "cannot write " + std::string(argument);
