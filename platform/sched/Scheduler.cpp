@@ -31,11 +31,12 @@ struct RoutineEntry {
     bool cancelled = false;
 };
 
+// Ids grow, so the keys below `end` are the entries registered before it was taken.
 template <class Map>
-std::vector<std::uint64_t> keysOf(const Map& map) {
+std::vector<std::uint64_t> keysBefore(const Map& map, std::uint64_t end) {
     std::vector<std::uint64_t> keys;
     keys.reserve(map.size());
-    for (const auto& [key, value] : map) keys.push_back(key);
+    for (auto it = map.begin(); it != map.end() && it->first < end; ++it) keys.push_back(it->first);
     return keys;
 }
 
@@ -74,16 +75,23 @@ public:
             auto ended = routines.extract(routine);
     }
 
-    bool isReady(const RoutineWait& wait, const std::string& name, std::uint64_t id) {
+    bool isReady(std::uint64_t id, RoutineEntry& routine) {
+        const RoutineWait& wait = routine.task->wait;
         if (frame < wait.frame || time < wait.time) return false;
         if (!wait.condition) return true;
+        // Counted as running while asked, so a condition that cancels its routine is not destroyed mid-call.
+        running.push_back(id);
+        bool ready = false;
         try {
-            return wait.condition();
+            ready = wait.condition();
         } catch (...) {
-            logFailure(name, std::current_exception());
-            cancel(id);
-            return false;
+            logFailure(routine.name, std::current_exception());
+            routine.cancelled = true;
         }
+        running.pop_back();
+        if (!routine.cancelled) return ready;
+        finishIfDone(id);
+        return false;
     }
 
     void resume(std::uint64_t id) {
@@ -116,9 +124,11 @@ void Wait::Awaiter::await_suspend(Routine::Handle routine) {
 TaskHandle::TaskHandle(TaskHandle&& other) noexcept
     : scheduler_(std::move(other.scheduler_)), id_(std::exchange(other.id_, 0)) {}
 
+// Ending work may destroy whatever owns this handle (a node kept alive by its own routine), so the handle
+// is let go of before the work is ended and not touched after.
 TaskHandle& TaskHandle::operator=(TaskHandle&& other) noexcept {
     if (this != &other) {
-        cancel();
+        TaskHandle previous(std::move(*this));
         scheduler_ = std::move(other.scheduler_);
         id_ = std::exchange(other.id_, 0);
     }
@@ -126,9 +136,9 @@ TaskHandle& TaskHandle::operator=(TaskHandle&& other) noexcept {
 }
 
 void TaskHandle::cancel() {
-    if (auto scheduler = scheduler_.lock()) scheduler->cancel(id_);
-    scheduler_.reset();
-    id_ = 0;
+    const auto scheduler = std::exchange(scheduler_, {}).lock();
+    const std::uint64_t id = std::exchange(id_, 0);
+    if (scheduler) scheduler->cancel(id);
 }
 
 bool TaskHandle::active() const {
@@ -154,14 +164,15 @@ void Scheduler::beginFrame() {
 
 void Scheduler::runScheduled() {
     SchedulerState& s = *state_;
-    // Work registered by a callback during this pass waits for the next frame.
-    for (std::uint64_t id : keysOf(s.frameCallbacks)) {
+    // Work registered by anything in this pass waits for the next frame.
+    const std::uint64_t end = s.nextId;
+    for (std::uint64_t id : keysBefore(s.frameCallbacks, end)) {
         auto entry = s.frameCallbacks.find(id);
         if (entry == s.frameCallbacks.end()) continue;
         Callback callback = entry->second.callback;
         runGuarded("frame callback", *callback);
     }
-    for (std::uint64_t id : keysOf(s.timers)) {
+    for (std::uint64_t id : keysBefore(s.timers, end)) {
         auto entry = s.timers.find(id);
         if (entry == s.timers.end() || entry->second.due > s.time) continue;
         TimerEntry& timer = entry->second;
@@ -175,10 +186,10 @@ void Scheduler::runScheduled() {
         }
         runGuarded("timer", *callback);
     }
-    for (std::uint64_t id : keysOf(s.routines)) {
+    for (std::uint64_t id : keysBefore(s.routines, end)) {
         auto entry = s.routines.find(id);
         if (entry == s.routines.end() || entry->second.cancelled) continue;
-        if (s.isReady(entry->second.task->wait, entry->second.name, id)) s.resume(id);
+        if (s.isReady(id, entry->second)) s.resume(id);
     }
 }
 
