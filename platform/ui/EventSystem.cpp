@@ -63,7 +63,8 @@ void EventSystem::pointerMove(Vec2 position) {
     if (!dragging_ && dragTarget_ && std::hypot(fromPress.x, fromPress.y) >= dragThreshold) {
         dragging_ = true;
         send(dragTarget_, PointerPhase::BeginDrag, position, fromPress);
-        lastPosition_ = position;
+        // The first drag step also counts from the press, so the steps add up to the whole movement.
+        lastPosition_ = pressPosition_;
     }
     if (dragging_) send(dragTarget_, PointerPhase::Drag, position, position - lastPosition_);
     lastPosition_ = position;

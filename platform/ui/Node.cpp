@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "platform/ui/Behaviour.h"
-#include "platform/ui/Placement.h"
 #include "platform/ui/Scene.h"
 
 namespace kav {
@@ -102,12 +101,12 @@ std::string Node::path() const {
     return above.empty() ? name : above + "/" + name;
 }
 
-Rect Node::canvasRect() const {
+Placement Node::placement() const {
     std::vector<const Node*> chain;
     for (const Node* n = this; n->parent_; n = n->parent_) chain.push_back(n);
     Placement placed = Placement::root(scene_->canvas().size());
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) placed = placed.child((*it)->rect);
-    return placed.canvasRect();
+    return placed;
 }
 
 void Node::attach(std::unique_ptr<Component> component) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Component.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/RectLayout.h"
 
 namespace kav {
@@ -71,7 +72,9 @@ public:
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
     // The rect in canvas units, after every ancestor's layout and scale.
-    Rect canvasRect() const;
+    Rect canvasRect() const { return placement().canvasRect(); }
+    // How this node's layout maps onto the canvas; its scale is what one unit of its children's layout spans.
+    Placement placement() const;
 
 private:
     friend class Scene;

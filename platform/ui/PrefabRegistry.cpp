@@ -1,5 +1,6 @@
 #include "platform/ui/PrefabRegistry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -18,9 +19,14 @@ Node* PrefabRegistry::instantiate(std::string_view name, Node& parent) const {
         Log::error("unknown prefab: " + std::string(name));
         return nullptr;
     }
+    std::vector<const Node*> before;
+    for (const auto& child : parent.children()) before.push_back(child.get());
     Node* built = nullptr;
-    runGuarded("prefab " + std::string(name), [&] { built = &found->second(parent); });
-    return built;
+    if (runGuarded("prefab " + std::string(name), [&] { built = &found->second(parent); })) return built;
+    // A half-built panel must not stay on screen and take taps.
+    for (const auto& child : parent.children())
+        if (std::ranges::find(before, child.get()) == before.end()) child->destroy();
+    return nullptr;
 }
 
 std::vector<std::string> PrefabRegistry::names() const {

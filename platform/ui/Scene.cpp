@@ -1,5 +1,8 @@
 #include "platform/ui/Scene.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/sched/Guarded.h"
 #include "platform/ui/Behaviour.h"
 
@@ -13,12 +16,18 @@ void forEachNode(Node& node, const Visit& visit) {
     for (const auto& child : node.children()) forEachNode(*child, visit);
 }
 
-template <class Visit>
-void forEachBehaviour(Node& node, const Visit& visit) {
+// Collected before any is called: a callback may add nodes or components, which moves the tree's vectors.
+std::vector<Behaviour*> behavioursIn(Node& node) {
+    std::vector<Behaviour*> found;
     forEachNode(node, [&](Node& n) {
         for (const auto& component : n.components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) visit(*behaviour);
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) found.push_back(behaviour);
     });
+    return found;
+}
+
+void callOnDestroy(Node& node) {
+    for (Behaviour* b : behavioursIn(node)) runGuarded("onDestroy", [&] { b->onDestroy(); });
 }
 
 }  // namespace
@@ -34,7 +43,7 @@ Scene::Scene(Scheduler& scheduler)
 
 Scene::~Scene() {
     // Behaviours see onDestroy() even when the whole scene goes at once.
-    forEachBehaviour(*root_, [](Behaviour& b) { runGuarded("onDestroy", [&] { b.onDestroy(); }); });
+    callOnDestroy(*root_);
 }
 
 std::vector<Node*> Scene::findWithTag(std::string_view tag) const {
@@ -50,10 +59,8 @@ void Scene::awaken(Behaviour& behaviour) {
 }
 
 std::vector<Behaviour*> Scene::activeBehaviours() const {
-    std::vector<Behaviour*> active;
-    forEachBehaviour(*root_, [&](Behaviour& b) {
-        if (b.enabled && b.node().activeInHierarchy()) active.push_back(&b);
-    });
+    auto active = behavioursIn(*root_);
+    std::erase_if(active, [](const Behaviour* b) { return !b->enabled || !b->node().activeInHierarchy(); });
     return active;
 }
 
@@ -76,14 +83,12 @@ void Scene::broadcastPause(bool paused) {
 }
 
 void Scene::destroyNow(Node& node) {
-    // Mark the whole subtree first, so an onDestroy() that destroys a node inside it queues nothing.
-    forEachNode(node, [](Node& n) { n.destroyPending_ = true; });
-    forEachBehaviour(node, [](Behaviour& b) { runGuarded("onDestroy", [&] { b.onDestroy(); }); });
+    callOnDestroy(node);
     events_.forget(node);
     auto gone = node.detach();
 }
 
-void Scene::flushDestroyed() {
+void Scene::destroyQueued() {
     while (!doomed_.empty()) {
         // Keep only the topmost of each doomed subtree; the others go with it.
         std::vector<Node*> batch;
@@ -92,16 +97,21 @@ void Scene::flushDestroyed() {
             for (const Node* up = node->parent(); up && !covered; up = up->parent()) covered = up->destroyPending();
             if (!covered) batch.push_back(node);
         }
+        // Mark every subtree of the batch before any onDestroy() runs, so one that destroys a node in any of
+        // them queues nothing that is about to be freed.
+        for (Node* node : batch) forEachNode(*node, [](Node& n) { n.destroyPending_ = true; });
         for (Node* node : batch) destroyNow(*node);
     }
+}
+
+void Scene::flushDestroyed() {
     if (std::exchange(reloadQueued_, false)) {
-        std::vector<Node*> leaving;
         for (const auto& child : root_->children())
-            if (!child->surviveReload) leaving.push_back(child.get());
-        for (Node* node : leaving) destroyNow(*node);
+            if (!child->surviveReload) child->destroy();
+        destroyQueued();
         build();
-        flushDestroyed();
     }
+    destroyQueued();
 }
 
 void Scene::build() {

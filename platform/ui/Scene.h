@@ -53,6 +53,7 @@ private:
     void queueDestroy(Node& node) { doomed_.push_back(&node); }
     void awaken(Behaviour& behaviour);
     void destroyNow(Node& node);
+    void destroyQueued();
     std::vector<Behaviour*> activeBehaviours() const;
 
     Scheduler& scheduler_;
