@@ -91,12 +91,18 @@ void EventSystem::focus(InputField* field) {
     if (field) field->beginEdit();
 }
 
+InputField* EventSystem::editableField() {
+    // A field hidden while it had the focus ends its edit, as if the player had tapped elsewhere.
+    if (focused_ && !focused_->node().activeInHierarchy()) focus(nullptr);
+    return focused_;
+}
+
 void EventSystem::typeText(std::string_view text) {
-    if (focused_) focused_->insert(text);
+    if (InputField* field = editableField()) field->insert(text);
 }
 
 void EventSystem::backspace() {
-    if (focused_) focused_->erasePrevious();
+    if (InputField* field = editableField()) field->erasePrevious();
 }
 
 void EventSystem::submit() { focus(nullptr); }

@@ -44,6 +44,7 @@ public:
 
 private:
     Component* handlerFor(Node* hit, PointerPhase phase) const;
+    InputField* editableField();
     void send(Component* target, PointerPhase phase, Vec2 position, Vec2 delta);
 
     Scene& scene_;

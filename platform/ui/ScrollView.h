@@ -7,7 +7,8 @@
 
 namespace kav {
 
-// Drags a content node inside its own node (which should clip its children). The content is kept over the view: it cannot be
+// Drags a content node inside its own node (which should clip its children). The content lives as long
+// as the view: it is a descendant of the view's node. The content is kept over the view: it cannot be
 // dragged past its ends, and content smaller than the view rests at the top-left.
 class ScrollView : public Component {
 public:

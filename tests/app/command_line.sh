@@ -2,12 +2,15 @@
 # The kav executable as a person runs it: a screenshot, a script with a dump, and a script that fails.
 set -euo pipefail
 kav=$1
+pictures=${2:-with-sdl}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-"$kav" --data-dir "$work/data" --headless --screenshot "$work/splash.png" >/dev/null
-[[ $(head -c 8 "$work/splash.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
+if [[ $pictures == with-sdl ]]; then
+  "$kav" --data-dir "$work/data" --headless --screenshot "$work/splash.png" >/dev/null
+  [[ $(head -c 8 "$work/splash.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
+fi
 
 printf 'wait 1\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
 "$kav" --data-dir "$work/data" --headless --script "$work/ok.txt"

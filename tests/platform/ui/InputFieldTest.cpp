@@ -116,5 +116,17 @@ TEST_F(InputFieldEdit, DestroyingTheFocusedFieldDropsTheFocus) {
     EXPECT_EQ(log, (Lines{"name select", "city select"}));
 }
 
+TEST_F(InputFieldEdit, HidingTheFocusedFieldEndsTheEdit) {
+    InputField& name = field("name", 100);
+    scene.events().tap(onName);
+    scene.events().typeText("Al");
+    name.node().setActive(false);
+    scene.events().typeText("x");
+    scene.events().backspace();
+    EXPECT_EQ(name.text, "Al");
+    EXPECT_EQ(scene.events().focused(), nullptr);
+    EXPECT_EQ(log, (Lines{"name select", "name end Al"}));
+}
+
 }  // namespace
 }  // namespace kav
