@@ -1,9 +1,6 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
-#include "platform/sched/TaskHandle.h"
+#include "platform/sched/TaskOwner.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace kav {
@@ -27,7 +24,7 @@ public:
     virtual void onPointer(const PointerEvent&) {}
 
     // Keeps a timer, frame callback or routine alive exactly as long as this component.
-    void own(TaskHandle handle);
+    void own(TaskHandle handle) { owned_.own(std::move(handle)); }
 
 protected:
     Component() = default;
@@ -35,7 +32,7 @@ protected:
 private:
     friend class Node;
     Node* node_ = nullptr;
-    std::vector<TaskHandle> owned_;
+    TaskOwner owned_;
 };
 
 }  // namespace kav

@@ -8,11 +8,6 @@
 
 namespace kav {
 
-void Component::own(TaskHandle handle) {
-    std::erase_if(owned_, [](const TaskHandle& h) { return !h.active(); });
-    owned_.push_back(std::move(handle));
-}
-
 Node::Node(Scene& scene, Node* parent, std::string name) : name(std::move(name)), scene_(&scene), parent_(parent) {}
 
 Node::~Node() = default;
@@ -21,6 +16,10 @@ bool Node::activeInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
         if (!n->active_ || n->destroyPending_) return false;
     return true;
+}
+
+void Node::startRoutine(Routine routine, std::string routineName) {
+    owned_.own(scene_->scheduler().start(std::move(routine), std::move(routineName)));
 }
 
 void Node::destroy() {

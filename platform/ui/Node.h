@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sched/Routine.h"
+#include "platform/sched/TaskOwner.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/RectLayout.h"
@@ -39,6 +41,8 @@ public:
     // Destroyed at the end of the frame, with its children; until then it takes no input and cannot be found.
     void destroy();
     bool destroyPending() const { return destroyPending_; }
+    // Starts a routine owned by this node: it ends when the node is destroyed.
+    void startRoutine(Routine routine, std::string routineName = "routine");
 
     Node& addChild(std::string childName);
     std::size_t childCount() const { return children_.size(); }
@@ -88,6 +92,8 @@ private:
     bool destroyPending_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Node>> children_;
+    // Last, so owned routines end before the children and components they may use.
+    TaskOwner owned_;
 };
 
 }  // namespace kav

@@ -34,7 +34,9 @@ void callOnDestroy(Node& node) {
 
 Scene& Behaviour::scene() const { return node().scene(); }
 
-void Behaviour::startRoutine(Routine routine, std::string name) { own(scene().scheduler().start(std::move(routine), std::move(name))); }
+void Behaviour::startRoutine(Routine routine, std::string name) {
+    own(scene().scheduler().start(std::move(routine), std::move(name)));
+}
 
 Scene::Scene(Scheduler& scheduler)
     : scheduler_(scheduler), root_(std::unique_ptr<Node>(new Node(*this, nullptr, "root"))), events_(*this) {

@@ -64,6 +64,18 @@ TEST_F(BehaviourRoutine, EndsWhenItsNodeIsDestroyedAndNeverResumes) {
     EXPECT_EQ(scheduler.routineCount(), 1u);
 }
 
+TEST_F(BehaviourRoutine, ANodeOwnsTheRoutinesStartedOnIt) {
+    auto blink = std::make_shared<Trace>();
+    Node& badge = scene.root().addChild("Badge");
+    badge.startRoutine(countFrames(blink), "blink");
+    frame();
+    EXPECT_EQ(blink->ticks, 2);
+    badge.destroy();
+    frame();
+    EXPECT_FALSE(blink->alive);
+    EXPECT_EQ(scheduler.routineCount(), 0u);
+}
+
 class SceneReload : public test::UiFixture {
 protected:
     int builds = 0;
