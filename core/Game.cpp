@@ -7,7 +7,8 @@ namespace kav {
 
 void installGame(Runtime& runtime) {
     runtime.prefabs().add("SplashPanel", buildSplashPanel);
-    runtime.scene().setBuilder([&runtime](Scene& scene) { runtime.prefabs().instantiate("SplashPanel", scene.root()); });
+    runtime.scene().setBuilder(
+        [&runtime](Scene& scene) { runtime.prefabs().instantiate("SplashPanel", scene.root()); });
 }
 
 }  // namespace kav

@@ -30,14 +30,22 @@ BindResult bindMember(const Json& object, std::string_view name, Json& field);
 // How a field type is called in problem reports.
 template <class T>
 constexpr std::string_view boundTypeName() {
-    if constexpr (std::same_as<T, int>) return "int";
-    else if constexpr (std::same_as<T, std::int64_t>) return "int64";
-    else if constexpr (std::same_as<T, double>) return "double";
-    else if constexpr (std::same_as<T, float>) return "float";
-    else if constexpr (std::same_as<T, bool>) return "bool";
-    else if constexpr (std::same_as<T, std::string>) return "string";
-    else if constexpr (std::same_as<T, Json>) return "json";
-    else static_assert(sizeof(T) == 0, "no bindMember for this field type");
+    if constexpr (std::same_as<T, int>)
+        return "int";
+    else if constexpr (std::same_as<T, std::int64_t>)
+        return "int64";
+    else if constexpr (std::same_as<T, double>)
+        return "double";
+    else if constexpr (std::same_as<T, float>)
+        return "float";
+    else if constexpr (std::same_as<T, bool>)
+        return "bool";
+    else if constexpr (std::same_as<T, std::string>)
+        return "string";
+    else if constexpr (std::same_as<T, Json>)
+        return "json";
+    else
+        static_assert(sizeof(T) == 0, "no bindMember for this field type");
 }
 
 // Fills one client record from a backend reply. A wrong-typed member is reported and logged once

@@ -38,9 +38,15 @@ std::optional<float> floatFromText(std::string_view text) {
 
 Json encodeValue(const Preferences::Value& value) {
     return std::visit(Overloaded{
-                          [](int number) { return Json{{"int", number}}; },
-                          [](float number) { return Json{{"float", floatText(number)}}; },
-                          [](const std::string& text) { return Json{{"text", text}}; },
+                          [](int number) {
+                              return Json{{"int", number}};
+                          },
+                          [](float number) {
+                              return Json{{"float", floatText(number)}};
+                          },
+                          [](const std::string& text) {
+                              return Json{{"text", text}};
+                          },
                       },
                       value);
 }

@@ -77,9 +77,7 @@ bool isSafePathSegment(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of(forbidden) == std::string_view::npos;
 }
 
-std::optional<fs::path> safeChildPath(const fs::path& base, std::string_view name) {
-    return safeJoin(base, {name});
-}
+std::optional<fs::path> safeChildPath(const fs::path& base, std::string_view name) { return safeJoin(base, {name}); }
 
 std::optional<fs::path> safeJoin(const fs::path& base, Segments segments) {
     fs::path joined = base;

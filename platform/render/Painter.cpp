@@ -80,7 +80,8 @@ void Painter::paint(const Scene& scene) {
 
 void Painter::drawItem(const DrawItem& item) {
     if (item.alpha <= 0.0f) return;
-    const SDL_FRect area{item.rect.x * scale_, item.rect.y * scale_, item.rect.width * scale_, item.rect.height * scale_};
+    const SDL_FRect area{item.rect.x * scale_, item.rect.y * scale_, item.rect.width * scale_,
+                         item.rect.height * scale_};
     if (item.clip) {
         const SDL_Rect clip{static_cast<int>(std::floor(item.clip->x * scale_)),
                             static_cast<int>(std::floor(item.clip->y * scale_)),
@@ -94,8 +95,9 @@ void Painter::drawItem(const DrawItem& item) {
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
             drawImage(area, item.alpha, *image);
         } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-            drawLabel(area, item.alpha,
-                      {text->text, text->fontSize, text->color, text->horizontal, text->vertical, text->bold, text->wrap});
+            drawLabel(
+                area, item.alpha,
+                {text->text, text->fontSize, text->color, text->horizontal, text->vertical, text->bold, text->wrap});
         } else if (const auto* field = dynamic_cast<const InputField*>(component.get())) {
             const bool empty = field->text.empty();
             const std::string shown = (empty ? field->placeholder : field->text) + (field->focused() ? "|" : "");
@@ -163,16 +165,20 @@ void Painter::drawPlaceholder(const SDL_FRect& area, float alpha, const Image& i
     const Color edge{static_cast<std::uint8_t>(base.r * 3 / 4), static_cast<std::uint8_t>(base.g * 3 / 4),
                      static_cast<std::uint8_t>(base.b * 3 / 4), base.a};
     const float border = std::max(1.0f, 3.0f * scale_);
-    for (const SDL_FRect& side : {SDL_FRect{area.x, area.y, area.w, border},
-                                  SDL_FRect{area.x, area.y + area.h - border, area.w, border},
-                                  SDL_FRect{area.x, area.y, border, area.h},
-                                  SDL_FRect{area.x + area.w - border, area.y, border, area.h}})
+    for (const SDL_FRect& side :
+         {SDL_FRect{area.x, area.y, area.w, border}, SDL_FRect{area.x, area.y + area.h - border, area.w, border},
+          SDL_FRect{area.x, area.y, border, area.h}, SDL_FRect{area.x + area.w - border, area.y, border, area.h}})
         fillRect(side, edge, alpha);
     const float labelSize = std::min(36.0f, area.h / scale_ * 0.4f);
     if (labelSize >= 14.0f)
         drawLabel(area, alpha,
-                  {placeholderLabel(image.spriteName), labelSize, {40, 40, 40, base.a}, TextAlign::Center,
-                   TextAlign::Center, false, false});
+                  {placeholderLabel(image.spriteName),
+                   labelSize,
+                   {40, 40, 40, base.a},
+                   TextAlign::Center,
+                   TextAlign::Center,
+                   false,
+                   false});
 }
 
 void Painter::drawLabel(const SDL_FRect& area, float alpha, const Label& label) {

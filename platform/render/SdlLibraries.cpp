@@ -25,6 +25,8 @@ SdlLibraries::~SdlLibraries() {
     SDL_QuitSubSystem(subsystems_);
 }
 
-std::string fontFile(bool bold) { return std::string(KAV_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf"); }
+std::string fontFile(bool bold) {
+    return std::string(KAV_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+}
 
 }  // namespace kav

@@ -62,13 +62,16 @@ private:
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) events.pointerDown(canvasPoint(scene, event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    events.pointerDown(canvasPoint(scene, event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.state & SDL_BUTTON_LMASK) events.pointerMove(canvasPoint(scene, event.motion.x, event.motion.y));
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    events.pointerMove(canvasPoint(scene, event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) events.pointerUp(canvasPoint(scene, event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    events.pointerUp(canvasPoint(scene, event.button.x, event.button.y));
                 break;
             case SDL_TEXTINPUT: events.typeText(event.text.text); break;
             case SDL_KEYDOWN:

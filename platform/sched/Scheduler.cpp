@@ -206,8 +206,8 @@ TaskHandle Scheduler::onFrame(std::function<void()> callback) {
 
 TaskHandle Scheduler::every(double interval, std::function<void()> callback) {
     const std::uint64_t id = state_->nextId++;
-    state_->timers[id] =
-        TimerEntry{state_->time + interval, interval, true, std::make_shared<std::function<void()>>(std::move(callback))};
+    state_->timers[id] = TimerEntry{state_->time + interval, interval, true,
+                                    std::make_shared<std::function<void()>>(std::move(callback))};
     return TaskHandle(state_, id);
 }
 

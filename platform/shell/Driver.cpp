@@ -52,8 +52,9 @@ void Driver::advance(double seconds) {
 bool Driver::visible(std::string_view path) const {
     const Node* node = find(path);
     if (!node || !node->activeInHierarchy()) return false;
-    const Rect canvas{0, 0, runtime_.scene().canvas().size().x, runtime_.scene().canvas().size().y};
-    return node->canvasRect().intersect(canvas).width > 0 && node->canvasRect().intersect(canvas).height > 0;
+    const Vec2 canvas = runtime_.scene().canvas().size();
+    const Rect onCanvas = node->canvasRect().intersect({0, 0, canvas.x, canvas.y});
+    return onCanvas.width > 0 && onCanvas.height > 0;
 }
 
 TapResult Driver::tap(std::string_view path) {

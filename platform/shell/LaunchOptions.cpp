@@ -7,7 +7,8 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::expected<std::filesystem::path, std::string> {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::unexpected(argument + " needs a value");
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return std::unexpected(argument + " needs a value");
             return std::filesystem::path(arguments[++i]);
         };
         std::optional<std::filesystem::path>* target = argument == "--data-dir"     ? &options.dataDirectory
@@ -30,7 +31,8 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
 }
 
 std::string usageText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --data-dir DIR     keep the game's data in DIR (default: $XDG_DATA_HOME/kav)\n"
            "  --headless         run without a window\n"
            "  --screenshot FILE  draw the first screen into FILE (PNG) and exit\n"

@@ -23,7 +23,8 @@ std::atomic<bool> stopRequested{false};
 void requestStop(int) { stopRequested = true; }
 
 // Runs on a manual clock, as fast as the machine allows: the screenshot and script modes.
-int runDriven(const LaunchOptions& options, Runtime& runtime, ManualClock& clock, std::ostream& out, std::ostream& err) {
+int runDriven(const LaunchOptions& options, Runtime& runtime, ManualClock& clock, std::ostream& out,
+              std::ostream& err) {
     Driver driver(runtime, clock);
     driver.frames(1);
     if (options.script) {
@@ -91,7 +92,8 @@ int launch(const LaunchOptions& options, const GameInstaller& install, std::ostr
     const bool driven = options.script || options.screenshot;
     auto manualClock = driven ? std::make_unique<ManualClock>() : nullptr;
     ManualClock* clock = manualClock.get();
-    std::unique_ptr<Clock> gameClock = driven ? std::unique_ptr<Clock>(std::move(manualClock)) : std::make_unique<SteadyClock>();
+    std::unique_ptr<Clock> gameClock =
+        driven ? std::unique_ptr<Clock>(std::move(manualClock)) : std::make_unique<SteadyClock>();
     Runtime runtime(std::move(gameClock), std::make_unique<SystemWallClock>(), dataDirectory);
     install(runtime);
     runtime.scene().build();

@@ -20,7 +20,8 @@ namespace kav {
 // when there is one, the display. The same object runs in a window, headless, and under the test driver.
 class Runtime {
 public:
-    Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallClock, const std::filesystem::path& dataDirectory);
+    Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallClock,
+            const std::filesystem::path& dataDirectory);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

@@ -22,7 +22,8 @@ std::string_view trim(std::string_view s) {
 std::optional<double> parseSeconds(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
     return value;
 }
 
@@ -45,7 +46,8 @@ std::string runStep(Driver& driver, std::string_view command, std::string_view a
         if (auto saved = driver.screenshot(std::string(argument)); !saved) return saved.error();
     } else if (command == "dump") {
         if (argument.empty()) return "expected a file";
-        if (!writeFileAtomic(std::string(argument), driver.dump().dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+        if (!writeFileAtomic(std::string(argument),
+                             driver.dump().dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
                              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                  std::filesystem::perms::group_read | std::filesystem::perms::others_read))
             return "cannot write " + std::string(argument);
@@ -66,7 +68,8 @@ int runScript(Driver& driver, std::istream& script, std::ostream& errors) {
         if (step.empty() || step.front() == '#') continue;
         const auto space = step.find_first_of(" \t");
         const std::string_view command = step.substr(0, space);
-        const std::string_view argument = space == std::string_view::npos ? std::string_view{} : trim(step.substr(space));
+        const std::string_view argument =
+            space == std::string_view::npos ? std::string_view{} : trim(step.substr(space));
         bool quit = false;
         const std::string failure = runStep(driver, command, argument, quit);
         if (!failure.empty()) {

@@ -35,8 +35,8 @@ void ScrollView::scrollBy(Vec2 delta) {
     if (shift == Vec2{}) return;
     // The shift is in canvas units; the content's position is in its parent's, which may be scaled.
     const Vec2 unit = content_->parent()->placement().scale;
-    content_->rect.position = content_->rect.position + Vec2{unit.x != 0 ? shift.x / unit.x : 0.0f,
-                                                             unit.y != 0 ? shift.y / unit.y : 0.0f};
+    content_->rect.position =
+        content_->rect.position + Vec2{unit.x != 0 ? shift.x / unit.x : 0.0f, unit.y != 0 ? shift.y / unit.y : 0.0f};
     if (onValueChanged) runGuarded("scroll changed", [&] { onValueChanged(normalizedPosition()); });
 }
 

@@ -9,7 +9,11 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 std::size_t utf8SequenceLength(std::string_view text) {
     if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t expected = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    const std::size_t expected = lead < 0x80           ? 1
+                                 : (lead >> 5) == 0x6  ? 2
+                                 : (lead >> 4) == 0xE  ? 3
+                                 : (lead >> 3) == 0x1E ? 4
+                                                       : 1;
     if (expected > text.size()) return 1;
     for (std::size_t i = 1; i < expected; ++i)
         if (!isContinuation(static_cast<unsigned char>(text[i]))) return 1;

@@ -16,8 +16,8 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("kav-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(::getpid());
+        std::string name =
+            std::string("kav-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(::getpid());
         std::ranges::replace(name, '/', '_');
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);

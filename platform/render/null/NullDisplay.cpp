@@ -11,6 +11,8 @@ std::expected<std::unique_ptr<Display>, std::string> openWindow(const std::strin
     return std::unexpected(kNoSdl);
 }
 std::expected<std::unique_ptr<Display>, std::string> openOffscreen(int, int) { return std::unexpected(kNoSdl); }
-std::expected<void, std::string> savePng(const Picture&, const std::filesystem::path&) { return std::unexpected(kNoSdl); }
+std::expected<void, std::string> savePng(const Picture&, const std::filesystem::path&) {
+    return std::unexpected(kNoSdl);
+}
 
 }  // namespace kav

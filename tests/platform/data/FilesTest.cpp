@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -90,7 +90,10 @@ TEST(FilesQueries, TellFilesFromFolders) {
         bool isFolder;
     };
     const Case cases[] = {
-        {"file", true, false}, {"sub", false, true}, {"link", true, false}, {"missing", false, false},
+        {"file", true, false},
+        {"sub", false, true},
+        {"link", true, false},
+        {"missing", false, false},
     };
     for (const auto& [name, file, isFolder] : cases) {
         SCOPED_TRACE(name);

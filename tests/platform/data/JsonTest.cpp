@@ -187,9 +187,18 @@ TEST(JsonBoolReading, TakesBooleansZeroOneAndTheirWords) {
         std::optional<bool> flag;
     };
     const Case cases[] = {
-        {true, true},        {false, false},       {1, true},          {0, false},
-        {2, std::nullopt},   {-1, std::nullopt},   {1.0, std::nullopt}, {"TRUE", true},
-        {" false ", false},  {"True", true},       {"yes", std::nullopt}, {"1", std::nullopt},
+        {true, true},
+        {false, false},
+        {1, true},
+        {0, false},
+        {2, std::nullopt},
+        {-1, std::nullopt},
+        {1.0, std::nullopt},
+        {"TRUE", true},
+        {" false ", false},
+        {"True", true},
+        {"yes", std::nullopt},
+        {"1", std::nullopt},
         {nullptr, std::nullopt},
     };
     for (const auto& [value, flag] : cases) {

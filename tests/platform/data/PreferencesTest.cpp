@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/data/Files.h"
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +20,9 @@ struct SegmentCase {
 };
 
 const SegmentCase kSegmentCases[] = {
-    {"a", true},        {"a.b", true},      {"...", true},       {".hidden", true},  {"name with spaces", true},
-    {"", false},        {".", false},       {"..", false},       {"a/b", false},     {"/a", false},
-    {"a/", false},      {"..\\x", false},   {"a\\b", false},     {"a\0b"sv, false},  {"\0"sv, false},
+    {"a", true},   {"a.b", true},    {"...", true},   {".hidden", true}, {"name with spaces", true},
+    {"", false},   {".", false},     {"..", false},   {"a/b", false},    {"/a", false},
+    {"a/", false}, {"..\\x", false}, {"a\\b", false}, {"a\0b"sv, false}, {"\0"sv, false},
 };
 
 TEST(SafePath, SegmentRule) {

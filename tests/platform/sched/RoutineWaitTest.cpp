@@ -29,10 +29,12 @@ const WaitCase waitCases[] = {
     {"seconds passed between ticks", [](int&) { return Wait::seconds(0.5); }, {0.25, 0.5, 0.5}, 2, 0},
     {"seconds passed in one long frame", [](int&) { return Wait::seconds(1.0); }, {2.5, 0}, 1, 0},
     {"zero seconds still waits a tick", [](int&) { return Wait::seconds(0.0); }, {0, 0}, 1, 0},
-    {"until false at first", [](int& checks) { return Wait::until([&checks] { return ++checks >= 3; }); },
-     {0, 0, 0, 0}, 2, 3},
-    {"until already true", [](int& checks) { return Wait::until([&checks] { return ++checks >= 1; }); }, {0, 0},
-     0, 1},
+    {"until false at first",
+     [](int& checks) { return Wait::until([&checks] { return ++checks >= 3; }); },
+     {0, 0, 0, 0},
+     2,
+     3},
+    {"until already true", [](int& checks) { return Wait::until([&checks] { return ++checks >= 1; }); }, {0, 0}, 0, 1},
 };
 
 enum class StartedBy { CodeBetweenFrames, FrameCallback, PostedWork };

@@ -8,7 +8,8 @@ namespace kav {
 namespace {
 
 TEST(LaunchOptions, ReadsEveryFlag) {
-    const std::vector<std::string> arguments{"--data-dir", "/tmp/d", "--headless", "--screenshot", "s.png", "--script", "x.txt"};
+    const std::vector<std::string> arguments{"--data-dir", "/tmp/d",   "--headless", "--screenshot",
+                                             "s.png",      "--script", "x.txt"};
     auto options = parseLaunchOptions(arguments);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataDirectory, "/tmp/d");

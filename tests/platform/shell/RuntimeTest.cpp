@@ -18,7 +18,8 @@ private:
 };
 
 std::unique_ptr<Runtime> makeRuntime(const TempFolder& folder) {
-    return std::make_unique<Runtime>(std::make_unique<ManualClock>(), std::make_unique<ManualWallClock>(), folder.path());
+    return std::make_unique<Runtime>(std::make_unique<ManualClock>(), std::make_unique<ManualWallClock>(),
+                                     folder.path());
 }
 
 TEST(Runtime, PreferencesReachTheDiskAtTheEndOfTheFrameAndAtShutdown) {

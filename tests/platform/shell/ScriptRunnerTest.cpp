@@ -33,7 +33,8 @@ TEST_F(ScriptRunnerTest, DumpWritesTheSceneAsJson) {
     const auto nodes = parseJson(*text);
     ASSERT_TRUE(nodes && nodes->is_array());
     bool sawTitle = false;
-    for (const Json& node : *nodes) sawTitle = sawTitle || (node["path"] == "SplashPanel/Title" && node["text"] == "KAV");
+    for (const Json& node : *nodes)
+        sawTitle = sawTitle || (node["path"] == "SplashPanel/Title" && node["text"] == "KAV");
     EXPECT_TRUE(sawTitle);
     EXPECT_NEAR(clock->now(), 0.5, 1e-9);
 }
@@ -43,12 +44,13 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndNamesItsLine) {
         const char* script;
         const char* message;
     };
-    for (const Case& c : {Case{"wait 0.1\ntap SplashPanel/Nowhere\nwait 1\n", "line 2: tap SplashPanel/Nowhere: SplashPanel/Nowhere is not found"},
-                          Case{"type Ada\n", "line 1: type Ada: no input field has the focus"},
-                          Case{"wait soon\n", "line 1: wait soon: expected a number of seconds"},
-                          Case{"wait -1\n", "line 1: wait -1: expected a number of seconds"},
-                          Case{"\n\njump\n", "line 3: jump: unknown step"},
-                          Case{"tap\n", "line 1: tap: expected a path"}}) {
+    for (const Case& c :
+         {Case{"wait 0.1\ntap SplashPanel/Nowhere\nwait 1\n",
+               "line 2: tap SplashPanel/Nowhere: SplashPanel/Nowhere is not found"},
+          Case{"type Ada\n", "line 1: type Ada: no input field has the focus"},
+          Case{"wait soon\n", "line 1: wait soon: expected a number of seconds"},
+          Case{"wait -1\n", "line 1: wait -1: expected a number of seconds"},
+          Case{"\n\njump\n", "line 3: jump: unknown step"}, Case{"tap\n", "line 1: tap: expected a path"}}) {
         errors.str("");
         EXPECT_EQ(run(c.script), 1) << c.script;
         EXPECT_EQ(errors.str(), std::string(c.message) + "\n");

@@ -10,7 +10,10 @@ namespace kav::test {
 
 // A runtime on a manual clock in a fresh data folder, with a driver to play it.
 struct ShellFixture {
-    ShellFixture() : clock(new ManualClock), runtime(std::unique_ptr<Clock>(clock), std::make_unique<ManualWallClock>(), folder.path()), driver(runtime, *clock) {}
+    ShellFixture()
+        : clock(new ManualClock),
+          runtime(std::unique_ptr<Clock>(clock), std::make_unique<ManualWallClock>(), folder.path()),
+          driver(runtime, *clock) {}
 
     TempFolder folder;
     ManualClock* clock;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/sched/Routine.h"
 #include "UiFixture.h"
+#include "platform/sched/Routine.h"
 
 namespace kav {
 namespace {

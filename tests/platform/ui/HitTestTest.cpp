@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "UiFixture.h"
 
 namespace kav {
 namespace {

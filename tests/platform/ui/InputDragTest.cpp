@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
-#include "UiFixture.h"
 
 namespace kav {
 namespace {
@@ -21,8 +21,9 @@ protected:
         const auto record = [this](const char* phase, bool withDelta) {
             return [this, phase, withDelta](const PointerEvent& e) {
                 std::string line = phase;
-                if (withDelta) line += " " + std::to_string(static_cast<int>(e.delta.x)) + "," +
-                                         std::to_string(static_cast<int>(e.delta.y));
+                if (withDelta)
+                    line += " " + std::to_string(static_cast<int>(e.delta.x)) + "," +
+                            std::to_string(static_cast<int>(e.delta.y));
                 heard.push_back(line);
             };
         };
@@ -52,7 +53,9 @@ TEST_F(InputDrag, ThresholdSeparatesClicksFromDrags) {
     };
     const Case cases[] = {
         {"tap", {{100, 100}, {100, 100}}, {"press", "release", "click"}},
-        {"wobble within the threshold", {{100, 100}, {108, 104}, {104, 108}, {103, 100}}, {"press", "release", "click"}},
+        {"wobble within the threshold",
+         {{100, 100}, {108, 104}, {104, 108}, {103, 100}},
+         {"press", "release", "click"}},
         {"drag",
          {{100, 100}, {103, 100}, {120, 100}, {120, 130}, {120, 140}},
          {"press", "begin 20,0", "drag 20,0", "drag 0,30", "drag 0,10", "release", "end"}},

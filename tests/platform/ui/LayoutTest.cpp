@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "UiFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
-#include "UiFixture.h"
 
 namespace kav {
 namespace {

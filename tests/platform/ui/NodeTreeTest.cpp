@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Image.h"
 #include "UiFixture.h"
+#include "platform/ui/Image.h"
 
 namespace kav {
 namespace {
@@ -19,7 +19,6 @@ protected:
         for (const auto& c : parent.children()) names.push_back(c->name);
         return names;
     }
-
 };
 
 TEST_F(NodeTree, ChildrenByIndexNameAndPath) {
@@ -40,8 +39,12 @@ TEST_F(NodeTree, ChildrenByIndexNameAndPath) {
         Node* found;
     };
     const Case cases[] = {
-        {"Footer", &footer},         {"Footer/Library", &library}, {"Footer/Library/Shelf", &shelf},
-        {"Footer/Nope/Shelf", nullptr}, {"Footer/Library/Nope", nullptr}, {"Nope", nullptr},
+        {"Footer", &footer},
+        {"Footer/Library", &library},
+        {"Footer/Library/Shelf", &shelf},
+        {"Footer/Nope/Shelf", nullptr},
+        {"Footer/Library/Nope", nullptr},
+        {"Nope", nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(scene.find(c.path), c.found) << c.path;
     EXPECT_EQ(footer.find("Library/Shelf"), &shelf);

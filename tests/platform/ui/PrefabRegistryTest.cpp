@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "UiFixture.h"
 #include "platform/ui/Image.h"
 #include "support/LogCapture.h"
-#include "UiFixture.h"
 
 namespace kav {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "UiFixture.h"
 
 namespace kav {
 namespace {
@@ -61,8 +61,11 @@ TEST_F(ScrollViewDrag, NormalizedPositionRoundTrips) {
         Vec2 set;
         Vec2 read;
     };
-    const Case cases[] = {{{0.25f, 0.75f}, {0.25f, 0.75f}}, {{1, 1}, {1, 1}}, {{0.5f, 0}, {0.5f, 0}},
-                          {{-1, 2}, {0, 1}},                 {{0, 0}, {0, 0}}};
+    const Case cases[] = {{{0.25f, 0.75f}, {0.25f, 0.75f}},
+                          {{1, 1}, {1, 1}},
+                          {{0.5f, 0}, {0.5f, 0}},
+                          {{-1, 2}, {0, 1}},
+                          {{0, 0}, {0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.set.x << "," << c.set.y);
         scroll.setNormalizedPosition(c.set);

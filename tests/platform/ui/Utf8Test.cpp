@@ -11,9 +11,9 @@ TEST(Utf8, CountsAndStepsBackOverCodePoints) {
     struct Case {
         const char* name;
         std::string text;
-        std::size_t firstLength;   // bytes of the first code point
-        std::size_t length;        // code points
-        std::size_t lastStart;     // where the last code point starts
+        std::size_t firstLength;  // bytes of the first code point
+        std::size_t length;       // code points
+        std::size_t lastStart;    // where the last code point starts
     };
     const Case cases[] = {
         {"empty", "", 0, 0, 0},
@@ -24,7 +24,10 @@ TEST(Utf8, CountsAndStepsBackOverCodePoints) {
         {"four bytes first", "😀b", 4, 2, 4},
         {"stray continuation", "a\x80", 1, 2, 1},
         {"truncated sequence", "a\xE2\x82", 1, 3, 2},
-        {"lead byte without continuation", "\xE2" "ab", 1, 3, 2},
+        {"lead byte without continuation",
+         "\xE2"
+         "ab",
+         1, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
