@@ -1,14 +1,16 @@
 #include "core/Game.h"
 
-#include "core/SplashPanel.h"
+#include "core/GameScene.h"
+#include "core/utility/UtilityValues.h"
+#include "library/NewLibraryManager.h"
 #include "platform/shell/Runtime.h"
 
 namespace kav {
 
 void installGame(Runtime& runtime) {
-    runtime.prefabs().add("SplashPanel", buildSplashPanel);
-    runtime.scene().setBuilder(
-        [&runtime](Scene& scene) { runtime.prefabs().instantiate("SplashPanel", scene.root()); });
+    Utility::restoreDefaults();
+    runtime.prefabs().add("LibraryPanel", buildLibraryPanel);
+    runtime.scene().setBuilder([&runtime](Scene& scene) { buildGameScene(runtime, scene); });
 }
 
 }  // namespace kav

@@ -58,14 +58,23 @@ public:
 
     template <class T>
     JsonBinder& field(std::string_view name, T& target) {
-        if (bindMember(object_, name, target) == BindResult::WrongType) report(name, boundTypeName<T>());
+        read(name, target);
         return *this;
     }
 
+    // The same, for callers that act on the member only when it was applied.
+    template <class T>
+    bool read(std::string_view name, T& target) {
+        const BindResult result = bindMember(object_, name, target);
+        if (result == BindResult::WrongType) report(name, boundTypeName<T>());
+        return result == BindResult::Applied;
+    }
+
     const std::vector<std::string>& problems() const { return problems_; }
+    // For members the binder cannot read itself, such as nested records: logs "expected <type>, got ...".
+    void report(std::string_view member, std::string_view expectedType);
 
 private:
-    void report(std::string_view member, std::string_view expectedType);
     void addProblem(std::string problem);
 
     const Json& object_;

@@ -42,6 +42,12 @@ void Log::setMinimumLevel(LogLevel level) {
     s.minimum = level;
 }
 
+LogLevel Log::minimumLevel() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.minimum;
+}
+
 Log::Sink Log::setSink(Sink sink) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);

@@ -20,6 +20,7 @@ public:
     static void write(LogLevel level, std::string_view message);
 
     static void setMinimumLevel(LogLevel level);
+    static LogLevel minimumLevel();
     // Returns the sink that was in place, so a caller can put it back.
     static Sink setSink(Sink sink);
     static Sink standardErrorSink();

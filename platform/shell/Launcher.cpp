@@ -52,7 +52,7 @@ int runHeadless(Runtime& runtime, std::ostream& out) {
     out << "running headless; stop with Ctrl+C\n";
     runtime.frameLoop().run([&] {
         runtime.frame();
-        return !stopRequested.load();
+        return !stopRequested.load() && !runtime.quitRequested();
     });
     return 0;
 }
@@ -72,7 +72,7 @@ int runWindow(Runtime& runtime, std::ostream& err) {
         if (!runtime.display()->pollInput(runtime.scene())) return false;
         runtime.frame();
         runtime.display()->present(runtime.scene());
-        return true;
+        return !runtime.quitRequested();
     });
     return 0;
 }

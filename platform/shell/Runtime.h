@@ -2,11 +2,13 @@
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/data/Preferences.h"
 #include "platform/render/Display.h"
+#include "platform/shell/DesktopWebPage.h"
 #include "platform/sched/Clock.h"
 #include "platform/sched/FrameLoop.h"
 #include "platform/sched/Scheduler.h"
@@ -44,6 +46,13 @@ public:
     void frame();
     void setPaused(bool paused);
 
+    // Asks the loops that run this runtime to stop after the current frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Opens a web or store page outside the game; tests replace it to see what would open.
+    std::function<void(const std::string& url)> openWebPage = openInDesktopBrowser;
+
     // Draws the scene as it stands into a new offscreen picture of that size and writes it as PNG.
     std::expected<void, std::string> screenshot(const std::filesystem::path& file, int width = 1080, int height = 1920);
 
@@ -57,6 +66,7 @@ private:
     Scene scene_;
     FrameLoop frameLoop_;
     std::unique_ptr<Display> display_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace kav

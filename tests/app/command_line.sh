@@ -8,17 +8,17 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 if [[ $pictures == with-sdl ]]; then
-  "$kav" --data-dir "$work/data" --headless --screenshot "$work/splash.png" >/dev/null
-  [[ $(head -c 8 "$work/splash.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
+  "$kav" --data-dir "$work/data" --headless --screenshot "$work/home.png" >/dev/null
+  [[ $(head -c 8 "$work/home.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
 fi
 
 printf 'wait 1\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
 "$kav" --data-dir "$work/data" --headless --script "$work/ok.txt"
-grep -q '"path": "SplashPanel/Title"' "$work/scene.json" || fail "dump lacks the splash title"
+grep -q '"path": "Game/MainPanel/LibraryPanel/Heading"' "$work/scene.json" || fail "dump lacks the library"
 
-printf 'wait 1\ntap SplashPanel/NoSuchButton\n' >"$work/bad.txt"
+printf 'wait 1\ntap Game/NoSuchButton\n' >"$work/bad.txt"
 if "$kav" --data-dir "$work/data" --headless --script "$work/bad.txt" 2>"$work/bad.err"; then fail "a failing step exited 0"; fi
-grep -q '^line 2: tap SplashPanel/NoSuchButton' "$work/bad.err" || fail "the error does not name line 2: $(cat "$work/bad.err")"
+grep -q '^line 2: tap Game/NoSuchButton' "$work/bad.err" || fail "the error does not name line 2: $(cat "$work/bad.err")"
 
 if "$kav" --no-such-flag 2>/dev/null; then fail "an unknown flag exited 0"; fi
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$kav" --data-dir "$work/data" 2>"$work/nodisplay.err" && fail "no display but exit 0"

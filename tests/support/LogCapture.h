@@ -7,15 +7,19 @@
 
 namespace kav::test {
 
-// Collects log lines for the lifetime of the object instead of printing them.
+// Collects log lines of every level for the lifetime of the object instead of printing them.
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture() : previousMinimum_(Log::minimumLevel()) {
+        Log::setMinimumLevel(LogLevel::Debug);
         previous_ = Log::setSink([this](LogLevel level, std::string_view message) {
             lines.push_back(std::string(logLevelName(level)) + ": " + std::string(message));
         });
     }
-    ~LogCapture() { Log::setSink(std::move(previous_)); }
+    ~LogCapture() {
+        Log::setSink(std::move(previous_));
+        Log::setMinimumLevel(previousMinimum_);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -28,6 +32,7 @@ public:
     std::vector<std::string> lines;
 
 private:
+    LogLevel previousMinimum_;
     Log::Sink previous_;
 };
 

@@ -27,15 +27,15 @@ struct ScriptRunnerTest : ShellFixture, ::testing::Test {
 
 TEST_F(ScriptRunnerTest, DumpWritesTheSceneAsJson) {
     const auto file = folder / "scene.json";
-    ASSERT_EQ(run("# the splash only\n\nwait 0.5\ndump " + file.string() + "\nquit\ntap Nowhere\n"), 0) << errors.str();
+    ASSERT_EQ(run("# the home panel\n\nwait 0.5\ndump " + file.string() + "\nquit\ntap Nowhere\n"), 0) << errors.str();
     const auto text = readFile(file);
     ASSERT_TRUE(text);
     const auto nodes = parseJson(*text);
     ASSERT_TRUE(nodes && nodes->is_array());
-    bool sawTitle = false;
+    bool sawHeading = false;
     for (const Json& node : *nodes)
-        sawTitle = sawTitle || (node["path"] == "SplashPanel/Title" && node["text"] == "KAV");
-    EXPECT_TRUE(sawTitle);
+        sawHeading = sawHeading || (node["path"] == "Game/MainPanel/LibraryPanel/Heading" && node["text"] == "Library");
+    EXPECT_TRUE(sawHeading);
     EXPECT_NEAR(clock->now(), 0.5, 1e-9);
 }
 
@@ -45,8 +45,7 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndNamesItsLine) {
         const char* message;
     };
     for (const Case& c :
-         {Case{"wait 0.1\ntap SplashPanel/Nowhere\nwait 1\n",
-               "line 2: tap SplashPanel/Nowhere: SplashPanel/Nowhere is not found"},
+         {Case{"wait 0.1\ntap Game/Nowhere\nwait 1\n", "line 2: tap Game/Nowhere: Game/Nowhere is not found"},
           Case{"type Ada\n", "line 1: type Ada: no input field has the focus"},
           Case{"wait soon\n", "line 1: wait soon: expected a number of seconds"},
           Case{"wait -1\n", "line 1: wait -1: expected a number of seconds"},

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/shell/Driver.h"
 #include "platform/shell/Runtime.h"
@@ -13,12 +15,15 @@ struct ShellFixture {
     ShellFixture()
         : clock(new ManualClock),
           runtime(std::unique_ptr<Clock>(clock), std::make_unique<ManualWallClock>(), folder.path()),
-          driver(runtime, *clock) {}
+          driver(runtime, *clock) {
+        runtime.openWebPage = [this](const std::string& url) { openedPages.push_back(url); };
+    }
 
     TempFolder folder;
     ManualClock* clock;
     Runtime runtime;
     Driver driver;
+    std::vector<std::string> openedPages;
 };
 
 }  // namespace kav::test

@@ -1,0 +1,275 @@
+#include "core/GameManager.h"
+
+#include <cassert>
+
+#include "core/ErrorPopup.h"
+#include "core/FirstScreenPanel.h"
+#include "core/LoadingScreen.h"
+#include "core/PlayerResultIntake.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/UtilityValues.h"
+#include "online/FixtureLogin.h"
+#include "platform/data/Files.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
+
+namespace kav {
+namespace {
+
+constexpr int kFrameRateCap = 60;
+constexpr float kSuperCompactMatch = 0.7f;
+constexpr double kPurchaseReplayDelaySeconds = 1.2;
+constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.velmora.kav";
+constexpr const char* kAccountNotVerified = "The linked account could not be verified. Please sign in again.";
+
+const char* prefabName(PrefabType type) {
+    switch (type) {
+        case PrefabType::LIBRARY: return "LibraryPanel";
+        case PrefabType::STORIES: return "StoriesPanel";
+        case PrefabType::INVESTMENTS: return "InvestmentsPanel";
+        case PrefabType::CRYPTOMINING: return "CryptoMiningPanel";
+        case PrefabType::REAL_ESTATE: return "RealEstatePanel";
+        case PrefabType::CARDS: return "CardsPanel";
+        case PrefabType::SP500: return "StockMarketPanel";
+        case PrefabType::INSTANT_TRADING: return "InstantTradingPanel";
+        case PrefabType::ACHIEVEMENT: return "AchievementPanel";
+        case PrefabType::SHOP: return "ShopPanel";
+        case PrefabType::WELCOME_PAGE: return "WelcomePagePanel";
+        case PrefabType::UPLIFT: return "UpliftPanel";
+        case PrefabType::LEADERBOARD: return "LeaderboardPanel";
+        case PrefabType::NONE: break;
+    }
+    return "";
+}
+
+bool isMiniGame(PrefabType type) {
+    return type == PrefabType::CRYPTOMINING || type == PrefabType::REAL_ESTATE || type == PrefabType::SP500 ||
+           type == PrefabType::INSTANT_TRADING;
+}
+
+}  // namespace
+
+GameManager* GameManager::Instance = nullptr;
+std::string GameManager::pushToken;
+
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : runtime_(runtime) {
+    const TopBar& bar = parts.topBar;
+    level = bar.level;
+    cash = bar.cash;
+    gems = bar.gems;
+    socialPoints = bar.socialPoints;
+    ticket = bar.ticket;
+    spBar = bar.spBar;
+    trophee = bar.trophee;
+    ticketsTimerImage = bar.ticketsTimerImage;
+    ticketsTimerText = bar.ticketsTimerText;
+    ticketTimerContainer = bar.ticketTimerContainer;
+    infoContainer = bar.infoContainer;
+    mainPanel_ = parts.mainPanel;
+    splash = parts.splash;
+    loadingScreen = parts.loadingScreen;
+    loadingBarImage = parts.loadingBarImage;
+    errorPop = parts.errorPop;
+    quitPop = parts.quitPop;
+    updatePop = parts.updatePop;
+    existingAccountPop = parts.existingAccountPop;
+    firstScreenPanel = parts.firstScreenPanel;
+}
+
+GameManager::~GameManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::awake() {
+    runtime_.frameLoop().setTargetFrameRate(kFrameRateCap);
+    assert(Instance == nullptr && "one game manager at a time");
+    Instance = this;
+    // Keep the log to what needs attention; problems with replies and files are warnings and stay in.
+    Log::setMinimumLevel(LogLevel::Warning);
+    // The window never lets the screen sleep (SDL keeps the screen saver off), so nothing to do for that here.
+    classifyScreen();
+    ppath = runtime_.dataDirectory() / "persistent";
+    if (!makeFolders(ppath)) Log::error("cannot create the game data folder");
+    lastTimeMinimize = runtime_.wallClock().utcNow();
+}
+
+void GameManager::classifyScreen() {
+    Canvas& canvas = scene().canvas();
+    resolutionType = kav::classifyScreen(canvas.screen.x, canvas.screen.y);
+    // Very long screens match between width and height, so the panels keep room at the top and bottom. Square
+    // screens need nothing: the canvas already uses the 1440 x 1920 reference they ask for.
+    if (resolutionType == ScreenResolutionType::SUPER_COMPACT) canvas.matchWidthOrHeight = kSuperCompactMatch;
+}
+
+void GameManager::start() {
+    Preferences& preferences = runtime_.preferences();
+    trophee->child(2)->setActive(preferences.getInt(Utility::LEADERBOARD_UNLOCKED) == 1);
+    needsTicket = preferences.has(Utility::TUTORIAL_REQUIRES_TICKET);
+    splash->setActive(true);
+    FixtureLogin::newLogin(*this);
+}
+
+void GameManager::update() {
+    if (!scene().backPressed()) return;
+    if (isMiniGame(currentPrefabType))
+        showPrefab(PrefabType::INVESTMENTS);
+    else
+        showQuitPop(true);
+}
+
+void GameManager::onApplicationPause(bool paused) {
+    const auto now = runtime_.wallClock().utcNow();
+    if (paused) {
+        lastTimeMinimize = now;
+        return;
+    }
+    const auto away = now - lastTimeMinimize;
+    // A clock set back gives nothing to catch up.
+    if (away <= decltype(away)::zero()) return;
+    catchUpTimers(away);
+    if (away > std::chrono::seconds(Utility::INACTIVITY_DELAY)) reload();
+}
+
+void GameManager::catchUpTimers(std::chrono::system_clock::duration away) {
+    const std::int64_t milliseconds = std::chrono::duration_cast<std::chrono::seconds>(away).count() * 1000;
+    for (auto& [name, remaining] : timerSet) remaining -= milliseconds;
+}
+
+Routine GameManager::setupHomePage() {
+    const HomeRouteInputs inputs = homeRouteInputs();
+    if (inputs.hasStories) {
+        displayLoadingScreen(true, false);
+        runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
+    }
+    const HomeRoute route = chooseHomeRoute(inputs);
+    runHomeRoute(route);
+    const bool settledRoute = route.kind == HomeRoute::Kind::Library || route.kind == HomeRoute::Kind::Deeplink;
+    if (settledRoute && isFlagOn("purchaseAction")) startRoutine(validatePurchaseAtStartup(), "purchase replay");
+    if (Utility::notificationData) Utility::notificationData->clear();
+    co_return;
+}
+
+// A purchase that arrived before the game was ready is replayed once the home panel stands.
+Routine GameManager::validatePurchaseAtStartup() {
+    co_await Wait::seconds(kPurchaseReplayDelaySeconds);
+    if (const auto* action = flagValue<std::function<void()>>("purchaseAction")) (*action)();
+    deleteFlag("purchaseAction");
+}
+
+HomeRouteInputs GameManager::homeRouteInputs() const {
+    const Preferences& preferences = runtime_.preferences();
+    HomeRouteInputs inputs;
+    inputs.hasStories = currentPlayer.storiesState.has_value() && currentPlayer.currentStoryId != std::string();
+    inputs.tutorialOngoing = preferences.has(Utility::TUTORIAL_ON_GOING);
+    inputs.onBoardingStep = preferences.getInt(Utility::ON_BOARDING_STEP, -1);
+    if (const auto& data = Utility::notificationData) {
+        inputs.hasNotificationData = !data->empty();
+        if (auto story = data->find("open_story"); story != data->end()) inputs.notificationStory = story->second;
+    }
+    return inputs;
+}
+
+void GameManager::runHomeRoute(const HomeRoute& /*route*/) {
+    // The chapter start, the tutorial arrow and the deep-link targets join these routes as their screens
+    // arrive; until then each of those players lands in the library.
+    hideSplash();
+    displayLoadingScreen(false, true);
+    showLibrary();
+}
+
+void GameManager::showLibrary() { showPrefab(PrefabType::LIBRARY); }
+
+void GameManager::reload() {
+    displayLoadingScreen(true, false);
+    scene().reload();
+}
+
+void GameManager::getPlayerDataFromServer(const Json& resultMap, const std::string& id) {
+    PlayerResultIntake(*this).getPlayerDataFromServer(resultMap, id);
+}
+
+void GameManager::updatevirtualCurrencies(const Json& virtualCurrencies, const Json* virtualCurrencyRechargeTimes) {
+    PlayerResultIntake(*this).updatevirtualCurrencies(virtualCurrencies, virtualCurrencyRechargeTimes);
+}
+
+void GameManager::updateTicketInfo(const Json& resultMap) { PlayerResultIntake(*this).updateTicketInfo(resultMap); }
+
+void GameManager::updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap) {
+    PlayerResultIntake(*this).updateSubstractedResourceInfo(currency, resultMap);
+}
+
+void GameManager::addOrUpdateFlag(const std::string& key, std::any value) { genericFlags[key] = std::move(value); }
+
+bool GameManager::isFlagOn(std::string_view key) const { return genericFlags.contains(key); }
+
+const std::any* GameManager::getFlagData(std::string_view key) const {
+    const auto flag = genericFlags.find(key);
+    return flag == genericFlags.end() ? nullptr : &flag->second;
+}
+
+bool GameManager::deleteFlag(std::string_view key) {
+    const auto flag = genericFlags.find(key);
+    if (flag == genericFlags.end()) return false;
+    genericFlags.erase(flag);
+    return true;
+}
+
+void GameManager::displayLoadingScreen(bool show, bool transparent) {
+    kav::displayLoadingScreen(*loadingScreen, *loadingBarImage, show, transparent);
+}
+
+void GameManager::displayErrorPop(bool val, std::string_view mainText, bool showRetryButton,
+                                  bool showDynamicRetryButton, std::function<void()> action) {
+    kav::displayErrorPop(*errorPop, val, mainText, showRetryButton, showDynamicRetryButton, std::move(action));
+}
+
+void GameManager::showMessage(MessageInfo info) { messageQueue.push_back(std::move(info)); }
+
+void GameManager::showPrefab(PrefabType type) {
+    const char* name = prefabName(type);
+    if (!runtime_.prefabs().contains(name)) {
+        Log::error(std::string("no panel \"") + name + "\" in this build");
+        return;
+    }
+    if (currentPrefab != nullptr) currentPrefab->destroy();
+    currentPrefab = runtime_.prefabs().instantiate(name, *mainPanel_);
+    currentPrefabType = currentPrefab != nullptr ? type : PrefabType::NONE;
+}
+
+void GameManager::hideSplash() { splash->setActive(false); }
+
+void GameManager::showQuitPop(bool val) { quitPop->setActive(val); }
+
+void GameManager::confirmExit() { runtime_.quit(); }
+
+void GameManager::showUpdatePop() { updatePop->setActive(true); }
+
+void GameManager::updateApp() {
+    runtime_.openWebPage(kStorePage);
+    runtime_.quit();
+}
+
+void GameManager::showExistingAccountPop() { existingAccountPop->setActive(true); }
+
+void GameManager::retrieveExistingAccount() {
+    // An account is adopted only from a completed platform sign-in, never from a bare player id: without one,
+    // nothing changes.
+    existingAccountPop->setActive(false);
+    Log::warning("account restore refused: no verified platform sign-in");
+    displayErrorPop(true, kAccountNotVerified, false, false);
+}
+
+void GameManager::closeExistingAccountPop() {
+    existingAccountPop->setActive(false);
+    Preferences& preferences = runtime_.preferences();
+    preferences.setInt("existingAccountAlreadyChecked", 1);
+    preferences.setInt("hasAnotherLinkedAccount", 1);
+    preferences.deleteKey("loginWithGoogle");
+    reload();
+}
+
+void GameManager::showFirstScreen() { kav::showFirstScreen(*firstScreenPanel); }
+
+}  // namespace kav

@@ -1,0 +1,317 @@
+#include "core/PlayerResultIntake.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/player/PlayerRecordJson.h"
+#include "core/utility/EconomyFormulas.h"
+#include "core/utility/NumberFormat.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/TitleConfig.h"
+#include "core/utility/UtilityValues.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+
+namespace kav {
+namespace {
+
+constexpr std::int64_t kSocialPointsShownInFull = 99999;
+constexpr std::int64_t kNoRecharge = -1;
+
+// Progress inside the current level: 0..1, and 0 when the level has no width.
+float levelProgress(std::int64_t socialPoints, int level) {
+    const std::int64_t low = Utility::levelBoundaries(level - 1);
+    const std::int64_t high = Utility::levelBoundaries(level);
+    if (high <= low) return 0.0f;
+    const double progress = static_cast<double>(socialPoints - low) / static_cast<double>(high - low);
+    return static_cast<float>(std::clamp(progress, 0.0, 1.0));
+}
+
+int clampToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool storyIdStartsShared(const std::map<std::string, StoryState>& stories) {
+    return stories.size() == 1 && stories.begin()->first.starts_with("STORY_A");
+}
+
+void addOfferwallRow(MessageInfo& message, const Json& extraData, const char* member, const char* title,
+                     ResourceType resource) {
+    const Json* amount = findMember(extraData, member);
+    if (amount == nullptr) return;
+    const auto value = readIntLenient(*amount);
+    if (!value) return;
+    message.rewards.push_back({title, resource, RewardValue(std::to_string(*value), *value, true)});
+}
+
+}  // namespace
+
+void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::string& id) {
+    PlayerBean& player = game_.currentPlayer;
+    player.id = id;
+    JsonBinder binder(result, "player result");
+    loyaltyDue_ = loyaltyDue(binder);
+
+    if (auto values = objectMember(binder, "configurationValues")) Utility::applyConfigurationValues(*values);
+    applyLevel(binder);
+    applySocialPoints(binder);
+    if (std::int64_t chest = 0; binder.read("nextChestRewardTime", chest)) startCountdown("chestTime", chest, true);
+    applyVirtualCurrency(binder);
+    applyLoyalty(binder);
+    if (std::int64_t midnight = 0; binder.read("nextLoyaltyReward", midnight))
+        startCountdown("dailyTimer", midnight, false);
+    binder.field("dailyAdReward", player.dailyAdReward).field("dailyIncome", player.dailyIncome);
+    applyStoryMaps(binder);
+    applyStories(binder);
+    applyMiniGames(binder);
+    binder.field("displayName", player.displayName);
+    applyStarterPack(binder);
+    binder.field("playerSex", player.playerSex);
+    if (auto extra = objectMember(binder, "extraData")) {
+        player.extraData = *extra;
+        applyOfferwall();
+    }
+    applyFeaturedPack(binder);
+    if (auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover"))
+        player.storiesFeaturedCover = *covers;
+    binder.field("restorableId", player.restorableId);
+    if (auto uplift = readRecordMember<UpliftInfo>(binder, "upliftInfo")) player.upliftInfo = *uplift;
+    player.chaptersCompleted = 0;
+    binder.field("chaptersCompleted", player.chaptersCompleted)
+        .field("getStoryRewardsByChest", player.getStoryRewardsByChest)
+        .field("displayNameChosen", player.displayNameChosen);
+    applyUserIdentities(binder);
+    binder.field("storyOnBoardingLink", player.storyOnBoardingLink);
+}
+
+bool PlayerResultIntake::loyaltyDue(JsonBinder& binder) {
+    int day = 0;
+    std::int64_t next = 0;
+    return objectMember(binder, "loyaltyReward") && arrayMember(binder, "loyaltyRewardList") &&
+           binder.read("loyaltyRewardDay", day) && binder.read("nextLoyaltyReward", next);
+}
+
+void PlayerResultIntake::applyLevel(JsonBinder& binder) {
+    PlayerBean& player = game_.currentPlayer;
+    if (!binder.read("level", player.level)) return;
+    game_.level->text = std::to_string(player.level);
+    if (player.level < Utility::LEADERBOARD_LEVEL_UNLOCK) {
+        if (auto* button = game_.trophee->get<Image>()) button->material = ImageMaterial::Grey;
+    }
+}
+
+void PlayerResultIntake::applySocialPoints(JsonBinder& binder) {
+    PlayerBean& player = game_.currentPlayer;
+    if (!binder.read("socialPoints", player.socialPoints)) return;
+    game_.socialPoints->text = Utility::reduceNumber(player.socialPoints, kSocialPointsShownInFull) + "/" +
+                               Utility::reduceNumber(Utility::levelBoundaries(player.level), kSocialPointsShownInFull);
+    game_.spBar->fillAmount = levelProgress(player.socialPoints, player.level);
+}
+
+void PlayerResultIntake::applyVirtualCurrency(JsonBinder& binder) {
+    auto currencies = objectMember(binder, "virtualCurrency");
+    if (!currencies) return;
+    const auto rechargeTimes = objectMember(binder, "virtualCurrencyRechargeTimes");
+    updatevirtualCurrencies(*currencies, rechargeTimes ? &*rechargeTimes : nullptr);
+    // The ticket countdown starts with the first balances of this game's life (the countdown routine
+    // itself comes with the timers).
+    game_.loginCompleted = true;
+}
+
+void PlayerResultIntake::applyLoyalty(JsonBinder& binder) {
+    if (!loyaltyDue_) return;
+    const auto reward = readRecordMember<LoyaltyRewardData>(binder, "loyaltyReward");
+    const auto days = readRecordListMember<LoyaltyRewardBean>(binder, "loyaltyRewardList");
+    int progress = 0;
+    std::int64_t next = 0;
+    binder.read("loyaltyRewardDay", progress);
+    binder.read("nextLoyaltyReward", next);
+    game_.addOrUpdateFlag("loyalty", true);
+    game_.addOrUpdateFlag("loyaltyRewardList", *days);
+    game_.addOrUpdateFlag("loyaltyReward", *reward);
+    game_.addOrUpdateFlag("progress", progress);
+    game_.addOrUpdateFlag("nextLoyaltyReward", clampToInt(next));
+}
+
+void PlayerResultIntake::applyStoryMaps(JsonBinder& binder) {
+    PlayerBean& player = game_.currentPlayer;
+    if (auto maps = readStoryTextMapsMember(binder, "storyChoices")) player.storyChoices = *maps;
+    if (auto names = readTextMapMember(binder, "CharacterNames")) player.characterNames = *names;
+    if (auto maps = readStoryTextMapsMember(binder, "storyCharacterChoices")) player.storyCharacterChoices = *maps;
+    if (auto maps = readStoryTextMapsMember(binder, "storyCharacterVariations"))
+        player.storyCharacterVariations = *maps;
+}
+
+void PlayerResultIntake::applyStories(JsonBinder& binder) {
+    PlayerBean& player = game_.currentPlayer;
+    if (auto stories = readRecordMapMember<StoryState>(binder, "storiesState")) {
+        player.storiesState = std::move(*stories);
+        if (storyIdStartsShared(*player.storiesState))
+            game_.runtime().preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
+    }
+    if (std::string current; binder.read("currentStoryId", current)) player.currentStoryId = current;
+}
+
+void PlayerResultIntake::applyMiniGames(JsonBinder& binder) {
+    PlayerBean& player = game_.currentPlayer;
+    if (auto crypto = readRecordMember<CryptoInfo>(binder, "cryptoInfo")) player.cryptoInfo = *crypto;
+    if (auto estate = readRecordMember<RealEstateInfo>(binder, "realEstateInfo")) {
+        player.realEstateInfo = *estate;
+        applyRealEstateIncome();
+    }
+    if (auto trading = readRecordMember<InstantTradingInfo>(binder, "instantTradingInfo"))
+        player.instantTradingInfo = *trading;
+}
+
+void PlayerResultIntake::applyRealEstateIncome() {
+    const RealEstateInfo& estate = game_.currentPlayer.realEstateInfo;
+    if (estate.totalDailyRevenue <= 0) return;
+    // The loyalty calendar comes first; its chest shows the income when it closes.
+    if (loyaltyDue_) {
+        game_.addOrUpdateFlag("delayedRealEstateInfo", true);
+        return;
+    }
+    MessageInfo message;
+    message.category = MessageCategory::BADGE;
+    message.type = MessageType::REAL_ESTATE_INCOME;
+    message.title = "REAL ESTATE INCOME";
+    message.total = "+" + std::to_string(estate.totalDailyRevenue);
+    for (const auto& [name, asset] : estate.assets)
+        message.rewards.push_back(
+            {name, ResourceType::CASH, RewardValue(std::to_string(asset.dailyRevenue), asset.dailyRevenue, true)});
+    game_.showMessage(std::move(message));
+}
+
+void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
+    auto catalog = objectMember(binder, "starterPackCatalog");
+    if (!catalog) return;
+    JsonBinder fields(*catalog, "starterPackCatalog");
+    std::string status;
+    if (!fields.read("status", status) || status != "succeeded") return;
+    if (std::int64_t remaining = 0; fields.read("expirationRemainingTime", remaining)) {
+        bool isNew = false;
+        fields.read("new", isNew);
+        const bool offerDue = isNew || game_.runtime().preferences().has("nextChapterPopOpenDelayed");
+        if (offerDue && loyaltyDue_) game_.addOrUpdateFlag("starterPackPop", remaining);
+        startCountdown("starterPackTimer", remaining, false);
+    }
+    if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
+        game_.currentPlayer.starterPackInfo = *info;
+}
+
+void PlayerResultIntake::applyOfferwall() {
+    const Json& extraData = game_.currentPlayer.extraData;
+    if (!findMember(extraData, "offerwallTickets") && !findMember(extraData, "offerwallDiamonds")) return;
+    if (loyaltyDue_) {
+        game_.addOrUpdateFlag("delayedOfferwallRewards", true);
+        return;
+    }
+    MessageInfo message;
+    message.category = MessageCategory::BADGE;
+    message.type = MessageType::OFFERWALL;
+    message.title = "OFFER REWARD";
+    addOfferwallRow(message, extraData, "offerwallDiamonds", "DIAMONDS", ResourceType::GEMS);
+    addOfferwallRow(message, extraData, "offerwallTickets", "TICKETS", ResourceType::TICKETS);
+    game_.showMessage(std::move(message));
+}
+
+void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
+    auto member = objectMember(binder, "featuredPackInfo");
+    if (!member) return;
+    JsonBinder fields(*member, "featuredPackInfo");
+    std::string status;
+    if (!fields.read("status", status) || status != "succeeded") return;
+    if (std::int64_t remaining = 0; fields.read("expirationRemainingTime", remaining)) {
+        bool isNew = false;
+        fields.read("new", isNew);
+        if (isNew && loyaltyDue_) game_.addOrUpdateFlag("featuredPackPop", remaining);
+        startCountdown("featuredPackTimer", remaining, false);
+    }
+    if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
+        game_.currentPlayer.featuredPackInfo = *info;
+}
+
+void PlayerResultIntake::applyUserIdentities(JsonBinder& binder) {
+    auto identities = readTextMapMember(binder, "userIdentities");
+    if (!identities) return;
+    game_.currentPlayer.userIdentities = *identities;
+    Preferences& preferences = game_.runtime().preferences();
+    const auto customId = identities->find("CustomId");
+    if (!preferences.has("PLAYER_ID") && customId != identities->end())
+        preferences.setString("PLAYER_ID", customId->second);
+}
+
+void PlayerResultIntake::updatevirtualCurrencies(const Json& virtualCurrencies, const Json* rechargeTimes) {
+    JsonBinder binder(virtualCurrencies, "virtualCurrency");
+    if (std::int64_t cash = 0; binder.read("CS", cash)) setCash(cash);
+    if (int gems = 0; binder.read("GM", gems)) setGems(gems);
+    int tickets = 0;
+    if (!binder.read("TK", tickets)) return;
+    std::optional<Json> ticketRecharge;
+    if (rechargeTimes != nullptr) {
+        JsonBinder times(*rechargeTimes, "virtualCurrencyRechargeTimes");
+        ticketRecharge = objectMember(times, "TK");
+    }
+    setTickets(tickets, ticketRecharge ? &*ticketRecharge : nullptr);
+}
+
+void PlayerResultIntake::updateTicketInfo(const Json& resultMap) {
+    JsonBinder binder(resultMap, "getTicketInfo");
+    if (int tickets = 0; binder.read("TK", tickets)) setTickets(tickets, &resultMap);
+}
+
+void PlayerResultIntake::updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap) {
+    JsonBinder binder(resultMap, "consumed resources");
+    auto playerData = objectMember(binder, "playerData");
+    if (!playerData) return;
+    JsonBinder data(*playerData, "playerData");
+    std::int64_t balance = 0;
+    if (!data.read("Balance", balance)) return;
+    if (currency == "TK") {
+        std::optional<Json> ticketRecharge;
+        if (auto times = objectMember(data, "VirtualCurrencyRechargeTimes")) {
+            JsonBinder timesBinder(*times, "VirtualCurrencyRechargeTimes");
+            ticketRecharge = objectMember(timesBinder, "TK");
+        }
+        setTickets(clampToInt(balance), ticketRecharge ? &*ticketRecharge : nullptr);
+    } else if (currency == "GM") {
+        setGems(clampToInt(balance));
+    } else if (currency == "CS") {
+        setCash(balance);
+    }
+}
+
+void PlayerResultIntake::setTickets(int tickets, const Json* rechargeTimes) {
+    game_.currentPlayer.tickets = tickets;
+    game_.ticket->text = std::to_string(tickets);
+    const bool recharging = tickets < Utility::TICKET_MAX_VALUE;
+    if (recharging && rechargeTimes != nullptr) {
+        JsonBinder binder(*rechargeTimes, "ticket recharge");
+        if (std::int64_t seconds = 0; binder.read("SecondsToRecharge", seconds))
+            game_.timerSet["remainingSecondsToRecharge"] = seconds * 1000;
+    }
+    if (!recharging) game_.timerSet["remainingSecondsToRecharge"] = kNoRecharge;
+    game_.ticketTimerContainer->setActive(recharging);
+}
+
+void PlayerResultIntake::setCash(std::int64_t cash) {
+    game_.currentPlayer.cash = cash;
+    game_.cash->text = std::to_string(cash);
+}
+
+void PlayerResultIntake::setGems(int gems) {
+    game_.currentPlayer.gems = gems;
+    game_.gems->text = std::to_string(gems);
+}
+
+void PlayerResultIntake::startCountdown(const char* timer, std::int64_t milliseconds, bool replace) {
+    if (replace || !game_.timerSet.contains(timer)) game_.timerSet[timer] = milliseconds;
+}
+
+}  // namespace kav

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/Json.h"
+#include "platform/data/JsonBinder.h"
+
+namespace kav {
+
+class GameManager;
+
+// Copies backend results into the game manager's player record and shows them on the top bar. Members that
+// are absent keep the record's values; members of the wrong type are logged and skipped, and the rest of the
+// result still applies.
+class PlayerResultIntake {
+public:
+    explicit PlayerResultIntake(GameManager& game) : game_(game) {}
+
+    void getPlayerDataFromServer(const Json& resultMap, const std::string& id);
+    void updatevirtualCurrencies(const Json& virtualCurrencies, const Json* virtualCurrencyRechargeTimes);
+    void updateTicketInfo(const Json& resultMap);
+    void updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap);
+
+private:
+    // Whether today's loyalty calendar is due: decided once per result, from complete members only.
+    bool loyaltyDue(JsonBinder& binder);
+    void applyLevel(JsonBinder& binder);
+    void applySocialPoints(JsonBinder& binder);
+    void applyVirtualCurrency(JsonBinder& binder);
+    void applyLoyalty(JsonBinder& binder);
+    void applyStoryMaps(JsonBinder& binder);
+    void applyStories(JsonBinder& binder);
+    void applyMiniGames(JsonBinder& binder);
+    void applyRealEstateIncome();
+    void applyStarterPack(JsonBinder& binder);
+    void applyOfferwall();
+    void applyFeaturedPack(JsonBinder& binder);
+    void applyUserIdentities(JsonBinder& binder);
+
+    void setTickets(int tickets, const Json* rechargeTimes);
+    void setCash(std::int64_t cash);
+    void setGems(int gems);
+    // A countdown's first value; the running countdown keeps its own unless `replace`.
+    void startCountdown(const char* timer, std::int64_t milliseconds, bool replace);
+
+    GameManager& game_;
+    bool loyaltyDue_ = false;
+};
+
+}  // namespace kav

@@ -1,0 +1,19 @@
+#pragma once
+
+// Drawing layers (Node::sortingOrder) of the game scene's shared screens. Panels keep the default layer 0;
+// each layer here lies above the ones before it, and takes taps before them.
+namespace kav::SortingOrders {
+
+// The first-screen panel: over the panels, under every popup.
+inline constexpr int firstScreen = 100;
+// The app's lifecycle popups (quit, app update, existing account).
+inline constexpr int popup = 500;
+// The splash: over the panels and the top bar while start-up runs, under the overlays that report on it.
+inline constexpr int splash = 700;
+// The loading overlay: while the game waits, nothing under it can be tapped, popups included.
+inline constexpr int loadingScreen = 900;
+// The error popup: above the loading overlay, because a call that failed while the overlay was up must still
+// be answerable.
+inline constexpr int errorPopup = 1000;
+
+}  // namespace kav::SortingOrders

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace kav {
+
+// The player's records of the money mini-games, as the backend keeps them.
+
+struct CryptoInfo {
+    std::int32_t etherumPrice = 0;
+    std::int32_t facilityLevel = 0;
+    float cryptoAmount = 0;
+    std::int64_t lastTimeCollected = 0;
+};
+
+struct RealEstateAsset {
+    std::int32_t level = 0;
+    std::string type;
+    std::int32_t dailyRevenue = 0;
+};
+
+struct RealEstateInfo {
+    std::int32_t totalDailyRevenue = 0;  // income of the last day
+    std::map<std::string, RealEstateAsset> assets;
+    std::string goalAchievedInfo;  // not empty when a real-estate goal was reached
+};
+
+struct Tricker {
+    std::string status;
+    double tradeAmount = 0;
+    std::int32_t bidAmount = 0;
+};
+
+struct SP500Info {
+    std::map<std::string, Tricker> stocks;
+};
+
+struct InstantTradingInfo {
+    std::int32_t dailyTradingSessionCount = 0;
+    bool adChance = false;  // today's extra session by rewarded ad is available
+};
+
+struct UpliftInfo {
+    std::int32_t dailyUpliftSessionCount = 0;
+    bool adChance = false;
+};
+
+}  // namespace kav

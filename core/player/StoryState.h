@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kav {
+
+// The chapter of a story that is to be downloaded and played.
+struct ChapterData {
+    std::string title;
+    std::string description;
+    std::string fileName;      // archive name
+    std::string downloadLink;  // archive address
+};
+
+// The player's state in one story.
+struct StoryState {
+    std::string storyId;
+    std::int32_t chapterId = 0;  // the chapter the player is at
+    std::int32_t chapterCount = 0;
+    ChapterData chapterData;
+    std::string storyTitle;
+    std::string storyDescription;
+    bool chapterUnlocked = false;  // the current chapter has been paid for
+    std::string coverUrl;
+    std::string coverName;
+    bool storyCompleted = false;
+    std::int64_t lastTimeRead = 0;  // backend time stamp; larger is later
+    std::string storyIdToContinue;
+    bool allChaptersPayant = false;  // the first chapter costs a ticket too
+};
+
+}  // namespace kav

@@ -1,0 +1,74 @@
+#include "library/NewLibraryManager.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+
+namespace kav {
+namespace {
+
+constexpr float kRowHeight = 170.0f;
+constexpr float kRowGap = 24.0f;
+constexpr float kListTop = 200.0f;
+
+std::string chapterLine(const StoryState& story) {
+    return "Chapter " + std::to_string(story.chapterId) + " of " + std::to_string(story.chapterCount);
+}
+
+void addStoryRow(Node& list, const StoryState& story, int index) {
+    Node& row = list.addChild(story.storyId);
+    row.rect = RectLayout::at({0.5f, 0}, {1320, kRowHeight}, {0, kListTop + index * (kRowHeight + kRowGap)}, {0.5f, 0});
+    row.add<Image>(Color::rgb(0x2C3E66));
+    Node& title = row.addChild("Title");
+    title.rect = RectLayout::fill(40, 20, 40, 80);
+    auto& titleText = title.add<Text>(story.storyTitle, 52, Color::rgb(0xF4F1EA));
+    titleText.horizontal = TextAlign::Start;
+    titleText.bold = true;
+    Node& chapter = row.addChild("Chapter");
+    chapter.rect = RectLayout::fill(40, 95, 40, 20);
+    auto& chapterText = chapter.add<Text>(chapterLine(story), 40, Color::rgb(0xB8C4DA));
+    chapterText.horizontal = TextAlign::Start;
+}
+
+}  // namespace
+
+NewLibraryManager* NewLibraryManager::Instance = nullptr;
+
+NewLibraryManager::~NewLibraryManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void NewLibraryManager::awake() { Instance = this; }
+
+void NewLibraryManager::start() {
+    listStories();
+    IsLoaded = true;
+}
+
+void NewLibraryManager::listStories() {
+    Node& list = *node().child("Stories");
+    const auto& stories = GameManager::Instance->currentPlayer.storiesState;
+    if (!stories) return;
+    int index = 0;
+    for (const auto& [id, story] : *stories) addStoryRow(list, story, index++);
+}
+
+Node& buildLibraryPanel(Node& parent) {
+    Node& panel = parent.addChild("LibraryPanel");
+    panel.rect = RectLayout::fill();
+    panel.add<Image>(Color::rgb(0x14203A));
+    Node& heading = panel.addChild("Heading");
+    heading.rect = RectLayout::at({0.5f, 0}, {1320, 140}, {0, 40}, {0.5f, 0});
+    auto& headingText = heading.add<Text>("Library", 72, Color::rgb(0xF4F1EA));
+    headingText.bold = true;
+    headingText.horizontal = TextAlign::Start;
+    Node& stories = panel.addChild("Stories");
+    stories.rect = RectLayout::fill();
+    panel.add<NewLibraryManager>();
+    return panel;
+}
+
+}  // namespace kav
