@@ -9,8 +9,8 @@ namespace kav {
 
 namespace {
 
-constexpr Vec2 cardSize{1200, 800};
-constexpr Vec2 buttonSize{340, 150};
+constexpr Vec2 cardSize{1280, 800};
+constexpr Vec2 buttonSize{380, 150};
 constexpr float buttonGap = 40;
 constexpr Color dimColor = Color::rgb(0x000000, 160);
 constexpr Color cardColor = Color::rgb(0xFBF8F2);
@@ -22,16 +22,16 @@ constexpr Color labelColor = Color::rgb(0xFFFFFF);
 constexpr std::size_t messageIndex = 1;
 constexpr std::size_t buttonRowIndex = 2;
 
-void addButton(Node& row, const PopupButton& spec) {
-    Node& node = row.addChild(spec.name);
+void addButton(Node& row, const PopupButton& entry) {
+    Node& node = row.addChild(entry.name);
     node.rect = RectLayout::at({0.5f, 0.5f}, buttonSize);
-    node.add<Image>(spec.primary ? accentColor : mutedColor);
+    node.add<Image>(entry.primary ? accentColor : mutedColor);
     auto& button = node.add<Button>();
-    if (spec.onPress) button.addListener(spec.onPress);
+    if (entry.onPress) button.addListener(entry.onPress);
 
     Node& label = node.addChild("Label");
     label.rect = RectLayout::fill();
-    label.add<Text>(spec.label, 52.0f, labelColor).bold = true;
+    label.add<Text>(entry.label, 44.0f, labelColor).bold = true;
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ Node& buildPopup(Node& parent, const PopupContent& content) {
     text.add<Text>(content.message, 56.0f, inkColor);
 
     Node& row = card.addChild("Buttons");
-    row.rect = RectLayout::at({0.5f, 1.0f}, {cardSize.x - 100, buttonSize.y}, {0, -70}, {0.5f, 1.0f});
-    for (const PopupButton& spec : content.buttons) addButton(row, spec);
+    row.rect = RectLayout::at({0.5f, 1.0f}, {cardSize.x - 40, buttonSize.y}, {0, -70}, {0.5f, 1.0f});
+    for (const PopupButton& entry : content.buttons) addButton(row, entry);
     arrangeButtonRow(row);
     return popup;
 }

@@ -14,13 +14,15 @@ namespace kav::test {
 struct ShellFixture {
     ShellFixture()
         : clock(new ManualClock),
-          runtime(std::unique_ptr<Clock>(clock), std::make_unique<ManualWallClock>(), folder.path()),
+          wallClock(new ManualWallClock),
+          runtime(std::unique_ptr<Clock>(clock), std::unique_ptr<WallClock>(wallClock), folder.path()),
           driver(runtime, *clock) {
         runtime.openWebPage = [this](const std::string& url) { openedPages.push_back(url); };
     }
 
     TempFolder folder;
     ManualClock* clock;
+    ManualWallClock* wallClock;
     Runtime runtime;
     Driver driver;
     std::vector<std::string> openedPages;
