@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/UtilityValues.h"
+
+namespace kav::test {
+namespace {
+
+struct HomeRoutingTest : GameFixture, ::testing::Test {
+    // Routes home again, the way the login does after a player result.
+    void routeHome() {
+        game().startRoutine(game().setupHomePage());
+        driver.frames(1);
+    }
+
+    int replays = 0;
+    void armPurchaseReplay() {
+        game().addOrUpdateFlag("purchaseAction", std::function<void()>([this] { ++replays; }));
+    }
+};
+
+TEST_F(HomeRoutingTest, APurchaseWaitingAtStartUpIsReplayedOnceTheHomePanelStands) {
+    startGame();
+    armPurchaseReplay();
+    routeHome();
+    driver.advance(1.1);
+    EXPECT_EQ(replays, 0);
+    driver.advance(0.2);
+    EXPECT_EQ(replays, 1);
+    EXPECT_FALSE(game().isFlagOn("purchaseAction"));
+}
+
+TEST_F(HomeRoutingTest, TheTutorialRouteLeavesAWaitingPurchaseAlone) {
+    runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
+    runtime.preferences().setInt(Utility::ON_BOARDING_STEP, 5);
+    startGame();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY);
+    armPurchaseReplay();
+    routeHome();
+    driver.advance(2);
+    EXPECT_EQ(replays, 0);
+    EXPECT_TRUE(game().isFlagOn("purchaseAction"));
+}
+
+TEST_F(HomeRoutingTest, TheNotificationDataIsClearedOnEveryRoute) {
+    Utility::notificationData = std::map<std::string, std::string>{{"open_story", "STORY_C_BAKERY"}};
+    runtime.preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
+    startGame();
+    ASSERT_TRUE(Utility::notificationData);
+    EXPECT_TRUE(Utility::notificationData->empty());
+    EXPECT_FALSE(runtime.preferences().has(Utility::SHARED_STORY_NAME_NOT_CHOSEN)) << "a player with stories";
+    EXPECT_FALSE(driver.visible("Game/SplashPanel"));
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+}
+
+}  // namespace
+}  // namespace kav::test

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+#include "platform/data/Files.h"
+#include "platform/render/Display.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
+
+namespace kav::test {
+namespace {
+
+// Pixels inside `rect` (canvas units) bright enough to be the top bar's light lettering.
+int brightPixels(const Picture& picture, const Rect& rect, float scale) {
+    int count = 0;
+    for (int y = static_cast<int>(rect.y * scale); y < static_cast<int>((rect.y + rect.height) * scale); ++y)
+        for (int x = static_cast<int>(rect.x * scale); x < static_cast<int>((rect.x + rect.width) * scale); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+            if (picture.rgba[i] > 200 && picture.rgba[i + 1] > 200 && picture.rgba[i + 2] > 200) ++count;
+        }
+    return count;
+}
+
+bool inside(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+struct HomeScreenshotTest : GameFixture, ::testing::Test {};
+
+// What a person sees once the game has started: the library under a top bar with the player's balances.
+TEST_F(HomeScreenshotTest, TheLibraryShowsTheTopBarBalances) {
+    startGame();
+    auto display = openOffscreen(1080, 1920);
+    ASSERT_TRUE(display) << display.error();
+    (*display)->present(runtime.scene());
+    const Picture picture = (*display)->capture();
+    const float scale = runtime.scene().canvas().scaleFactor();
+    const Rect canvas{0, 0, runtime.scene().canvas().size().x, runtime.scene().canvas().size().y};
+
+    for (const auto& [path, text] : {std::pair{"Game/TopBar/Cash/Value", "12500"},
+                                     {"Game/TopBar/Gems/Value", "45"},
+                                     {"Game/TopBar/Tickets/Value", "2"},
+                                     {"Game/TopBar/Level/Badge/Value", "4"}}) {
+        EXPECT_TRUE(driver.visible(path)) << path;
+        EXPECT_EQ(driver.text(path), text) << path;
+        const Rect shown = driver.find(path)->canvasRect();
+        EXPECT_TRUE(inside(canvas, shown)) << path << " leaves the screen";
+        EXPECT_GT(brightPixels(picture, shown, scale), 40) << path << " shows no lettering";
+    }
+    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/Heading"));
+
+    const auto file = folder / "home.png";
+    ASSERT_TRUE(driver.screenshot(file));
+    const auto bytes = readFile(file);
+    ASSERT_TRUE(bytes && bytes->starts_with("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace kav::test
