@@ -41,6 +41,16 @@ bool storyIdStartsShared(const std::map<std::string, StoryState>& stories) {
     return stories.size() == 1 && stories.begin()->first.starts_with("STORY_A");
 }
 
+// An offer member is read only when the backend says it "succeeded".
+std::optional<Json> succeededMember(JsonBinder& binder, const char* member) {
+    auto offer = objectMember(binder, member);
+    if (!offer) return std::nullopt;
+    std::string status;
+    JsonBinder(*offer, member).read("status", status);
+    if (status != "succeeded") return std::nullopt;
+    return offer;
+}
+
 void addOfferwallRow(MessageInfo& message, const Json& extraData, const char* member, const char* title,
                      ResourceType resource) {
     const Json* amount = findMember(extraData, member);
@@ -189,18 +199,11 @@ void PlayerResultIntake::applyRealEstateIncome() {
 }
 
 void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
-    auto catalog = objectMember(binder, "starterPackCatalog");
+    auto catalog = succeededMember(binder, "starterPackCatalog");
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
-    std::string status;
-    if (!fields.read("status", status) || status != "succeeded") return;
-    if (std::int64_t remaining = 0; fields.read("expirationRemainingTime", remaining)) {
-        bool isNew = false;
-        fields.read("new", isNew);
-        const bool offerDue = isNew || game_.runtime().preferences().has("nextChapterPopOpenDelayed");
-        if (offerDue && loyaltyDue_) game_.addOrUpdateFlag("starterPackPop", remaining);
-        startCountdown("starterPackTimer", remaining, false);
-    }
+    applyOfferTimer(fields, "starterPackTimer", "starterPackPop",
+                    game_.runtime().preferences().has("nextChapterPopOpenDelayed"));
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
         game_.currentPlayer.starterPackInfo = *info;
 }
@@ -222,19 +225,23 @@ void PlayerResultIntake::applyOfferwall() {
 }
 
 void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
-    auto member = objectMember(binder, "featuredPackInfo");
+    auto member = succeededMember(binder, "featuredPackInfo");
     if (!member) return;
     JsonBinder fields(*member, "featuredPackInfo");
-    std::string status;
-    if (!fields.read("status", status) || status != "succeeded") return;
-    if (std::int64_t remaining = 0; fields.read("expirationRemainingTime", remaining)) {
-        bool isNew = false;
-        fields.read("new", isNew);
-        if (isNew && loyaltyDue_) game_.addOrUpdateFlag("featuredPackPop", remaining);
-        startCountdown("featuredPackTimer", remaining, false);
-    }
+    applyOfferTimer(fields, "featuredPackTimer", "featuredPackPop", false);
     if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
         game_.currentPlayer.featuredPackInfo = *info;
+}
+
+void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, const char* timer, const char* offerFlag,
+                                         bool heldBackOffer) {
+    std::int64_t remaining = 0;
+    if (!offer.read("expirationRemainingTime", remaining)) return;
+    bool isNew = false;
+    offer.read("new", isNew);
+    // The loyalty chest shows a due offer when it closes.
+    if ((isNew || heldBackOffer) && loyaltyDue_) game_.addOrUpdateFlag(offerFlag, remaining);
+    startCountdown(timer, remaining, false);
 }
 
 void PlayerResultIntake::applyUserIdentities(JsonBinder& binder) {

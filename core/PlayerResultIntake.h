@@ -37,6 +37,8 @@ private:
     void applyOfferwall();
     void applyFeaturedPack(JsonBinder& binder);
     void applyUserIdentities(JsonBinder& binder);
+    // An offer's countdown, and the flag that has the loyalty chest show the offer when it is due.
+    void applyOfferTimer(JsonBinder& offer, const char* timer, const char* offerFlag, bool heldBackOffer);
 
     void setTickets(int tickets, const Json* rechargeTimes);
     void setCash(std::int64_t cash);
