@@ -108,7 +108,30 @@ void GameManager::start() {
     trophee->child(2)->setActive(preferences.getInt(Utility::LEADERBOARD_UNLOCKED) == 1);
     needsTicket = preferences.has(Utility::TUTORIAL_REQUIRES_TICKET);
     splash->setActive(true);
+    firebaseInit();
     FixtureLogin::newLogin(*this);
+}
+
+void GameManager::firebaseInit() {
+    runtime_.crashReporter().checkDependencies(runtime_.scheduler().mainThread(), [](DependencyStatus status) {
+        // The answer may come after a reload: it belongs to whichever game manager is there now.
+        if (Instance != nullptr) Instance->onReportingChecked(status);
+    });
+}
+
+void GameManager::onReportingChecked(DependencyStatus status) {
+    if (status != DependencyStatus::Available) {
+        Log::error("crash reporting and analytics could not start");
+        return;
+    }
+    // Whichever of the login and this check comes second sets the user id.
+    if (const auto* playerId = flagValue<std::string>("playfabUserId")) {
+        runtime_.crashReporter().setUserId(*playerId);
+        runtime_.analytics().setUserId(*playerId);
+        deleteFlag("playfabUserId");
+    } else {
+        addOrUpdateFlag("firebaseInitialized", 1);
+    }
 }
 
 void GameManager::update() {

@@ -17,6 +17,7 @@
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
 #include "platform/data/Json.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/ui/Behaviour.h"
 
 namespace kav {
@@ -93,6 +94,8 @@ public:
     void retrieveExistingAccount();
     void closeExistingAccountPop();
     void showFirstScreen();
+    // Starts crash reporting and analytics; their user id is set once both they and the login are ready.
+    void firebaseInit();
 
     Runtime& runtime() { return runtime_; }
 
@@ -135,6 +138,7 @@ public:
 
 private:
     void classifyScreen();
+    void onReportingChecked(DependencyStatus status);
     void runHomeRoute(const HomeRoute& route);
     Routine validatePurchaseAtStartup();
     void showLibrary();

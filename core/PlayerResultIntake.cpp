@@ -1,6 +1,7 @@
 #include "core/PlayerResultIntake.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -51,13 +52,17 @@ std::optional<Json> succeededMember(JsonBinder& binder, const char* member) {
     return offer;
 }
 
-void addOfferwallRow(MessageInfo& message, const Json& extraData, const char* member, const char* title,
-                     ResourceType resource) {
-    const Json* amount = findMember(extraData, member);
-    if (amount == nullptr) return;
-    const auto value = readIntLenient(*amount);
-    if (!value) return;
-    message.rewards.push_back({title, resource, RewardValue(std::to_string(*value), *value, true)});
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The current story and its chapter as analytics name them; empty without a current story or its state.
+std::string episodesText(const PlayerBean& player) {
+    if (!player.currentStoryId || !player.storiesState) return {};
+    const auto story = player.storiesState->find(*player.currentStoryId);
+    if (story == player.storiesState->end()) return {};
+    return lowerCase(*player.currentStoryId) + "_episode_" + std::to_string(story->second.chapterId);
 }
 
 }  // namespace
@@ -192,9 +197,17 @@ void PlayerResultIntake::applyRealEstateIncome() {
     message.type = MessageType::REAL_ESTATE_INCOME;
     message.title = "REAL ESTATE INCOME";
     message.total = "+" + std::to_string(estate.totalDailyRevenue);
-    for (const auto& [name, asset] : estate.assets)
+    const PlayerBean& player = game_.currentPlayer;
+    Analytics& analytics = game_.runtime().analytics();
+    for (const auto& [name, asset] : estate.assets) {
         message.rewards.push_back(
             {name, ResourceType::CASH, RewardValue(std::to_string(asset.dailyRevenue), asset.dailyRevenue, true)});
+        analytics.logEvent("estate_collect", Json{{"episodes", episodesText(player)},
+                                                  {"estate_name", name},
+                                                  {"estate_level", asset.level},
+                                                  {"cash_balance", player.cash + asset.dailyRevenue}});
+        analytics.currencyAccrual("cash", asset.dailyRevenue, "estate", CurrencyFlow::Earned);
+    }
     game_.showMessage(std::move(message));
 }
 
@@ -219,9 +232,22 @@ void PlayerResultIntake::applyOfferwall() {
     message.category = MessageCategory::BADGE;
     message.type = MessageType::OFFERWALL;
     message.title = "OFFER REWARD";
-    addOfferwallRow(message, extraData, "offerwallDiamonds", "DIAMONDS", ResourceType::GEMS);
-    addOfferwallRow(message, extraData, "offerwallTickets", "TICKETS", ResourceType::TICKETS);
+    addOfferwallReward(message, "offerwallDiamonds", "diamonds", "DIAMONDS", ResourceType::GEMS);
+    addOfferwallReward(message, "offerwallTickets", "tickets", "TICKETS", ResourceType::TICKETS);
     game_.showMessage(std::move(message));
+}
+
+void PlayerResultIntake::addOfferwallReward(MessageInfo& message, const char* member, const char* currency,
+                                            const char* title, ResourceType resource) {
+    JsonBinder extraData(game_.currentPlayer.extraData, "extraData");
+    int amount = 0;
+    if (!extraData.read(member, amount)) return;
+    message.rewards.push_back({title, resource, RewardValue(std::to_string(amount), amount, true)});
+    Analytics& analytics = game_.runtime().analytics();
+    analytics.currencyAccrual(currency, amount, "shop", CurrencyFlow::Earned);
+    analytics.logEvent(
+        "offerwall_completed",
+        Json{{"content_type", currency}, {"content_amount", amount}, {"user_id", game_.currentPlayer.id}});
 }
 
 void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {

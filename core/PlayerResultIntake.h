@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/MessageInfo.h"
 #include "platform/data/Json.h"
 #include "platform/data/JsonBinder.h"
 
@@ -35,6 +36,8 @@ private:
     void applyRealEstateIncome();
     void applyStarterPack(JsonBinder& binder);
     void applyOfferwall();
+    void addOfferwallReward(MessageInfo& message, const char* member, const char* currency, const char* title,
+                            ResourceType resource);
     void applyFeaturedPack(JsonBinder& binder);
     void applyUserIdentities(JsonBinder& binder);
     // An offer's countdown, and the flag that has the loyalty chest show the offer when it is due.

@@ -8,6 +8,8 @@
 
 #include "platform/data/Preferences.h"
 #include "platform/render/Display.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/shell/DesktopWebPage.h"
 #include "platform/sched/Clock.h"
 #include "platform/sched/FrameLoop.h"
@@ -38,6 +40,12 @@ public:
     // Paces the window and headless loops; the game sets its frame-rate cap here.
     FrameLoop& frameLoop() { return frameLoop_; }
 
+    // The hosted services the game reports to; tests put their own in.
+    Analytics& analytics() { return *analytics_; }
+    void setAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+    CrashReporter& crashReporter() { return *crashReporter_; }
+    void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
+
     void attachDisplay(std::unique_ptr<Display> display);
     Display* display() { return display_.get(); }
 
@@ -66,6 +74,8 @@ private:
     Scene scene_;
     FrameLoop frameLoop_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
+    std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
     bool quitRequested_ = false;
 };
 
