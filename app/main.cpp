@@ -1,9 +1,19 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/embedded/EmbeddedBackend.h"
 #include "core/Game.h"
+#include "platform/data/Files.h"
 #include "platform/shell/Launcher.h"
+#include "platform/shell/Runtime.h"
+
+namespace {
+
+constexpr const char* kDefaultTitleId = "KAV1";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -12,5 +22,28 @@ int main(int argc, char** argv) {
         std::cerr << options.error() << "\n" << kav::usageText("kav");
         return 2;
     }
-    return kav::launch(*options, kav::installGame, std::cout, std::cerr);
+    if (options->help) return kav::launch(*options, {}, std::cout, std::cerr);
+    options->dataDirectory = options->dataDirectory.value_or(kav::defaultDataDirectory());
+
+    // Without a backend of its own choosing, the game brings one: its database lives beside the game's data.
+    std::unique_ptr<kav::EmbeddedBackend> embedded;
+    kav::OnlineSettings online;
+    if (options->backend) {
+        online = kav::onlineSettingsFor(*options->backend, options->titleId.value_or(kDefaultTitleId));
+    } else {
+        auto started = kav::EmbeddedBackend::start(*options->dataDirectory / "backend");
+        if (!started) {
+            std::cerr << started.error() << "\n";
+            return 1;
+        }
+        embedded = std::move(*started);
+        online = embedded->onlineSettings();
+    }
+    return kav::launch(
+        *options,
+        [&](kav::Runtime& runtime) {
+            if (embedded) embedded->connectSignIns(runtime);
+            kav::installGame(runtime, online);
+        },
+        std::cout, std::cerr);
 }

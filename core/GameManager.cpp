@@ -8,7 +8,7 @@
 #include "core/PlayerResultIntake.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
-#include "online/FixtureLogin.h"
+#include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
@@ -109,7 +109,7 @@ void GameManager::start() {
     needsTicket = preferences.has(Utility::TUTORIAL_REQUIRES_TICKET);
     splash->setActive(true);
     firebaseInit();
-    FixtureLogin::newLogin(*this);
+    PlayFabManager::Instance->newLogin();
 }
 
 void GameManager::firebaseInit() {
@@ -238,6 +238,30 @@ bool GameManager::deleteFlag(std::string_view key) {
     genericFlags.erase(flag);
     return true;
 }
+
+void GameManager::startTicketCountdown() { startRoutine(countdowns_.reduceTimer(), "ticket countdown"); }
+
+void GameManager::setTicketRecharge(std::int64_t milliseconds) { countdowns_.setTicketRecharge(milliseconds); }
+
+void GameManager::showTicketTimer(bool show) { ticketTimerContainer->setActive(show); }
+
+void GameManager::countDownChestRewardTimer(std::int64_t countDownStartValue) {
+    countdowns_.countDownChestRewardTimer(countDownStartValue);
+}
+
+void GameManager::launchDailyTimer(std::int64_t midnightTime) {
+    startRoutine(countdowns_.launchDailyTimer(midnightTime), "daily countdown");
+}
+
+void GameManager::launchStarterPackTimer(std::int64_t starterPackExpirationTime) {
+    startRoutine(countdowns_.launchStarterPackTimer(starterPackExpirationTime), "starter pack countdown");
+}
+
+void GameManager::launchFeaturedPackTimer(std::int64_t featuredPackExpirationTime) {
+    startRoutine(countdowns_.launchFeaturedPackTimer(featuredPackExpirationTime), "featured pack countdown");
+}
+
+void GameManager::askTicketInfo() { PlayFabManager::Instance->getTicketInfo(); }
 
 void GameManager::displayLoadingScreen(bool show, bool transparent) {
     kav::displayLoadingScreen(*loadingScreen, *loadingBarImage, show, transparent);

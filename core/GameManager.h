@@ -14,8 +14,10 @@
 #include "core/MessageInfo.h"
 #include "core/PrefabType.h"
 #include "core/ScreenResolutionType.h"
+#include "core/TimerCountdowns.h"
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
+#include "online/CloudScriptCallInfo.h"
 #include "platform/data/Json.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/ui/Behaviour.h"
@@ -78,6 +80,17 @@ public:
         return value ? std::any_cast<T>(value) : nullptr;
     }
 
+    // The countdowns of the timer map.
+    void startTicketCountdown();
+    void setTicketRecharge(std::int64_t milliseconds);
+    void showTicketTimer(bool show);
+    void countDownChestRewardTimer(std::int64_t countDownStartValue);
+    void launchDailyTimer(std::int64_t midnightTime);
+    void launchStarterPackTimer(std::int64_t starterPackExpirationTime);
+    void launchFeaturedPackTimer(std::int64_t featuredPackExpirationTime);
+    // The ticket countdown ran out: the backend says how many tickets there are now.
+    void askTicketInfo();
+
     void displayLoadingScreen(bool show, bool transparent);
     void displayErrorPop(bool val, std::string_view mainText, bool showRetryButton, bool showDynamicRetryButton,
                          std::function<void()> action = {});
@@ -125,6 +138,7 @@ public:
     Node* quitPop = nullptr;
     Node* infoContainer = nullptr;
     Node* updatePop = nullptr;
+    CloudScriptCallInfo lastCall;  // the latest cloud-script call
     std::filesystem::path ppath;
     std::string currentChapterName;
     std::chrono::system_clock::time_point lastTimeMinimize;
@@ -147,6 +161,7 @@ private:
 
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
+    TimerCountdowns countdowns_{*this};
 };
 
 }  // namespace kav

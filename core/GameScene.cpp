@@ -8,6 +8,7 @@
 #include "core/SortingOrders.h"
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
+#include "online/PlayFabManager.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -36,13 +37,12 @@ void buildOverlays(Node& root, GameSceneParts& parts) {
     parts.splash->setActive(false);
     parts.loadingScreen = &buildLoadingScreen(root);
     parts.loadingBarImage = parts.loadingScreen->child("LoadingBar")->get<Image>();
-    // Until the backend client can send a failed call again, retrying starts the game flow over.
-    parts.errorPop = &buildErrorPopup(root, [] { game().reload(); });
+    parts.errorPop = &buildErrorPopup(root, [] { PlayFabManager::Instance->retry(); });
 }
 
 }  // namespace
 
-void buildGameScene(Runtime& runtime, Scene& scene) {
+void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online) {
     Node& root = scene.root().addChild("Game");
     root.rect = RectLayout::fill();
     GameSceneParts parts;
@@ -51,6 +51,7 @@ void buildGameScene(Runtime& runtime, Scene& scene) {
     parts.topBar = buildTopBar(root);
     buildPopups(root, parts);
     buildOverlays(root, parts);
+    root.add<PlayFabManager>(runtime, online);
     root.add<GameManager>(runtime, parts);
 }
 

@@ -4,8 +4,10 @@ namespace kav {
 
 class Runtime;
 class Scene;
+struct OnlineSettings;
 
-// The game scene: the game manager with the top bar, the main panel holder and the shared popups.
-void buildGameScene(Runtime& runtime, Scene& scene);
+// The game scene: the backend manager, the game manager with the top bar, the main panel holder and the shared
+// popups.
+void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online);
 
 }  // namespace kav

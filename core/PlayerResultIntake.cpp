@@ -76,11 +76,10 @@ void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
     if (auto values = objectMember(binder, "configurationValues")) Utility::applyConfigurationValues(*values);
     applyLevel(binder);
     applySocialPoints(binder);
-    if (std::int64_t chest = 0; binder.read("nextChestRewardTime", chest)) startCountdown("chestTime", chest, true);
+    if (std::int64_t chest = 0; binder.read("nextChestRewardTime", chest)) game_.countDownChestRewardTimer(chest);
     applyVirtualCurrency(binder);
     applyLoyalty(binder);
-    if (std::int64_t midnight = 0; binder.read("nextLoyaltyReward", midnight))
-        startCountdown("dailyTimer", midnight, false);
+    if (std::int64_t midnight = 0; binder.read("nextLoyaltyReward", midnight)) game_.launchDailyTimer(midnight);
     binder.field("dailyAdReward", player.dailyAdReward).field("dailyIncome", player.dailyIncome);
     applyStoryMaps(binder);
     applyStories(binder);
@@ -134,9 +133,10 @@ void PlayerResultIntake::applyVirtualCurrency(JsonBinder& binder) {
     if (!currencies) return;
     const auto rechargeTimes = objectMember(binder, "virtualCurrencyRechargeTimes");
     updatevirtualCurrencies(*currencies, rechargeTimes ? &*rechargeTimes : nullptr);
-    // The ticket countdown starts with the first balances of this game's life (the countdown routine
-    // itself comes with the timers).
+    // The ticket countdown starts with the first balances of this game's life.
+    if (game_.loginCompleted) return;
     game_.loginCompleted = true;
+    game_.startTicketCountdown();
 }
 
 void PlayerResultIntake::applyLoyalty(JsonBinder& binder) {
@@ -215,7 +215,7 @@ void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
     auto catalog = succeededMember(binder, "starterPackCatalog");
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
-    applyOfferTimer(fields, "starterPackTimer", "starterPackPop",
+    applyOfferTimer(fields, &GameManager::launchStarterPackTimer, "starterPackPop",
                     game_.runtime().preferences().has("nextChapterPopOpenDelayed"));
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
         game_.currentPlayer.starterPackInfo = *info;
@@ -254,12 +254,12 @@ void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
     auto member = succeededMember(binder, "featuredPackInfo");
     if (!member) return;
     JsonBinder fields(*member, "featuredPackInfo");
-    applyOfferTimer(fields, "featuredPackTimer", "featuredPackPop", false);
+    applyOfferTimer(fields, &GameManager::launchFeaturedPackTimer, "featuredPackPop", false);
     if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
         game_.currentPlayer.featuredPackInfo = *info;
 }
 
-void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, const char* timer, const char* offerFlag,
+void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown, const char* offerFlag,
                                          bool heldBackOffer) {
     std::int64_t remaining = 0;
     if (!offer.read("expirationRemainingTime", remaining)) return;
@@ -267,7 +267,7 @@ void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, const char* timer, c
     offer.read("new", isNew);
     // The loyalty chest shows a due offer when it closes.
     if ((isNew || heldBackOffer) && loyaltyDue_) game_.addOrUpdateFlag(offerFlag, remaining);
-    startCountdown(timer, remaining, false);
+    (game_.*startCountdown)(remaining);
 }
 
 void PlayerResultIntake::applyUserIdentities(JsonBinder& binder) {
@@ -327,10 +327,10 @@ void PlayerResultIntake::setTickets(int tickets, const Json* rechargeTimes) {
     if (recharging && rechargeTimes != nullptr) {
         JsonBinder binder(*rechargeTimes, "ticket recharge");
         if (std::int64_t seconds = 0; binder.read("SecondsToRecharge", seconds))
-            game_.timerSet["remainingSecondsToRecharge"] = seconds * 1000;
+            game_.setTicketRecharge(seconds * 1000);
     }
-    if (!recharging) game_.timerSet["remainingSecondsToRecharge"] = kNoRecharge;
-    game_.ticketTimerContainer->setActive(recharging);
+    if (!recharging) game_.setTicketRecharge(kNoRecharge);
+    game_.showTicketTimer(recharging);
 }
 
 void PlayerResultIntake::setCash(std::int64_t cash) {
@@ -341,10 +341,6 @@ void PlayerResultIntake::setCash(std::int64_t cash) {
 void PlayerResultIntake::setGems(int gems) {
     game_.currentPlayer.gems = gems;
     game_.gems->text = std::to_string(gems);
-}
-
-void PlayerResultIntake::startCountdown(const char* timer, std::int64_t milliseconds, bool replace) {
-    if (replace || !game_.timerSet.contains(timer)) game_.timerSet[timer] = milliseconds;
 }
 
 }  // namespace kav

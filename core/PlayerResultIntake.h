@@ -41,13 +41,12 @@ private:
     void applyFeaturedPack(JsonBinder& binder);
     void applyUserIdentities(JsonBinder& binder);
     // An offer's countdown, and the flag that has the loyalty chest show the offer when it is due.
-    void applyOfferTimer(JsonBinder& offer, const char* timer, const char* offerFlag, bool heldBackOffer);
+    using CountdownStart = void (GameManager::*)(std::int64_t);
+    void applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown, const char* offerFlag, bool heldBackOffer);
 
     void setTickets(int tickets, const Json* rechargeTimes);
     void setCash(std::int64_t cash);
     void setGems(int gems);
-    // A countdown's first value; the running countdown keeps its own unless `replace`.
-    void startCountdown(const char* timer, std::int64_t milliseconds, bool replace);
 
     GameManager& game_;
     bool loyaltyDue_ = false;

@@ -41,9 +41,13 @@ NewLibraryManager::~NewLibraryManager() {
     if (Instance == this) Instance = nullptr;
 }
 
-void NewLibraryManager::awake() { Instance = this; }
+void NewLibraryManager::awake() {
+    Instance = this;
+    chestRewardButton = node().child("ChestButton");
+}
 
 void NewLibraryManager::start() {
+    chestRewardButton->setActive(GameManager::Instance->isFlagOn("chestReady"));
     listStories();
     IsLoaded = true;
 }
@@ -67,6 +71,12 @@ Node& buildLibraryPanel(Node& parent) {
     headingText.horizontal = TextAlign::Start;
     Node& stories = panel.addChild("Stories");
     stories.rect = RectLayout::fill();
+    Node& chest = panel.addChild("ChestButton");
+    chest.rect = RectLayout::at({1, 0}, {260, 120}, {-60, 50}, {1, 0});
+    chest.add<Image>(Color::rgb(0xE2A93B));
+    chest.addChild("Label").add<Text>("Free chest", 40, Color::rgb(0x1B2A49)).bold = true;
+    chest.child("Label")->rect = RectLayout::fill();
+    chest.setActive(false);
     panel.add<NewLibraryManager>();
     return panel;
 }

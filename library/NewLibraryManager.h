@@ -12,6 +12,8 @@ class NewLibraryManager : public KAVMonoBehaviour {
 public:
     static NewLibraryManager* Instance;
 
+    Node* chestRewardButton = nullptr;  // the free chest, shown once it is ready
+
     ~NewLibraryManager() override;
     void awake() override;
     void start() override;

@@ -1,5 +1,8 @@
 #include "platform/shell/Driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +42,17 @@ void Driver::frames(int count) {
         clock_.advance(frameSeconds);
         runtime_.frame();
     }
+}
+
+bool Driver::framesUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        frames(1);
+        // Gives worker threads a moment; the game clock only moves by frames.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 void Driver::advance(double seconds) {

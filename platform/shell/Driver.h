@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     Scene& scene() { return runtime_.scene(); }
 
     void frames(int count);
+    // Runs frames until `done` holds or `realSeconds` of real time have passed, for work that needs real time
+    // too, such as replies over loopback. False when it gave up.
+    bool framesUntil(const std::function<bool()>& done, double realSeconds = 10.0);
     // Runs frames of 1/60 s until `seconds` of game time have passed (the last frame may be shorter).
     void advance(double seconds);
 

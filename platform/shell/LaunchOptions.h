@@ -14,6 +14,8 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    std::optional<std::string> backend;  // base URL of the backend; without it the game runs its own
+    std::optional<std::string> titleId;
     bool help = false;
 };
 

@@ -7,14 +7,16 @@
 #include <string>
 
 #include "platform/data/Preferences.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Display.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/CrashReporter.h"
-#include "platform/shell/DesktopWebPage.h"
 #include "platform/sched/Clock.h"
 #include "platform/sched/FrameLoop.h"
 #include "platform/sched/Scheduler.h"
 #include "platform/sched/WallClock.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/LocalAccountChooser.h"
+#include "platform/shell/DesktopWebPage.h"
 #include "platform/ui/PrefabRegistry.h"
 #include "platform/ui/Scene.h"
 
@@ -33,6 +35,7 @@ public:
     Clock& clock() { return *clock_; }
     WallClock& wallClock() { return *wallClock_; }
     Scheduler& scheduler() { return scheduler_; }
+    HttpClient& http() { return http_; }
     Scene& scene() { return scene_; }
     PrefabRegistry& prefabs() { return prefabs_; }
     Preferences& preferences() { return preferences_; }
@@ -45,6 +48,12 @@ public:
     void setAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
     CrashReporter& crashReporter() { return *crashReporter_; }
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
+
+    // The platform's account sign-in and game-services sign-in.
+    PlatformSignIn& googleSignIn() { return *googleSignIn_; }
+    PlatformSignIn& gameServicesSignIn() { return *gameServicesSignIn_; }
+    void setGoogleSignIn(std::unique_ptr<PlatformSignIn> signIn) { googleSignIn_ = std::move(signIn); }
+    void setGameServicesSignIn(std::unique_ptr<PlatformSignIn> signIn) { gameServicesSignIn_ = std::move(signIn); }
 
     void attachDisplay(std::unique_ptr<Display> display);
     Display* display() { return display_.get(); }
@@ -69,6 +78,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<WallClock> wallClock_;
     Scheduler scheduler_;
+    HttpClient http_{scheduler_.mainThread()};
     Preferences preferences_;
     PrefabRegistry prefabs_;
     Scene scene_;
@@ -76,6 +86,11 @@ private:
     std::unique_ptr<Display> display_;
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
+    // Without a local identity service there is no account to sign in with.
+    std::unique_ptr<PlatformSignIn> googleSignIn_ =
+        std::make_unique<LocalAccountChooser>(scheduler_.mainThread(), nullptr);
+    std::unique_ptr<PlatformSignIn> gameServicesSignIn_ =
+        std::make_unique<LocalAccountChooser>(scheduler_.mainThread(), nullptr);
     bool quitRequested_ = false;
 };
 

@@ -27,6 +27,9 @@ std::optional<double> parseSeconds(std::string_view text) {
     return value;
 }
 
+// Real time a "waitfor" step gives the game, for replies from a backend.
+constexpr double kWaitForSeconds = 10.0;
+
 // Runs one step; an empty answer means it worked, anything else is why it did not.
 std::string runStep(Driver& driver, std::string_view command, std::string_view argument, bool& quit) {
     if (command == "wait") {
@@ -37,6 +40,11 @@ std::string runStep(Driver& driver, std::string_view command, std::string_view a
         if (argument.empty()) return "expected a path";
         const TapResult result = driver.tap(argument);
         if (result != TapResult::Tapped) return std::string(argument) + " is " + tapResultText(result);
+    } else if (command == "waitfor") {
+        if (argument.empty()) return "expected a path";
+        if (!driver.framesUntil([&] { return driver.visible(argument); }, kWaitForSeconds))
+            return std::string(argument) + " did not show within " + std::to_string(static_cast<int>(kWaitForSeconds)) +
+                   " s";
     } else if (command == "type") {
         if (!driver.type(argument)) return "no input field has the focus";
     } else if (command == "back") {

@@ -12,7 +12,7 @@ if [[ $pictures == with-sdl ]]; then
   [[ $(head -c 8 "$work/home.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
 fi
 
-printf 'wait 1\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
+printf 'waitfor Game/MainPanel/LibraryPanel\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
 "$kav" --data-dir "$work/data" --headless --script "$work/ok.txt"
 grep -q '"path": "Game/MainPanel/LibraryPanel/Heading"' "$work/scene.json" || fail "dump lacks the library"
 

@@ -1,32 +1,58 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "app/embedded/EmbeddedBackend.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "online/FixtureLogin.h"
+#include "online/PlayFabManager.h"
+#include "platform/data/Files.h"
 #include "platform/shell/ShellFixture.h"
 
 namespace kav::test {
 
-// The whole game on the manual clock, started from the stand-in player result.
-struct GameFixture : ShellFixture {
-    GameFixture() { installGame(runtime); }
+// Outlives the runtime, whose connections must close before the server can stop.
+struct BackendHolder {
+    std::unique_ptr<EmbeddedBackend> backend;
+};
 
-    // Builds the scene and runs the first frames: start-up, the stand-in login and the home routing.
+// The whole game on the manual clock, logging in to the stand-in backend over loopback.
+struct GameFixture : BackendHolder, ShellFixture {
+    GameFixture() {
+        auto started = EmbeddedBackend::start(folder / "backend");
+        if (!started) throw std::runtime_error(started.error());
+        backend = std::move(*started);
+        backend->connectSignIns(runtime);
+        installGame(runtime, backend->onlineSettings());
+    }
+
+    // Builds the scene and plays until the home panel shows: start-up, the login and the home routing.
     void startGame() {
         runtime.scene().build();
-        driver.frames(2);
+        driver.frames(1);
+        homeShown = driver.framesUntil([this] { return home(); });
+    }
+
+    bool home() const {
+        return GameManager::Instance && GameManager::Instance->currentPrefabType == PrefabType::LIBRARY;
     }
 
     GameManager& game() { return *GameManager::Instance; }
+    BackendServer& server() { return backend->server(); }
 
-    // The stand-in "getPlayer" result with `changes` merged over it (a null member removes it).
+    // The complete "getPlayer" result kept with the tests, with `changes` merged over it (a null member removes
+    // it).
     static Json playerResult(const Json& changes = Json::object()) {
-        Json result = *parseJson(playerResultFixture());
+        Json result = *parseJson(*readFile(std::string(KAV_FIXTURES_DIR) + "/getPlayer.json"));
         result.merge_patch(changes);
         return result;
     }
+
+    // The player of the kept result, in place of the one the backend made.
+    void loadFixturePlayer() { game().getPlayerDataFromServer(playerResult(), "7F3A91C2D4E5B6A8"); }
+
+    bool homeShown = false;
 };
 
 }  // namespace kav::test

@@ -16,16 +16,17 @@ using namespace std::chrono_literals;
 
 struct GameManagerTest : GameFixture, ::testing::Test {};
 
-TEST_F(GameManagerTest, StartsFromThePlayerResultAndShowsTheLibrary) {
+TEST_F(GameManagerTest, LogsInAndShowsTheLibrary) {
     startGame();
+    ASSERT_TRUE(homeShown);
     EXPECT_EQ(runtime.frameLoop().targetFrameRate(), 60);
-    EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY);
     EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/Stories/STORY_B_LIGHTHOUSE"));
     EXPECT_FALSE(driver.visible("Game/SplashPanel"));
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
-    EXPECT_EQ(driver.text("Game/TopBar/Cash/Value"), "12500");
-    EXPECT_EQ(driver.text("Game/TopBar/Gems/Value"), "45");
-    EXPECT_EQ(driver.text("Game/TopBar/Tickets/Value"), "2");
+    // A new player's balances, as the backend made them.
+    EXPECT_EQ(driver.text("Game/TopBar/Cash/Value"), "5000");
+    EXPECT_EQ(driver.text("Game/TopBar/Gems/Value"), "20");
+    EXPECT_EQ(driver.text("Game/TopBar/Tickets/Value"), "3");
     EXPECT_EQ(game().ppath, folder.path() / "persistent");
     EXPECT_TRUE(std::filesystem::is_directory(game().ppath));
 }
@@ -48,7 +49,9 @@ TEST_F(GameManagerTest, AVeryLongScreenMatchesBetweenWidthAndHeight) {
 
 TEST_F(GameManagerTest, ResumeTakesTheWholeSecondsAwayOffEveryTimer) {
     startGame();
-    game().timerSet = {{"chestTime", 10000}, {"remainingSecondsToRecharge", -1}};
+    game().timerSet.clear();
+    game().setTicketRecharge(-1);
+    game().countDownChestRewardTimer(11000);
     struct Case {
         std::chrono::milliseconds away;
         std::int64_t chestAfter;
@@ -78,8 +81,7 @@ TEST_F(GameManagerTest, MoreThanTheInactivityDelayAwayReloadsTheGame) {
     driver.frames(3);
     ASSERT_NE(GameManager::Instance, nullptr);
     EXPECT_FALSE(game().isFlagOn("fromThisLife"));
-    EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY) << "a reload logs in again and routes home";
-    EXPECT_TRUE(game().timerSet.contains("chestTime"));
+    EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "a reload logs in again and routes home";
 }
 
 TEST_F(GameManagerTest, TheBackKeyReturnsFromAMiniGameAndElseAsksToQuit) {
@@ -123,7 +125,6 @@ TEST_F(GameManagerTest, RestoringAnUnverifiedAccountChangesNothingAndSaysSo) {
     EXPECT_TRUE(driver.visible("Game/ErrorPopup"));
     EXPECT_FALSE(driver.visible("Game/ExistingAccountPopup"));
     EXPECT_TRUE(runtime.preferences().has(Utility::TUTORIAL_ON_GOING));
-    EXPECT_FALSE(runtime.preferences().has("existingAccountAlreadyChecked"));
     EXPECT_FALSE(runtime.preferences().has("loginWithGoogle"));
     EXPECT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/CloseButton"), TapResult::Tapped);
     EXPECT_FALSE(driver.visible("Game/ErrorPopup"));
@@ -136,7 +137,7 @@ TEST_F(GameManagerTest, KeepingThisAccountRemembersTheAnswerAndReloads) {
     game().showExistingAccountPop();
     driver.frames(1);
     ASSERT_EQ(driver.tap("Game/ExistingAccountPopup/Card/Buttons/KeepButton"), TapResult::Tapped);
-    driver.frames(2);
+    driver.framesUntil([this] { return home(); });
     EXPECT_FALSE(game().isFlagOn("fromThisLife")) << "a new game manager after the reload";
     EXPECT_EQ(runtime.preferences().getInt("existingAccountAlreadyChecked"), 1);
     EXPECT_EQ(runtime.preferences().getInt("hasAnotherLinkedAccount"), 1);

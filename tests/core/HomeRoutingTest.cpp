@@ -22,6 +22,8 @@ struct HomeRoutingTest : GameFixture, ::testing::Test {
 
 TEST_F(HomeRoutingTest, APurchaseWaitingAtStartUpIsReplayedOnceTheHomePanelStands) {
     startGame();
+    loadFixturePlayer();
+    runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
     armPurchaseReplay();
     routeHome();
     driver.advance(1.1);
@@ -32,10 +34,10 @@ TEST_F(HomeRoutingTest, APurchaseWaitingAtStartUpIsReplayedOnceTheHomePanelStand
 }
 
 TEST_F(HomeRoutingTest, TheTutorialRouteLeavesAWaitingPurchaseAlone) {
+    startGame();
+    loadFixturePlayer();
     runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
     runtime.preferences().setInt(Utility::ON_BOARDING_STEP, 5);
-    startGame();
-    EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY);
     armPurchaseReplay();
     routeHome();
     driver.advance(2);
@@ -45,8 +47,15 @@ TEST_F(HomeRoutingTest, TheTutorialRouteLeavesAWaitingPurchaseAlone) {
 
 TEST_F(HomeRoutingTest, TheNotificationDataIsClearedOnEveryRoute) {
     Utility::notificationData = std::map<std::string, std::string>{{"open_story", "STORY_C_BAKERY"}};
-    runtime.preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
     startGame();
+    ASSERT_TRUE(homeShown);
+    ASSERT_TRUE(Utility::notificationData);
+    EXPECT_TRUE(Utility::notificationData->empty()) << "a new player without a current story";
+
+    loadFixturePlayer();
+    (*Utility::notificationData)["open_current"] = "1";
+    runtime.preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
+    routeHome();
     ASSERT_TRUE(Utility::notificationData);
     EXPECT_TRUE(Utility::notificationData->empty());
     EXPECT_FALSE(runtime.preferences().has(Utility::SHARED_STORY_NAME_NOT_CHOSEN)) << "a player with stories";

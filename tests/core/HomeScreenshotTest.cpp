@@ -30,6 +30,7 @@ struct HomeScreenshotTest : GameFixture, ::testing::Test {};
 // What a person sees once the game has started: the library under a top bar with the player's balances.
 TEST_F(HomeScreenshotTest, TheLibraryShowsTheTopBarBalances) {
     startGame();
+    ASSERT_TRUE(homeShown);
     auto display = openOffscreen(1080, 1920);
     ASSERT_TRUE(display) << display.error();
     (*display)->present(runtime.scene());
@@ -37,12 +38,12 @@ TEST_F(HomeScreenshotTest, TheLibraryShowsTheTopBarBalances) {
     const float scale = runtime.scene().canvas().scaleFactor();
     const Rect canvas{0, 0, runtime.scene().canvas().size().x, runtime.scene().canvas().size().y};
 
-    for (const auto& [path, text] : {std::pair{"Game/TopBar/Cash/Value", "12500"},
-                                     {"Game/TopBar/Gems/Value", "45"},
-                                     {"Game/TopBar/Tickets/Value", "2"},
-                                     {"Game/TopBar/Level/Badge/Value", "4"}}) {
+    for (const auto& [path, text] : {std::pair{"Game/TopBar/Cash/Value", "5000"},
+                                     {"Game/TopBar/Gems/Value", "20"},
+                                     {"Game/TopBar/Tickets/Value", "3"},
+                                     {"Game/TopBar/Level/Badge/Value", "1"}}) {
         EXPECT_TRUE(driver.visible(path)) << path;
-        EXPECT_EQ(driver.text(path), text) << path;
+        EXPECT_EQ(driver.text(path).value_or(""), std::string(text)) << path;
         const Rect shown = driver.find(path)->canvasRect();
         EXPECT_TRUE(inside(canvas, shown)) << path << " leaves the screen";
         EXPECT_GT(brightPixels(picture, shown, scale), 40) << path << " shows no lettering";

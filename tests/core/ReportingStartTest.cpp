@@ -15,32 +15,40 @@ struct ReportingStartTest : GameFixture, ::testing::Test {
         analytics = analyticsOwned.get();
         runtime.setCrashReporter(std::move(reporterOwned));
         runtime.setAnalytics(std::move(analyticsOwned));
-        startGame();
     }
 
     HeldCrashReporter* reporter;
     RecordingAnalytics* analytics;
 };
 
-TEST_F(ReportingStartTest, AReadyReporterBeforeTheBackendIdLeavesAFlagForTheLogin) {
+// Crash reporting and the login finish in either order; the player id reaches both services once.
+TEST_F(ReportingStartTest, AReporterReadyBeforeTheLoginGetsThePlayerIdFromTheLogin) {
+    runtime.scene().build();
+    driver.frames(1);
     ASSERT_TRUE(reporter->answer);
     reporter->answer(DependencyStatus::Available);
     EXPECT_EQ(*game().flagValue<int>("firebaseInitialized"), 1);
-    EXPECT_TRUE(reporter->userId.empty());
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
+    EXPECT_EQ(reporter->userId, playerId);
+    EXPECT_EQ(analytics->userId, playerId);
+    EXPECT_FALSE(game().isFlagOn("firebaseInitialized"));
+    EXPECT_FALSE(game().isFlagOn("playfabUserId"));
 }
 
-TEST_F(ReportingStartTest, ABackendIdThatCameFirstBecomesTheUserIdOfBoth) {
-    game().addOrUpdateFlag("playfabUserId", std::string("7F3A91C2D4E5B6A8"));
+TEST_F(ReportingStartTest, ALoginBeforeTheReporterLeavesThePlayerIdForIt) {
+    startGame();
+    EXPECT_TRUE(reporter->userId.empty());
     reporter->answer(DependencyStatus::Available);
-    EXPECT_EQ(reporter->userId, "7F3A91C2D4E5B6A8");
-    EXPECT_EQ(analytics->userId, "7F3A91C2D4E5B6A8");
+    EXPECT_EQ(reporter->userId, runtime.preferences().getString("PLAYFAB_ID"));
+    EXPECT_EQ(analytics->userId, reporter->userId);
     EXPECT_FALSE(game().isFlagOn("playfabUserId"));
     EXPECT_FALSE(game().isFlagOn("firebaseInitialized"));
 }
 
 TEST_F(ReportingStartTest, AFailedCheckIsLoggedAndTheGameGoesOn) {
+    startGame();
     LogCapture log;
-    game().addOrUpdateFlag("playfabUserId", std::string("7F3A91C2D4E5B6A8"));
     reporter->answer(DependencyStatus::Unavailable);
     EXPECT_TRUE(log.contains("error: crash reporting and analytics could not start"));
     EXPECT_TRUE(reporter->userId.empty());
@@ -49,6 +57,9 @@ TEST_F(ReportingStartTest, AFailedCheckIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(ReportingStartTest, DailyIncomeIsReportedPerPropertyWithTheCurrentEpisode) {
+    startGame();
+    analytics->events.clear();
+    analytics->accruals.clear();
     const Json estate = {
         {"totalDailyRevenue", 300},
         {"assets",
@@ -70,6 +81,9 @@ TEST_F(ReportingStartTest, DailyIncomeIsReportedPerPropertyWithTheCurrentEpisode
 }
 
 TEST_F(ReportingStartTest, OfferwallRewardsAreReportedAsEarnedFromTheShop) {
+    startGame();
+    analytics->events.clear();
+    analytics->accruals.clear();
     game().getPlayerDataFromServer(playerResult({{"extraData", {{"offerwallTickets", 2}}}}), "P-9");
     EXPECT_EQ(analytics->accruals, (std::vector<std::string>{"+2 tickets shop"}));
     ASSERT_EQ(analytics->events.size(), 1u);

@@ -2,20 +2,16 @@
 
 #include <sstream>
 
-#include "core/Game.h"
+#include "core/GameFixture.h"
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
 #include "platform/shell/ScriptRunner.h"
-#include "platform/shell/ShellFixture.h"
 
 namespace kav::test {
 namespace {
 
-struct ScriptRunnerTest : ShellFixture, ::testing::Test {
-    ScriptRunnerTest() {
-        installGame(runtime);
-        runtime.scene().build();
-    }
+struct ScriptRunnerTest : GameFixture, ::testing::Test {
+    ScriptRunnerTest() { runtime.scene().build(); }
 
     int run(const std::string& script) {
         std::istringstream in(script);
@@ -27,7 +23,10 @@ struct ScriptRunnerTest : ShellFixture, ::testing::Test {
 
 TEST_F(ScriptRunnerTest, DumpWritesTheSceneAsJson) {
     const auto file = folder / "scene.json";
-    ASSERT_EQ(run("# the home panel\n\nwait 0.5\ndump " + file.string() + "\nquit\ntap Nowhere\n"), 0) << errors.str();
+    ASSERT_EQ(
+        run("# the home panel\n\nwaitfor Game/MainPanel/LibraryPanel\ndump " + file.string() + "\nquit\ntap Nowhere\n"),
+        0)
+        << errors.str();
     const auto text = readFile(file);
     ASSERT_TRUE(text);
     const auto nodes = parseJson(*text);
@@ -36,7 +35,6 @@ TEST_F(ScriptRunnerTest, DumpWritesTheSceneAsJson) {
     for (const Json& node : *nodes)
         sawHeading = sawHeading || (node["path"] == "Game/MainPanel/LibraryPanel/Heading" && node["text"] == "Library");
     EXPECT_TRUE(sawHeading);
-    EXPECT_NEAR(clock->now(), 0.5, 1e-9);
 }
 
 TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndNamesItsLine) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <expected>
+#include <string>
+#include <vector>
+
+#include "backend/BackendServer.h"
+
+namespace kav {
+
+struct BackendOptions {
+    bool help = false;
+    BackendServerSettings settings;
+};
+
+// The command line of kav-backend (arguments without the program name). --port and --data-dir are
+// required unless --help is given.
+std::expected<BackendOptions, std::string> parseBackendOptions(const std::vector<std::string>& arguments);
+std::string backendUsageText(const std::string& program);
+
+}  // namespace kav

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/Switch.h"
+#include "platform/data/Json.h"
+
+namespace kav {
+
+struct BackendServerSettings {
+    std::filesystem::path dataDirectory;  // holds backend.sqlite3
+    std::string titleId = "KAV1";
+    int port = 0;                                        // 0: any free port
+    std::optional<std::filesystem::path> titleDataFile;  // else the built-in title data
+};
+
+// The stand-in game backend: the client REST API (`POST /Client/<Call>`) on 127.0.0.1 only, players in
+// SQLite, the cloud scripts the game calls, and switches that make calls fail for tests. Requests are
+// served on worker threads; they use the storage one at a time.
+class BackendServer {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    explicit BackendServer(BackendServerSettings settings);
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    // The port it listens on.
+    std::expected<int, std::string> start();
+    // Ends delayed and held calls without a reply, then waits for the workers.
+    void stop();
+
+    // Stands in for the platforms' identity services: a code that LoginWithGoogleAccount or
+    // LinkGoogleAccount (an id that LoginWithGameCenter or LinkGameCenterAccount) accepts once within
+    // five minutes, for the platform account `accountId`.
+    std::string issueGoogleAuthCode(std::string accountId);
+    std::string issueGameCenterId(std::string accountId);
+
+    // The server's calendar clock (ticket recharge, countdowns, code expiry); the system clock by default.
+    void setClock(Clock clock);
+
+    // Test switches, by call name: the REST call, or for ExecuteCloudScript the script's FunctionName
+    // (a switch on "ExecuteCloudScript" itself catches every script). One switch per name; a new one
+    // replaces it.
+    void setSwitch(std::string call, Switch s);
+    void clearSwitches();
+    void release(const std::string& call);  // answers the calls a Hold keeps waiting
+    // True once a call of that name is kept waiting by a Hold or a Delay.
+    bool awaitHeld(const std::string& call, std::chrono::milliseconds timeout);
+    // Calls that arrived under that name: a REST call, or a script's FunctionName.
+    int callCount(const std::string& name) const;
+    // The stored player: account, record, statistics and events; nullopt when unknown or not started.
+    std::optional<Json> playerRecord(const std::string& playFabId) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kav

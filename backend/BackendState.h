@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "backend/PlayerStore.h"
+#include "backend/ScriptRegistry.h"
+#include "backend/SessionTickets.h"
+#include "backend/SignInCodes.h"
+#include "backend/StoryCatalogue.h"
+#include "backend/TitleData.h"
+
+namespace kav {
+
+// Everything the client calls work on while the server runs. The server lets one call at a time use it.
+struct BackendState {
+    std::string titleId;
+    PlayerStore store;
+    TitleData titleData;
+    StoryCatalogue catalogue;
+    ScriptRegistry scripts;
+    SessionTickets sessions;
+    // Issued through the server's in-process interface, which works before the server starts too.
+    SignInCodes& googleCodes;
+    SignInCodes& gameCenterCodes;
+};
+
+}  // namespace kav

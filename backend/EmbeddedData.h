@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace kav {
+
+// Texts compiled into the backend, so it runs without data files beside it.
+std::string_view defaultTitleData();  // backend/data/titleData.json
+std::string_view storyCatalogue();    // backend/data/catalogue.json
+
+}  // namespace kav

@@ -1,0 +1,90 @@
+#include "backend/NewPlayer.h"
+
+#include "backend/RandomText.h"
+#include "backend/Wallet.h"
+
+namespace kav {
+namespace {
+
+constexpr std::int64_t kHourMs = 3600 * 1000;
+constexpr std::int64_t kFirstChestDelayMs = 1 * kHourMs;
+constexpr std::int64_t kStarterPackLifetimeMs = 72 * kHourMs;
+constexpr std::int64_t kFeaturedPackLifetimeMs = 48 * kHourMs;
+constexpr std::string_view kRestorableIdAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+
+std::string newRestorableId() {
+    return randomText(4, kRestorableIdAlphabet) + "-" + randomText(4, kRestorableIdAlphabet);
+}
+
+Json storiesOf(const StoryCatalogue& catalogue) {
+    Json states = Json::object();
+    for (const CatalogueStory& story : catalogue.stories()) states[story.storyId] = initialStoryState(story);
+    return states;
+}
+
+Json featuredCoversOf(const StoryCatalogue& catalogue) {
+    Json covers = Json::array();
+    for (const CatalogueStory& story : catalogue.stories()) covers.push_back(featuredCover(story));
+    return covers;
+}
+
+// What only the server reads: the running recharge, the chest and the offers' contents.
+Json serverPart(std::int64_t nowMs) {
+    return {{"ticketsRechargeFrom", nowMs},
+            {"chestReadyAt", nowMs + kFirstChestDelayMs},
+            {"starterPack",
+             {{"itemIds",
+               {"com.velmora.kav.starterpack.1", "com.velmora.kav.starterpack.2", "com.velmora.kav.starterpack.3"}},
+              {"expirationDate", nowMs + kStarterPackLifetimeMs},
+              {"purchased", false}}},
+            {"featuredPack",
+             {{"expirationDate", nowMs + kFeaturedPackLifetimeMs},
+              {"purchased", false},
+              {"itemId", "com.velmora.kav.featured.1"},
+              {"card", 3},
+              {"cash", 5000},
+              {"diamonds", 30},
+              {"extraDiamonds", 10},
+              {"tickets", 2}}}};
+}
+
+Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs) {
+    return {{"level", 1},
+            {"socialPoints", 0},
+            {"virtualCurrency", {{"CS", 5000}, {"GM", 20}, {"TK", kTicketsMax}}},
+            {"dailyAdReward", 1},
+            {"dailyIncome", 0},
+            {"unlockedCardList", Json::object()},
+            {"storyChoices", Json::object()},
+            {"CharacterNames", Json::object()},
+            {"storyCharacterChoices", Json::object()},
+            {"storyCharacterVariations", Json::object()},
+            {"storiesState", storiesOf(catalogue)},
+            {"currentStoryId", ""},
+            {"cryptoInfo",
+             {{"etherumPrice", 1800}, {"facilityLevel", 1}, {"cryptoAmount", 0.0}, {"lastTimeCollected", nowMs}}},
+            {"realEstateInfo", {{"totalDailyRevenue", 0}, {"assets", Json::object()}, {"goalAchievedInfo", ""}}},
+            {"instantTradingInfo", {{"dailyTradingSessionCount", 0}, {"adChance", true}}},
+            {"playerSex", ""},
+            {"extraData", {{"firstPackPurchase", false}}},
+            {"storiesFeaturedCover", featuredCoversOf(catalogue)},
+            {"restorableId", newRestorableId()},
+            {"upliftInfo", {{"dailyUpliftSessionCount", 0}, {"adChance", true}}},
+            {"chaptersCompleted", 0},
+            {"getStoryRewardsByChest", true},
+            {"displayNameChosen", false},
+            {"storyOnBoardingLink", catalogue.onboardingLink()},
+            {"server", serverPart(nowMs)}};
+}
+
+}  // namespace
+
+Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs) {
+    Account account;
+    account.playFabId = std::move(playFabId);
+    account.createdMs = nowMs;
+    account.record = newRecord(catalogue, nowMs);
+    return account;
+}
+
+}  // namespace kav

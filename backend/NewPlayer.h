@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backend/Account.h"
+#include "backend/StoryCatalogue.h"
+
+namespace kav {
+
+// A player the login just created: starting balances, every catalogue story at chapter 1, the
+// onboarding chapter first, and the starter offers running from now.
+Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs);
+
+}  // namespace kav

@@ -1,0 +1,73 @@
+#include "backend/PlayerResult.h"
+
+#include <algorithm>
+
+#include "backend/Wallet.h"
+
+namespace kav {
+namespace {
+
+constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
+constexpr std::int64_t kDeleteContentTimeoutMs = 30 * kDayMs;
+
+const Json& serverPart(const Json& record) {
+    static const Json empty = Json::object();
+    const Json* server = findMember(record, "server");
+    return server ? *server : empty;
+}
+
+std::int64_t millisecondsUntil(const Json& object, std::string_view member, std::int64_t nowMs) {
+    const Json* at = findMember(object, member);
+    const std::int64_t atMs = at ? readIntStrict(*at).value_or(0) : 0;
+    return std::max<std::int64_t>(0, atMs - nowMs);
+}
+
+// {"status", "expirationRemainingTime", "new", <infoName>: info}
+Json offer(std::string_view infoName, Json info, std::int64_t nowMs) {
+    const std::int64_t remaining = millisecondsUntil(info, "expirationDate", nowMs);
+    return {{"status", "succeeded"},
+            {"expirationRemainingTime", remaining},
+            {"new", false},
+            {std::string(infoName), std::move(info)}};
+}
+
+Json starterPackCatalog(const Json& server, std::int64_t nowMs) {
+    Json info = server.contains("starterPack") ? server["starterPack"] : Json::object();
+    info["expired"] = millisecondsUntil(info, "expirationDate", nowMs) == 0;
+    return offer("starterPackInfo", std::move(info), nowMs);
+}
+
+Json featuredPackInfo(const Json& server, std::int64_t nowMs) {
+    return offer("featuredPackInfo", server.contains("featuredPack") ? server["featuredPack"] : Json::object(), nowMs);
+}
+
+Json userIdentities(const Account& account) {
+    Json identities = Json::object();
+    if (account.customId) identities["CustomId"] = *account.customId;
+    if (account.googleId) identities["GoogleId"] = *account.googleId;
+    if (account.gameCenterId) identities["GameCenterId"] = *account.gameCenterId;
+    return identities;
+}
+
+}  // namespace
+
+Json playerResult(const Account& account, std::int64_t nowMs) {
+    const Json& record = account.record;
+    const Json& server = serverPart(record);
+    Json result = {{"configurationValues",
+                    {{"ticketsMaxValue", kTicketsMax},
+                     {"ticketsMaxTimeValue", kTicketRechargeSeconds},
+                     {"deleteContentTimeOut", kDeleteContentTimeoutMs}}}};
+    for (const auto& [name, value] : record.items())
+        if (name != "server") result[name] = value;
+    result["nextChestRewardTime"] = millisecondsUntil(server, "chestReadyAt", nowMs);
+    result["virtualCurrencyRechargeTimes"] = rechargeTimes(record, nowMs);
+    result["nextLoyaltyReward"] = kDayMs - (nowMs % kDayMs + kDayMs) % kDayMs;
+    result["displayName"] = account.displayName;
+    result["starterPackCatalog"] = starterPackCatalog(server, nowMs);
+    result["featuredPackInfo"] = featuredPackInfo(server, nowMs);
+    result["userIdentities"] = userIdentities(account);
+    return result;
+}
+
+}  // namespace kav

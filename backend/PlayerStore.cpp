@@ -1,0 +1,144 @@
+#include "backend/PlayerStore.h"
+
+#include <array>
+
+namespace kav {
+namespace {
+
+constexpr std::array<std::string_view, 3> kSchema = {
+    "CREATE TABLE IF NOT EXISTS players (playFabId TEXT PRIMARY KEY, customId TEXT UNIQUE, googleId TEXT UNIQUE, "
+    "gameCenterId TEXT UNIQUE, displayName TEXT NOT NULL DEFAULT '', pushToken TEXT NOT NULL DEFAULT '', "
+    "created INTEGER NOT NULL, record TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS statistics (playFabId TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, "
+    "PRIMARY KEY (playFabId, name))",
+    "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, playFabId TEXT NOT NULL, "
+    "name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL)",
+};
+
+// Every statement below is a constant; values always go in as parameters.
+const std::string kColumns = "playFabId, customId, googleId, gameCenterId, displayName, pushToken, created, record";
+const std::string kSelect = "SELECT " + kColumns + " FROM players WHERE ";
+
+std::string selectByIdentity(Identity identity) {
+    switch (identity) {
+        case Identity::Google: return kSelect + "googleId = ?1";
+        case Identity::GameCenter: return kSelect + "gameCenterId = ?1";
+        case Identity::CustomId: break;
+    }
+    return kSelect + "customId = ?1";
+}
+
+SqlValue optionalText(const std::optional<std::string>& text) {
+    if (text) return *text;
+    return nullptr;
+}
+
+std::optional<std::string> optionalColumn(const SqlRow& row, std::size_t index) {
+    if (std::holds_alternative<std::nullptr_t>(row[index])) return std::nullopt;
+    return textColumn(row, index);
+}
+
+Stored<Account> accountFrom(const SqlRow& row) {
+    auto record = parseJson(textColumn(row, 7));
+    if (!record || !record->is_object()) return std::unexpected("the stored record of a player is damaged");
+    return Account{textColumn(row, 0), optionalColumn(row, 1), optionalColumn(row, 2), optionalColumn(row, 3),
+                   textColumn(row, 4), textColumn(row, 5),     integerColumn(row, 6),  std::move(*record)};
+}
+
+// The columns in kColumns order.
+std::vector<SqlValue> accountValues(const Account& account) {
+    return {account.playFabId,
+            optionalText(account.customId),
+            optionalText(account.googleId),
+            optionalText(account.gameCenterId),
+            account.displayName,
+            account.pushToken,
+            account.createdMs,
+            dumpJson(account.record)};
+}
+
+Stored<void> done(const Stored<std::vector<SqlRow>>& ran) {
+    if (!ran) return std::unexpected(ran.error());
+    return {};
+}
+
+}  // namespace
+
+Stored<PlayerStore> PlayerStore::open(const std::filesystem::path& file) {
+    auto database = SqliteDatabase::open(file);
+    if (!database) return std::unexpected(database.error());
+    for (std::string_view statement : kSchema)
+        if (auto made = database->run(statement); !made)
+            return std::unexpected("cannot set up the store: " + made.error());
+    return PlayerStore(std::move(*database));
+}
+
+Stored<std::optional<Account>> PlayerStore::findOne(std::string_view sql, const std::string& value) {
+    auto rows = db_.run(sql, {value});
+    if (!rows) return std::unexpected(rows.error());
+    if (rows->empty()) return std::optional<Account>();
+    auto account = accountFrom(rows->front());
+    if (!account) return std::unexpected(account.error());
+    return std::optional<Account>(std::move(*account));
+}
+
+Stored<std::optional<Account>> PlayerStore::find(const std::string& playFabId) {
+    return findOne(kSelect + "playFabId = ?1", playFabId);
+}
+
+Stored<std::optional<Account>> PlayerStore::findBy(Identity identity, const std::string& value) {
+    return findOne(selectByIdentity(identity), value);
+}
+
+Stored<void> PlayerStore::insert(const Account& account) {
+    return done(db_.run("INSERT INTO players (" + kColumns + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                        accountValues(account)));
+}
+
+Stored<void> PlayerStore::save(const Account& account) {
+    return done(
+        db_.run("UPDATE players SET customId = ?2, googleId = ?3, gameCenterId = ?4, displayName = ?5, "
+                "pushToken = ?6, created = ?7, record = ?8 WHERE playFabId = ?1",
+                accountValues(account)));
+}
+
+Stored<bool> PlayerStore::displayNameTaken(const std::string& name, const std::string& exceptPlayFabId) {
+    auto rows = db_.run("SELECT 1 FROM players WHERE displayName = ?1 COLLATE NOCASE AND playFabId <> ?2 LIMIT 1",
+                        {name, exceptPlayFabId});
+    if (!rows) return std::unexpected(rows.error());
+    return !rows->empty();
+}
+
+Stored<void> PlayerStore::setStatistic(const std::string& playFabId, const std::string& name, std::int64_t value) {
+    return done(
+        db_.run("INSERT INTO statistics (playFabId, name, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT (playFabId, name) DO UPDATE SET value = excluded.value",
+                {playFabId, name, value}));
+}
+
+Stored<Json> PlayerStore::statistics(const std::string& playFabId) {
+    auto rows = db_.run("SELECT name, value FROM statistics WHERE playFabId = ?1 ORDER BY name", {playFabId});
+    if (!rows) return std::unexpected(rows.error());
+    Json values = Json::object();
+    for (const SqlRow& row : *rows) values[textColumn(row, 0)] = integerColumn(row, 1);
+    return values;
+}
+
+Stored<void> PlayerStore::addEvent(const std::string& playFabId, const std::string& name, const Json& body,
+                                   std::int64_t timeMs) {
+    return done(db_.run("INSERT INTO events (playFabId, name, body, time) VALUES (?1, ?2, ?3, ?4)",
+                        {playFabId, name, dumpJson(body), timeMs}));
+}
+
+Stored<Json> PlayerStore::events(const std::string& playFabId) {
+    auto rows = db_.run("SELECT name, body, time FROM events WHERE playFabId = ?1 ORDER BY id", {playFabId});
+    if (!rows) return std::unexpected(rows.error());
+    Json list = Json::array();
+    for (const SqlRow& row : *rows)
+        list.push_back({{"EventName", textColumn(row, 0)},
+                        {"Body", parseJson(textColumn(row, 1)).value_or(Json())},
+                        {"Timestamp", integerColumn(row, 2)}});
+    return list;
+}
+
+}  // namespace kav

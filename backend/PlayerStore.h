@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "backend/Account.h"
+#include "backend/SqliteDatabase.h"
+#include "platform/data/Json.h"
+
+namespace kav {
+
+template <class T>
+using Stored = std::expected<T, std::string>;
+
+// Players, their statistics and their events in one SQLite file.
+class PlayerStore {
+public:
+    static Stored<PlayerStore> open(const std::filesystem::path& file);
+
+    Stored<std::optional<Account>> find(const std::string& playFabId);
+    Stored<std::optional<Account>> findBy(Identity identity, const std::string& value);
+    Stored<void> insert(const Account& account);
+    Stored<void> save(const Account& account);
+    // Display names are unique per title, compared without letter case.
+    Stored<bool> displayNameTaken(const std::string& name, const std::string& exceptPlayFabId);
+
+    Stored<void> setStatistic(const std::string& playFabId, const std::string& name, std::int64_t value);
+    Stored<Json> statistics(const std::string& playFabId);  // {name: value}
+    Stored<void> addEvent(const std::string& playFabId, const std::string& name, const Json& body, std::int64_t timeMs);
+    Stored<Json> events(const std::string& playFabId);  // [{"EventName", "Body", "Timestamp"}] oldest first
+
+private:
+    explicit PlayerStore(SqliteDatabase database) : db_(std::move(database)) {}
+    Stored<std::optional<Account>> findOne(std::string_view sql, const std::string& value);
+
+    SqliteDatabase db_;
+};
+
+}  // namespace kav

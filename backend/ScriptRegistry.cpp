@@ -1,0 +1,22 @@
+#include "backend/ScriptRegistry.h"
+
+#include "backend/CurrencyScripts.h"
+#include "backend/LoginScripts.h"
+
+namespace kav {
+
+void ScriptRegistry::add(std::string name, Script script) { scripts_[std::move(name)] = std::move(script); }
+
+const Script* ScriptRegistry::find(std::string_view name) const {
+    const auto found = scripts_.find(name);
+    return found == scripts_.end() ? nullptr : &found->second;
+}
+
+ScriptRegistry standardScripts() {
+    ScriptRegistry registry;
+    addLoginScripts(registry);
+    addCurrencyScripts(registry);
+    return registry;
+}
+
+}  // namespace kav

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/data/Json.h"
+
+namespace kav {
+
+// The player's virtual currencies in the record's "virtualCurrency": "CS" cash, "GM" gems and "TK"
+// tickets. Tickets recharge on the server's clock, one every kTicketRechargeSeconds up to kTicketsMax;
+// "server"."ticketsRechargeFrom" holds when the running recharge began.
+inline constexpr std::int64_t kTicketsMax = 3;
+inline constexpr std::int64_t kTicketRechargeSeconds = 10800;
+
+bool isCurrency(std::string_view currency);
+std::int64_t balance(const Json& record, std::string_view currency);
+
+// Adds the tickets recharged up to `nowMs`, so every later read sees the balance of that moment.
+void settleTickets(Json& record, std::int64_t nowMs);
+// Seconds until the next ticket of a settled record; 0 while the tickets are full.
+std::int64_t secondsToRecharge(const Json& record, std::int64_t nowMs);
+// {"TK": {"SecondsToRecharge", "RechargeMax"}}
+Json rechargeTimes(const Json& record, std::int64_t nowMs);
+
+// Takes `amount` (already checked against the balance) from a settled record. Spending from full
+// tickets starts the recharge.
+void spend(Json& record, std::string_view currency, std::int64_t amount, std::int64_t nowMs);
+
+}  // namespace kav

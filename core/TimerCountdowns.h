@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sched/Routine.h"
+#include "platform/sched/TaskHandle.h"
+
+namespace kav {
+
+class GameManager;
+
+// The once-a-second countdowns of the game manager's timer map: ticket recharge, free chest, daily reset and the
+// two pack offers. Each routine belongs to the game manager and ends with it.
+class TimerCountdowns {
+public:
+    explicit TimerCountdowns(GameManager& game) : game_(game) {}
+
+    Routine reduceTimer();
+    // One chest countdown at a time: a new start replaces the running one.
+    void countDownChestRewardTimer(std::int64_t countDownStartValue);
+    Routine launchDailyTimer(std::int64_t midnightTime);
+    Routine launchStarterPackTimer(std::int64_t starterPackExpirationTime);
+    Routine launchFeaturedPackTimer(std::int64_t featuredPackExpirationTime);
+
+    // A backend result set the recharge time: the next time it runs out, the ticket state is asked for again.
+    void setTicketRecharge(std::int64_t milliseconds);
+
+private:
+    Routine chestCountdown();
+    void showTicketCountdown(std::int64_t remaining);
+    void resetDay();
+    std::int64_t* runningTimer(const char* name);
+
+    GameManager& game_;
+    TaskHandle chest_;
+    bool ticketRefreshAsked_ = false;
+};
+
+// Hours, minutes and seconds of `energy` seconds, as 01:02:05; hours take as many digits as they need.
+std::string convertEnergyTimerToText(std::int64_t energy);
+
+}  // namespace kav

@@ -1,0 +1,230 @@
+#include <chrono>
+
+#include "core/GameManager.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/TitleConfig.h"
+#include "core/utility/UtilityValues.h"
+#include "online/CloudScriptReply.h"
+#include "online/GuestName.h"
+#include "online/PlayFabManager.h"
+#include "platform/log/Log.h"
+#include "platform/services/DeviceInfo.h"
+#include "platform/services/PlatformSignIn.h"
+#include "platform/shell/Runtime.h"
+
+namespace kav {
+namespace {
+
+GameManager& game() { return *GameManager::Instance; }
+
+std::int64_t unixSeconds(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+std::optional<Json> titleValue(const TitleData& data, const char* key) {
+    const auto entry = data.find(key);
+    if (entry == data.end()) return std::nullopt;
+    auto parsed = parseJson(entry->second);
+    if (!parsed || !parsed->is_object()) {
+        Log::warning(std::string("title data \"") + key + "\" is not a JSON object");
+        return std::nullopt;
+    }
+    return *parsed;
+}
+
+}  // namespace
+
+void PlayFabManager::newLogin() {
+    Preferences& preferences = runtime_.preferences();
+    if (preferences.has("retrievePlayerWithGoogle")) {
+        preferences.deleteKey("retrievePlayerWithGoogle");
+        loginWithGoogleToRestore();
+    } else if (!preferences.has("retrievePlayerWithGameCenter")) {
+        normalLogin();
+    } else {
+        preferences.deleteKey("retrievePlayerWithGameCenter");
+        loginWithGameCenterToRestore();
+    }
+}
+
+void PlayFabManager::normalLogin() {
+    Preferences& preferences = runtime_.preferences();
+    std::string customId = preferences.getString("PLAYER_ID");
+    if (!preferences.has("PLAYER_ID")) {
+        preferences.setInt("existingAccountAlreadyChecked", 1);
+        customId = newCustomId();
+        preferences.setString("PLAYER_ID", customId);
+        initPrefs();
+    }
+    if (!game().userId.empty()) customId = game().userId;
+    game().displayLoadingScreen(true, true);
+    client_.loginWithCustomId(customId, true, [this, customId](std::expected<LoginResult, BackendError> login) {
+        if (!login) {
+            onError(login.error());
+            return;
+        }
+        loginAction(*login);
+        game().userId = customId;
+    });
+}
+
+// The device, the time and a random part: two devices that share an id and start in the same second still get
+// accounts of their own.
+std::string PlayFabManager::newCustomId() {
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string randomPart;
+    std::uniform_int_distribution<int> digit(0, 15);
+    for (int i = 0; i < 12; ++i) randomPart += kHex[digit(random_)];
+    return deviceUniqueIdentifier() + std::to_string(unixSeconds(runtime_.wallClock().utcNow())) + "-" + randomPart;
+}
+
+void PlayFabManager::loginWithGoogleToRestore() { restoreWith(runtime_.googleSignIn(), "Google"); }
+
+void PlayFabManager::loginWithGameCenterToRestore() { restoreWith(runtime_.gameServicesSignIn(), "game services"); }
+
+void PlayFabManager::restoreWith(PlatformSignIn& signIn, const char* kind) {
+    game().displayLoadingScreen(true, true);
+    const bool google = &signIn == &runtime_.googleSignIn();
+    signIn.signIn([kind, google](SignInResult signedIn) {
+        // The answer may come after a reload: it belongs to whichever manager is there now.
+        PlayFabManager* manager = Instance;
+        if (manager == nullptr) return;
+        game().displayLoadingScreen(false, true);
+        if (signedIn.outcome != SignInResult::Outcome::Success) {
+            // Nothing to restore from: this device's own account goes on.
+            Log::warning(std::string("the ") + kind + " sign-in ended without an account: " + signedIn.message);
+            manager->normalLogin();
+            return;
+        }
+        auto restored = [manager](std::expected<LoginResult, BackendError> login) {
+            game().displayLoadingScreen(false, true);
+            if (!login) {
+                Log::error("error " + login.error().report());
+                game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+                return;
+            }
+            manager->runtime_.preferences().deleteAll();
+            manager->loginAction(*login);
+        };
+        if (google)
+            manager->client_.loginWithGoogleAccount(signedIn.authCode, false, restored);
+        else
+            manager->client_.loginWithGameCenter(signedIn.authCode, false, restored);
+    });
+}
+
+void PlayFabManager::loginAction(const LoginResult& login) {
+    Preferences& preferences = runtime_.preferences();
+    if (!preferences.has("PLAYFAB_ID")) preferences.setString("PLAYFAB_ID", login.playFabId);
+    // Whichever of crash reporting and the login is ready second hands over the player id.
+    if (game().deleteFlag("firebaseInitialized")) {
+        runtime_.crashReporter().setUserId(login.playFabId);
+        runtime_.analytics().setUserId(login.playFabId);
+    } else {
+        game().addOrUpdateFlag("playfabUserId", login.playFabId);
+    }
+    dataCheck(login.newlyCreated, login.playFabId);
+}
+
+void PlayFabManager::dataCheck(bool isNew, const std::string& playfabId) {
+    auto watch = startWatchdog("dataCheck");
+    client_.getTitleData({"liveVersions", "config"},
+                         [this, isNew, playfabId, watch](std::expected<TitleData, BackendError> data) {
+                             answer(watch);
+                             if (!data) {
+                                 onError(data.error());
+                                 return;
+                             }
+                             onTitleData(isNew, playfabId, *data);
+                         });
+}
+
+void PlayFabManager::onTitleData(bool isNew, const std::string& playfabId, const TitleData& data) {
+    if (auto liveVersions = titleValue(data, "liveVersions")) {
+        const Json* live = findMember(*liveVersions, settings_.appVersion);
+        if (live != nullptr && live->is_object() && findMember(*live, "revision") != nullptr) {
+            specificRevision = jsonTextForm(*findMember(*live, "revision"));
+            if (isNew)
+                postCreationService(playfabId, false);
+            else
+                getPlayer(playfabId);
+        } else {
+            if (isNew) postCreationService(playfabId, true);
+            game().showUpdatePop();
+        }
+    } else {
+        // Without the versions no player can be loaded; the player gets a way to start over instead of a splash
+        // screen that never ends.
+        Log::error("the title data has no \"liveVersions\"");
+        game().displayErrorPop(true, "UNKNOWN ERROR", false, true, [this] { reboot(); });
+    }
+    if (auto config = titleValue(data, "config")) Utility::applyConfig(*config);
+}
+
+void PlayFabManager::postCreationService(const std::string& playerId, bool doNothing) {
+    updatePlayerStats("notificationEnabled", 1);
+    callCloudScript(
+        "postCreationService",
+        [this, playerId, doNothing](const CloudScriptResult& result) {
+            game().displayLoadingScreen(false, true);
+            if (doNothing) return;
+            auto map = resultMap(result);
+            if (!map) {
+                showScriptError(game(), result);
+                return;
+            }
+            game().getPlayerDataFromServer(*map, playerId);
+            game().startRoutine(game().setupHomePage(), "setupHomePage");
+            runtime_.preferences().setString("cryptoCollectionTimestamp",
+                                             std::to_string(unixSeconds(runtime_.wallClock().utcNow()) + 3600));
+        },
+        Json{{"playerName", Utility::generateNameFromId(playerId, random_)}});
+}
+
+void PlayFabManager::getPlayer(const std::string& id) {
+    callCloudScript("getPlayer", [this, id](const CloudScriptResult& result) { onPlayerResult(result, id); });
+}
+
+void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::string& id) {
+    Utility::showPlayfabLogs(result.logs);
+    auto map = resultMap(result);
+    if (!map) {
+        // No record is better than an empty one: the player sees the error instead.
+        showScriptError(game(), result);
+        return;
+    }
+    game().getPlayerDataFromServer(*map, id);
+    if (const Json* oldName = findMember(*map, "oldDisplayName")) {
+        const std::string name = oldName->is_null() ? "" : jsonTextForm(*oldName);
+        if (!name.empty())
+            UpdateUserTitleDisplayName(name, [name] { game().currentPlayer.displayName = name; }, true);
+    }
+    if (runtime_.preferences().getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) != 1) makePlayerInternalDataPublic();
+    game().startRoutine(game().setupHomePage(), "setupHomePage");
+}
+
+void PlayFabManager::makePlayerInternalDataPublic() {
+    callCloudScript("makePlayerInternalDataPublic", [this](const CloudScriptResult& result) {
+        if (result.functionResult)
+            runtime_.preferences().setInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC, 1);
+        else if (result.error)
+            showScriptError(game(), result);
+    });
+}
+
+void PlayFabManager::initPrefs() {
+    Preferences& preferences = runtime_.preferences();
+    preferences.setInt(Utility::TUTORIAL_ON_GOING, 1);
+    for (const char* box : {"investments", "collectibles", "instantTrading", "realEstate", "mining", "stocks",
+                            "stocksGraph", "goals", "uplift"})
+        preferences.setString(std::string(box) + "_info_box", "0_1000");
+    preferences.setInt(Utility::ACHIEVEMENT_CARD_ONBOARDING, 1);
+    preferences.setInt("goalNotification", 1);
+    preferences.setInt(Utility::PERMISSION_CHANGED, 1);
+    preferences.setInt(Utility::ON_BOARDING_STEP, 0);
+    preferences.setString("INSTALL_TIMESTAMP", std::to_string(unixSeconds(runtime_.wallClock().localNow())));
+    // A desktop has no notification permission to ask for: reminders are allowed.
+    preferences.setInt("NOTIFS_ON", 1);
+}
+
+}  // namespace kav

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "online/CloudScriptCallInfo.h"
+#include "online/OnlineSettings.h"
+#include "platform/services/BackendClient.h"
+#include "platform/ui/Behaviour.h"
+
+namespace kav {
+
+class GameManager;
+class PlatformSignIn;
+class Runtime;
+
+// The game's one client of the hosted game backend: the login, the title data, the cloud-script call path with its
+// watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets).
+class PlayFabManager : public Behaviour {
+public:
+    static PlayFabManager* Instance;
+
+    PlayFabManager(Runtime& runtime, OnlineSettings settings);
+    ~PlayFabManager() override;
+    void awake() override;
+
+    std::string specificRevision;  // pinned by "liveVersions"; empty: the latest revision
+    std::string environment;       // "dev" or "live"
+
+    // Login and the first player result.
+    void newLogin();
+    void normalLogin();
+    void loginWithGoogleToRestore();
+    void loginWithGameCenterToRestore();
+    void loginAction(const LoginResult& login);
+    void dataCheck(bool isNew, const std::string& playfabId);
+    void postCreationService(const std::string& playerId, bool doNothing);
+    void getPlayer(const std::string& id);
+    void initPrefs();
+
+    // The call path. Every handler runs after SERVER_RETURN is set, on the main thread.
+    void callCloudScript(const std::string& functionName, CloudScriptAction action,
+                         std::optional<Json> parameters = std::nullopt, bool transparent = true);
+    void callAsyncCloudScript(const std::string& functionName, CloudScriptAction action,
+                              std::optional<Json> parameters = std::nullopt);
+    void callCloudScript(const CloudScriptCallInfo& info);
+    void retry();
+    void reboot();
+    // A request other than a cloud script failed: the retry popup, whose button sends `resend` (or, without one,
+    // starts the game over).
+    void onError(const BackendError& error, std::function<void()> resend = {});
+
+    // Smaller requests.
+    void updatePlayerStats(const std::string& name, int value);
+    void updateStoryStats(int chaptersCount, int storyID);
+    void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters);
+    void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action, bool showLoading);
+    void registerForPush();
+    void getTicketInfo();
+    void consumeResources(const std::string& currency, int amount);
+
+private:
+    struct Watch;
+    std::shared_ptr<Watch> startWatchdog(const std::string& serviceName);
+    Routine waitBeforeServerTO(std::string serviceName, std::shared_ptr<Watch> watch);
+    void answer(const std::shared_ptr<Watch>& watch);
+
+    void customIdLogin(const std::string& customId, bool newIdentifier);
+    void restoreWith(PlatformSignIn& signIn, const char* kind);
+    void onTitleData(bool isNew, const std::string& playfabId, const TitleData& data);
+    void onPlayerResult(const CloudScriptResult& result, const std::string& id);
+    void makePlayerInternalDataPublic();
+    CloudScriptRequest scriptRequest(const CloudScriptCallInfo& info) const;
+    void sendScript(const CloudScriptCallInfo& info, std::shared_ptr<Watch> watch, bool retried);
+    void onScriptFailure(const CloudScriptCallInfo& info, const BackendError& error, bool retried);
+    void track(const std::string& eventName, std::optional<Json> body);
+    std::string newCustomId();
+
+    Runtime& runtime_;
+    OnlineSettings settings_;
+    BackendClient client_;
+    std::mt19937 random_{std::random_device{}()};
+    // What the retry button sends again: the request that failed last.
+    std::function<void()> pendingRetry_;
+};
+
+}  // namespace kav

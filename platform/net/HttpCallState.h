@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/net/HttpMessage.h"
+
+namespace kav::detail {
+
+// What the main thread knows of one request. Only the main thread reads or writes it; the worker merely carries a
+// reference back through the main-thread queue, so a cancel and a completion can never race.
+struct HttpCallState {
+    std::uint64_t id = 0;
+    std::string target;  // method and loggable URL
+    std::function<void(HttpResult)> done;
+    bool keepsResult = false;  // fetched calls keep the result for a routine instead of calling back
+    bool settled = false;      // finished or cancelled
+    HttpResult result = std::unexpected(HttpError{HttpError::Kind::Cancelled, "no result kept"});
+};
+
+// Hands the result over, unless the call was cancelled meanwhile.
+void settle(HttpCallState& state, HttpResult result);
+
+// Ends the call without a callback. The caller's callback is destroyed here, on the main thread, so nothing it
+// holds is ever destroyed by the worker.
+void abandon(HttpCallState& state);
+
+}  // namespace kav::detail

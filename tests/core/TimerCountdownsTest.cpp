@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+#include "core/TimerCountdowns.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+
+namespace kav::test {
+namespace {
+
+TEST(ConvertEnergyTimerToText, HoursMinutesAndSeconds) {
+    struct Case {
+        std::int64_t seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{59, "00:00:59"}, Case{3600, "01:00:00"}, Case{3725, "01:02:05"}, Case{35999, "09:59:59"},
+                          Case{36000, "10:00:00"}, Case{360000, "100:00:00"}})
+        EXPECT_EQ(convertEnergyTimerToText(c.seconds), c.text) << c.seconds;
+}
+
+struct TimerCountdownsTest : GameFixture, ::testing::Test {
+    // The countdowns the login started see their entries gone and end, except the daily one, which never ends.
+    TimerCountdownsTest() {
+        startGame();
+        game().timerSet.clear();
+        driver.advance(1.1);
+        game().timerSet.clear();
+        game().deleteFlag("chestReady");
+    }
+    std::int64_t timer(const char* name) { return game().timerSet.at(name); }
+};
+
+TEST_F(TimerCountdownsTest, TheTicketCountdownShowsTheTimeLeftEverySecond) {
+    game().setTicketRecharge(600000);
+    driver.advance(1.0);  // the countdown ticks a second after the login started it
+    EXPECT_EQ(timer("remainingSecondsToRecharge"), 599000);
+    EXPECT_EQ(driver.text("Game/TopBar/Tickets/Timer/Text"), "00:09:59");
+    EXPECT_NEAR(game().ticketsTimerImage->fillAmount, 599.0 / 10800.0, 1e-6);
+}
+
+TEST_F(TimerCountdownsTest, AFullTicketMarkNeverChangesByItself) {
+    game().setTicketRecharge(-1);
+    driver.advance(5.0);
+    EXPECT_EQ(timer("remainingSecondsToRecharge"), -1);
+}
+
+TEST_F(TimerCountdownsTest, AChestCountdownAtZeroIsReadyAtOnceAndARestartReplacesTheRunningOne) {
+    game().countDownChestRewardTimer(0);
+    EXPECT_TRUE(game().isFlagOn("chestReady"));
+    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/ChestButton"));
+
+    game().deleteFlag("chestReady");
+    game().countDownChestRewardTimer(10000);
+    game().countDownChestRewardTimer(10000);
+    driver.advance(2.5);
+    EXPECT_EQ(timer("chestTime"), 7000) << "one countdown, one second a second";
+}
+
+TEST_F(TimerCountdownsTest, ADailyCountdownAtZeroResetsTheDayAtOnce) {
+    game().currentPlayer.dailyAdReward = 0;
+    game().currentPlayer.upliftInfo = UpliftInfo{3, false};
+    game().launchDailyTimer(0);
+    EXPECT_EQ(timer("dailyTimer"), 86400000 - 1000);
+    EXPECT_EQ(game().currentPlayer.dailyAdReward, 1);
+    EXPECT_TRUE(game().currentPlayer.upliftInfo->adChance);
+    EXPECT_EQ(game().currentPlayer.upliftInfo->dailyUpliftSessionCount, 0);
+}
+
+TEST_F(TimerCountdownsTest, ASecondPackCountdownLeavesTheRunningOneAlone) {
+    game().launchStarterPackTimer(5000);
+    game().launchStarterPackTimer(99000);
+    driver.advance(2.5);
+    EXPECT_EQ(timer("starterPackTimer"), 2000);
+    game().currentPlayer.starterPackInfo = StarterPackInfo{};
+    driver.advance(3.0);
+    EXPECT_FALSE(game().timerSet.contains("starterPackTimer"));
+    EXPECT_TRUE(game().currentPlayer.starterPackInfo->expired);
+}
+
+TEST_F(TimerCountdownsTest, CountdownsLoseTheTimeSpentInTheBackground) {
+    game().launchFeaturedPackTimer(100000);
+    runtime.setPaused(true);
+    wallClock->advance(std::chrono::seconds(30));
+    runtime.setPaused(false);
+    EXPECT_EQ(timer("featuredPackTimer"), 100000 - 1000 - 30000);
+}
+
+}  // namespace
+}  // namespace kav::test

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/UtilityValues.h"
+#include "platform/data/Files.h"
+
+namespace kav::test {
+namespace {
+
+struct LoginTest : GameFixture, ::testing::Test {
+    // A second start of the game on the same device and backend: a new runtime, the same data.
+    void restart() {
+        runtime.scene().root().destroyChildren();
+        runtime.scene().flushDestroyed();
+        runtime.preferences().save();
+        startGame();
+    }
+};
+
+TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
+    startGame();
+    ASSERT_TRUE(homeShown);
+    Preferences& preferences = runtime.preferences();
+    const std::string customId = preferences.getString("PLAYER_ID");
+    EXPECT_TRUE(std::regex_match(customId, std::regex("[0-9a-f]{16}[0-9]+-[0-9a-f]{12}"))) << "device, time, random";
+    const std::string playerId = preferences.getString("PLAYFAB_ID");
+    EXPECT_EQ(playerId, game().currentPlayer.id);
+    EXPECT_EQ(preferences.getInt(Utility::TUTORIAL_ON_GOING), 1);
+    EXPECT_EQ(preferences.getInt(Utility::ON_BOARDING_STEP, -1), 0);
+    EXPECT_EQ(preferences.getString("goals_info_box"), "0_1000");
+    EXPECT_EQ(preferences.getInt("existingAccountAlreadyChecked"), 1);
+    EXPECT_TRUE(preferences.has("cryptoCollectionTimestamp"));
+    EXPECT_EQ(server().callCount("postCreationService"), 1);
+    EXPECT_EQ(server().callCount("getPlayer"), 0);
+    const auto record = server().playerRecord(playerId);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(std::regex_search(dumpJson(*record), std::regex("Guest[0-9]{1,8}"))) << "a guest name from the id";
+
+    restart();
+    ASSERT_TRUE(homeShown);
+    EXPECT_EQ(preferences.getString("PLAYER_ID"), customId);
+    EXPECT_EQ(game().currentPlayer.id, playerId);
+    EXPECT_EQ(server().callCount("getPlayer"), 1);
+    // Made public after the record came: the reply may follow the home panel.
+    EXPECT_TRUE(driver.framesUntil(
+        [&] { return preferences.getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) == 1; }));
+    EXPECT_EQ(server().callCount("makePlayerInternalDataPublic"), 1);
+
+    restart();
+    EXPECT_EQ(server().callCount("makePlayerInternalDataPublic"), 1) << "made public once";
+    EXPECT_EQ(server().callCount("postCreationService"), 1);
+}
+
+struct TitleDataTest : ShellFixture, ::testing::Test {
+    // The game against a backend serving `titleData` as its title data.
+    void startWith(const Json& titleData) {
+        const auto file = folder / "title.json";
+        ASSERT_TRUE(writeFileAtomic(file, dumpJson(titleData)));
+        BackendServerSettings settings;
+        settings.dataDirectory = folder / "backend";
+        settings.titleDataFile = file;
+        server = std::make_unique<BackendServer>(settings);
+        auto port = server->start();
+        ASSERT_TRUE(port) << port.error();
+        installGame(runtime, onlineSettingsFor("http://127.0.0.1:" + std::to_string(*port), "KAV1"));
+        runtime.scene().build();
+        driver.frames(1);
+    }
+    bool popupSays(const char* path) { return driver.visible(path); }
+
+    std::unique_ptr<BackendServer> server;
+};
+
+TEST_F(TitleDataTest, AVersionTheTitleDoesNotListShowsTheUpdatePopup) {
+    startWith(Json{{"liveVersions", dumpJson(Json{{"0.9.0", {{"revision", 4}}}})}});
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/UpdatePopup"); }));
+    // A new player's record is still made on the server, and its result is not used.
+    ASSERT_TRUE(driver.framesUntil([this] { return server->callCount("postCreationService") == 1; }));
+    driver.frames(5);
+    EXPECT_NE(GameManager::Instance->currentPrefabType, PrefabType::LIBRARY);
+}
+
+TEST_F(TitleDataTest, TitleDataWithoutVersionsOffersAStartOver) {
+    startWith(Json{{"config", dumpJson(Json{{"leaderBoardLevelUnlock", "5"}})}});
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "UNKNOWN ERROR");
+    EXPECT_TRUE(driver.visible("Game/ErrorPopup/Card/Buttons/DynamicRetryButton"));
+    EXPECT_EQ(Utility::LEADERBOARD_LEVEL_UNLOCK, 5) << "the config still applies";
+}
+
+}  // namespace
+}  // namespace kav::test
