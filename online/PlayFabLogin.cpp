@@ -197,7 +197,8 @@ void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::
     if (const Json* oldName = findMember(*map, "oldDisplayName")) {
         const std::string name = oldName->is_null() ? "" : jsonTextForm(*oldName);
         if (!name.empty())
-            UpdateUserTitleDisplayName(name, [name] { game().currentPlayer.displayName = name; }, true);
+            UpdateUserTitleDisplayName(
+                name, [name] { game().currentPlayer.displayName = name; }, true);
     }
     if (runtime_.preferences().getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) != 1) makePlayerInternalDataPublic();
     game().startRoutine(game().setupHomePage(), "setupHomePage");

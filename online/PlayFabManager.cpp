@@ -106,15 +106,15 @@ CloudScriptRequest PlayFabManager::scriptRequest(const CloudScriptCallInfo& info
 }
 
 void PlayFabManager::sendScript(const CloudScriptCallInfo& info, std::shared_ptr<Watch> watch, bool retried) {
-    client_.executeCloudScript(
-        scriptRequest(info), [this, info, watch, retried](std::expected<CloudScriptResult, BackendError> reply) {
-            answer(watch);
-            if (!reply) {
-                onScriptFailure(info, reply.error(), retried);
-                return;
-            }
-            if (info.action) info.action(*reply);
-        });
+    client_.executeCloudScript(scriptRequest(info),
+                               [this, info, watch, retried](std::expected<CloudScriptResult, BackendError> reply) {
+                                   answer(watch);
+                                   if (!reply) {
+                                       onScriptFailure(info, reply.error(), retried);
+                                       return;
+                                   }
+                                   if (info.action) info.action(*reply);
+                               });
 }
 
 void PlayFabManager::onScriptFailure(const CloudScriptCallInfo& info, const BackendError& error, bool retried) {

@@ -48,9 +48,8 @@ void PlayFabManager::UpdateUserTitleDisplayName(const std::string& name, std::fu
             answer(watch);
             if (showLoading) game().displayLoadingScreen(false, true);
             if (!reply) {
-                onError(reply.error(), [this, name, action, showLoading] {
-                    UpdateUserTitleDisplayName(name, action, showLoading);
-                });
+                onError(reply.error(),
+                        [this, name, action, showLoading] { UpdateUserTitleDisplayName(name, action, showLoading); });
                 return;
             }
             Log::debug("User story display name updated==>" + name);

@@ -45,8 +45,7 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     EXPECT_EQ(game().currentPlayer.id, playerId);
     EXPECT_EQ(server().callCount("getPlayer"), 1);
     // Made public after the record came: the reply may follow the home panel.
-    EXPECT_TRUE(driver.framesUntil(
-        [&] { return preferences.getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) == 1; }));
+    EXPECT_TRUE(driver.framesUntil([&] { return preferences.getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) == 1; }));
     EXPECT_EQ(server().callCount("makePlayerInternalDataPublic"), 1);
 
     restart();
