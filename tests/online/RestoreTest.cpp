@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
+#include "platform/services/LocalAccountChooser.h"
+
+namespace kav::test {
+namespace {
+
+struct RestoreTest : GameFixture, ::testing::Test {
+    RestoreTest() { startGame(); }
+
+    // The game starts again on this device, as after the settings asked for a restore.
+    void restartWithRestore(const char* request) {
+        runtime.preferences().setInt(request, 1);
+        runtime.scene().root().destroyChildren();
+        runtime.scene().flushDestroyed();
+        runtime.scene().build();
+        driver.frames(1);
+    }
+
+    // Links the local platform account to the player of this device, through the backend's own API.
+    void linkLocalGoogleAccount() {
+        BackendClient client(runtime.http(), runtime.scheduler(), backend->onlineSettings().backend);
+        bool linked = false;
+        client.loginWithCustomId(runtime.preferences().getString("PLAYER_ID"), false, [&](auto login) {
+            ASSERT_TRUE(login);
+            client.linkGoogleAccount(server().issueGoogleAuthCode("local"), false, [&](auto reply) {
+                ASSERT_TRUE(reply) << reply.error().report();
+                linked = true;
+            });
+        });
+        ASSERT_TRUE(driver.framesUntil([&] { return linked; }));
+    }
+};
+
+TEST_F(RestoreTest, ALinkedAccountIsRestoredAndThisDevicesPreferencesGo) {
+    const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
+    linkLocalGoogleAccount();
+    runtime.preferences().setInt("MUSIC_ON", 0);
+    restartWithRestore("retrievePlayerWithGoogle");
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    EXPECT_EQ(game().currentPlayer.id, playerId);
+    EXPECT_FALSE(runtime.preferences().has("MUSIC_ON")) << "a restore starts from the account's own state";
+    EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGoogle"));
+    EXPECT_EQ(runtime.preferences().getString("PLAYFAB_ID"), playerId);
+    EXPECT_EQ(server().callCount("LoginWithGoogleAccount"), 1);
+}
+
+TEST_F(RestoreTest, ACancelledSignInGoesOnWithThisDevicesAccount) {
+    const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
+    auto chooser = std::make_unique<LocalAccountChooser>(runtime.scheduler().mainThread(), nullptr);
+    chooser->answerNext({SignInResult::Outcome::Cancelled, "", "the player closed the chooser"});
+    runtime.setGameServicesSignIn(std::move(chooser));
+    restartWithRestore("retrievePlayerWithGameCenter");
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    EXPECT_EQ(game().currentPlayer.id, playerId);
+    EXPECT_EQ(server().callCount("LoginWithGameCenter"), 0);
+    EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGameCenter"));
+}
+
+TEST_F(RestoreTest, AnAccountThatWasNeverLinkedIsNotFoundAndSaysSo) {
+    restartWithRestore("retrievePlayerWithGoogle");
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text").value_or(""), "UNKNOWN ERROR");
+    EXPECT_TRUE(runtime.preferences().has("PLAYER_ID")) << "nothing of this device is lost";
+}
+
+}  // namespace
+}  // namespace kav::test
