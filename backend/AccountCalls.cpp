@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <limits>
+#include <vector>
 
 #include "backend/CallSupport.h"
 #include "backend/ClientCalls.h"

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -69,6 +70,7 @@ struct BackendServer::Impl {
     std::optional<BackendState> state;
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
+    std::atomic<bool> listenerEnded = false;
 
     std::int64_t nowMs() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(clock().time_since_epoch()).count();
@@ -160,7 +162,13 @@ std::expected<int, std::string> BackendServer::start() {
         return std::unexpected("cannot listen on " + std::string(kHost) + ":" + std::to_string(impl.settings.port));
     }
     impl.switches.reopen();
-    impl.listener = std::thread([&impl] { impl.http->listen_after_bind(); });
+    impl.listenerEnded = false;
+    impl.listener = std::thread([&impl] {
+        impl.http->listen_after_bind();
+        impl.listenerEnded = true;
+    });
+    // The server's stop() reaches only a loop that has begun; a stop right after start must not miss it.
+    while (!impl.http->is_running() && !impl.listenerEnded) std::this_thread::yield();
     Log::debug("backend: listening on http://" + std::string(kHost) + ":" + std::to_string(port));
     return port;
 }

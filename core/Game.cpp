@@ -1,16 +1,23 @@
 #include "core/Game.h"
 
 #include "core/GameScene.h"
+#include "core/PrefabType.h"
+#include "core/TutorialArrow.h"
 #include "core/utility/UtilityValues.h"
 #include "library/NewLibraryManager.h"
+#include "moneygames/InvestmentsManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
+#include "progression/ShopManager.h"
 
 namespace kav {
 
 void installGame(Runtime& runtime, const OnlineSettings& online) {
     Utility::restoreDefaults();
-    runtime.prefabs().add("LibraryPanel", buildLibraryPanel);
+    runtime.prefabs().add(prefabName(PrefabType::LIBRARY), buildLibraryPanel);
+    runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
+    runtime.prefabs().add(prefabName(PrefabType::SHOP), buildShopPanel);
+    runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.scene().setBuilder([&runtime, online](Scene& scene) { buildGameScene(runtime, scene, online); });
 }
 

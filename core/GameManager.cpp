@@ -24,26 +24,6 @@ constexpr double kPurchaseReplayDelaySeconds = 1.2;
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.velmora.kav";
 constexpr const char* kAccountNotVerified = "The linked account could not be verified. Please sign in again.";
 
-const char* prefabName(PrefabType type) {
-    switch (type) {
-        case PrefabType::LIBRARY: return "LibraryPanel";
-        case PrefabType::STORIES: return "StoriesPanel";
-        case PrefabType::INVESTMENTS: return "InvestmentsPanel";
-        case PrefabType::CRYPTOMINING: return "CryptoMiningPanel";
-        case PrefabType::REAL_ESTATE: return "RealEstatePanel";
-        case PrefabType::CARDS: return "CardsPanel";
-        case PrefabType::SP500: return "StockMarketPanel";
-        case PrefabType::INSTANT_TRADING: return "InstantTradingPanel";
-        case PrefabType::ACHIEVEMENT: return "AchievementPanel";
-        case PrefabType::SHOP: return "ShopPanel";
-        case PrefabType::WELCOME_PAGE: return "WelcomePagePanel";
-        case PrefabType::UPLIFT: return "UpliftPanel";
-        case PrefabType::LEADERBOARD: return "LeaderboardPanel";
-        case PrefabType::NONE: break;
-    }
-    return "";
-}
-
 bool isMiniGame(PrefabType type) {
     return type == PrefabType::CRYPTOMINING || type == PrefabType::REAL_ESTATE || type == PrefabType::SP500 ||
            type == PrefabType::INSTANT_TRADING;
@@ -67,6 +47,13 @@ GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : runtime_(runt
     ticketsTimerText = bar.ticketsTimerText;
     ticketTimerContainer = bar.ticketTimerContainer;
     infoContainer = bar.infoContainer;
+    ticketInfoContainer = bar.ticketInfoContainer;
+    footer = parts.footer.footer;
+    footerButtons = parts.footer.footerButtons;
+    footerInfoBoxList = parts.footer.footerInfoBoxList;
+    goalNotification = parts.footer.goalNotification;
+    goalNotificationText = parts.footer.goalNotificationText;
+    inputBlocker = parts.inputBlocker;
     mainPanel_ = parts.mainPanel;
     splash = parts.splash;
     loadingScreen = parts.loadingScreen;
@@ -170,6 +157,8 @@ Routine GameManager::setupHomePage() {
     runHomeRoute(route);
     const bool settledRoute = route.kind == HomeRoute::Kind::Library || route.kind == HomeRoute::Kind::Deeplink;
     if (settledRoute && isFlagOn("purchaseAction")) startRoutine(validatePurchaseAtStartup(), "purchase replay");
+    enableFooterButtons(true);
+    updateFooterBadge();
     if (Utility::notificationData) Utility::notificationData->clear();
     co_return;
 }
@@ -194,15 +183,21 @@ HomeRouteInputs GameManager::homeRouteInputs() const {
     return inputs;
 }
 
-void GameManager::runHomeRoute(const HomeRoute& /*route*/) {
-    // The chapter start, the tutorial arrow and the deep-link targets join these routes as their screens
-    // arrive; until then each of those players lands in the library.
+void GameManager::runHomeRoute(const HomeRoute& route) {
+    using Kind = HomeRoute::Kind;
+    if (route.kind == Kind::Deeplink) {
+        checkDeeplink();
+        return;
+    }
+    // The chapter start joins the first-chapter routes when the story lists arrive; until then those players land
+    // in the library too.
     hideSplash();
     displayLoadingScreen(false, true);
-    showLibrary();
+    footerClick(0);
+    showPrefab(PrefabType::LIBRARY);
+    if (route.arrowFooterChild)
+        enforceClickToContinue(*footer->child(static_cast<std::size_t>(*route.arrowFooterChild)), false, 207);
 }
-
-void GameManager::showLibrary() { showPrefab(PrefabType::LIBRARY); }
 
 void GameManager::reload() {
     displayLoadingScreen(true, false);
@@ -273,17 +268,6 @@ void GameManager::displayErrorPop(bool val, std::string_view mainText, bool show
 }
 
 void GameManager::showMessage(MessageInfo info) { messageQueue.push_back(std::move(info)); }
-
-void GameManager::showPrefab(PrefabType type) {
-    const char* name = prefabName(type);
-    if (!runtime_.prefabs().contains(name)) {
-        Log::error(std::string("no panel \"") + name + "\" in this build");
-        return;
-    }
-    if (currentPrefab != nullptr) currentPrefab->destroy();
-    currentPrefab = runtime_.prefabs().instantiate(name, *mainPanel_);
-    currentPrefabType = currentPrefab != nullptr ? type : PrefabType::NONE;
-}
 
 void GameManager::hideSplash() { splash->setActive(false); }
 

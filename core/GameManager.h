@@ -1,30 +1,37 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/Footer.h"
 #include "core/HomeRoute.h"
 #include "core/MessageInfo.h"
 #include "core/PrefabType.h"
+#include "core/ResourceType.h"
 #include "core/ScreenResolutionType.h"
 #include "core/TimerCountdowns.h"
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
 #include "online/CloudScriptCallInfo.h"
 #include "platform/data/Json.h"
+#include "platform/media/Tween.h"
+#include "platform/sched/TaskHandle.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/ui/Behaviour.h"
 
 namespace kav {
 
 class Image;
+class MissingResourcesManager;
 class Node;
 class Runtime;
 class Text;
@@ -32,6 +39,8 @@ class Text;
 // The scene objects the game manager drives, made by the scene builder.
 struct GameSceneParts {
     TopBar topBar;
+    Footer footer;
+    Node* inputBlocker = nullptr;
     Node* mainPanel = nullptr;  // where the current main panel is shown
     Node* splash = nullptr;
     Node* loadingScreen = nullptr;
@@ -41,6 +50,7 @@ struct GameSceneParts {
     Node* updatePop = nullptr;
     Node* existingAccountPop = nullptr;
     Node* firstScreenPanel = nullptr;
+    MissingResourcesManager* missingResourcesManager = nullptr;
 };
 
 // The one central object of the game scene: the player record, the timers and flags, the top bar, the main
@@ -91,12 +101,46 @@ public:
     // The ticket countdown ran out: the backend says how many tickets there are now.
     void askTicketInfo();
 
+    // Spending and gains: the record changes now, the top-bar counter counts to it.
+    void consumeResources(ResourceType type, std::int64_t value);
+    void goToStore(int category);
+    void updateFooterBadge();
+
     void displayLoadingScreen(bool show, bool transparent);
     void displayErrorPop(bool val, std::string_view mainText, bool showRetryButton, bool showDynamicRetryButton,
                          std::function<void()> action = {});
     void showMessage(MessageInfo info);
-    void showPrefab(PrefabType type);
     void hideSplash();
+
+    // Panels, the footer and the top bar.
+    void showPrefab(PrefabType type);
+    Routine showPrefabCoroutine(PrefabType prefab);
+    void goToMenu(int menuIndex);
+    void footerClick(int index);
+    void enableFooterButtons(bool active);
+    void displayTip(Node& gObject, const std::optional<std::string>& text);
+    void hideTip(Node& gObject);
+    void displayHudForStory(bool show);
+    void displayFooter(bool show);
+    void unpressGemsButton();
+    void unPressTicketsButton();
+    void showTicketInfoContainer();
+    void showSocialPointContainer();
+    void hideSocialPointTicketInfo();
+    void updateGoalNotification();
+    void updateInvestmentBadge();
+    void updateShopBadge();
+    void updateCollectiblesBadge();
+    void updateLibraryBadge();
+
+    // The spending gate: the caller awaits it, then reads missingResourcesManager->success.
+    Routine showMissingResources(std::int32_t cashValue, std::int32_t ticketValue, bool sub, bool subGems);
+    Routine showMissingResources(std::int64_t cashValue, std::int32_t ticketValue, bool sub, bool subGems);
+
+    // Deep links and tutorial guidance.
+    void checkDeeplink();
+    void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
+    void blockInput(bool show, bool transparent);
 
     // Lifecycle popups, bound to their buttons.
     void showQuitPop(bool val);
@@ -121,6 +165,13 @@ public:
     Text* ticket = nullptr;
     Image* spBar = nullptr;
     Node* trophee = nullptr;
+    Node* footer = nullptr;
+    std::array<Node*, 6> footerButtons{};
+    std::array<Node*, 3> footerInfoBoxList{};
+    Node* goalNotification = nullptr;
+    Text* goalNotificationText = nullptr;
+    Node* ticketInfoContainer = nullptr;
+    Node* inputBlocker = nullptr;
     Image* ticketsTimerImage = nullptr;
     Text* ticketsTimerText = nullptr;
     Node* currentPrefab = nullptr;
@@ -149,19 +200,33 @@ public:
     bool onBoardingFinsihed = true;
     std::map<std::string, int> newStoriesNotf;
     Node* firstScreenPanel = nullptr;
+    MissingResourcesManager* missingResourcesManager = nullptr;
 
 private:
     void classifyScreen();
+    void goToLibrary();
+    void onCryptoStatus(const CloudScriptResult& result);
+    void setTabLocked(int tab, bool locked);
+    bool tabLocked(int tab) const;
+    void showBadge(Node& badge, int count);
+    void animateCounter(Text& label, std::int64_t to);
+    void addSocialPoints(std::int64_t value);
+    void showSocialPointsStep(std::int64_t shown);
+    void finishSocialPoints();
     void onReportingChecked(DependencyStatus status);
     void runHomeRoute(const HomeRoute& route);
     Routine validatePurchaseAtStartup();
-    void showLibrary();
     HomeRouteInputs homeRouteInputs() const;
     void catchUpTimers(std::chrono::system_clock::duration away);
 
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
     TimerCountdowns countdowns_{*this};
+    TaskHandle prefabSwitch_;
+    std::map<const Text*, Tween> counterTweens_;
+    // A social-points gain being counted up: where it started and where it ends.
+    std::optional<std::int64_t> socialPointsTarget_;
+    std::int64_t socialPointsShown_ = 0;
 };
 
 }  // namespace kav

@@ -10,9 +10,11 @@
 #include "core/TopBar.h"
 #include "online/PlayFabManager.h"
 #include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
+#include "progression/MissingResourcesManager.h"
 
 namespace kav {
 namespace {
@@ -21,6 +23,21 @@ constexpr float kTopBarHeight = 190.0f;
 
 // Buttons of the shared popups act on whichever game manager the scene has now.
 GameManager& game() { return *GameManager::Instance; }
+
+// Blocks the whole screen while the tutorial points at one control, which is lifted above it.
+Node& buildInputBlocker(Node& root) {
+    Node& blocker = root.addChild("InputBlocker");
+    blocker.rect = RectLayout::fill();
+    blocker.sortingOrder = SortingOrders::inputBlocker;
+    blocker.add<Image>(Color::rgb(0x000000, 128));
+    blocker.setActive(false);
+    return blocker;
+}
+
+void bindPlusButtons(const TopBar& bar) {
+    bar.gemsPlus->add<Button>([] { game().unpressGemsButton(); });
+    bar.ticketsPlus->add<Button>([] { game().unPressTicketsButton(); });
+}
 
 void buildPopups(Node& root, GameSceneParts& parts) {
     parts.quitPop = &buildQuitPopup(
@@ -47,12 +64,18 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     root.rect = RectLayout::fill();
     GameSceneParts parts;
     parts.mainPanel = &root.addChild("MainPanel");
-    parts.mainPanel->rect = RectLayout::fill(0, kTopBarHeight, 0, 0);
+    parts.mainPanel->rect = RectLayout::fill(0, kTopBarHeight, 0, Footer::height);
     parts.topBar = buildTopBar(root);
+    bindPlusButtons(parts.topBar);
+    parts.footer = buildFooter(
+        root, [](int tab) { game().goToMenu(tab); }, [](Node& tip) { game().hideTip(tip); });
+    parts.inputBlocker = &buildInputBlocker(root);
     buildPopups(root, parts);
     buildOverlays(root, parts);
+    Node& missingResources = buildMissingResourcesPopup(root);
     root.add<PlayFabManager>(runtime, online);
-    root.add<GameManager>(runtime, parts);
+    GameManager& manager = root.add<GameManager>(runtime, parts);
+    manager.missingResourcesManager = missingResources.get<MissingResourcesManager>();
 }
 
 }  // namespace kav

@@ -20,4 +20,9 @@ enum class PrefabType {
     LEADERBOARD = 12,
 };
 
+// The kind's own name, as the action trail records it: "LIBRARY".
+const char* prefabTypeName(PrefabType type);
+// The registered panel that shows the kind: "LibraryPanel".
+const char* prefabName(PrefabType type);
+
 }  // namespace kav

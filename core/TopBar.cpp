@@ -22,40 +22,41 @@ Text& addLabel(Node& parent, const char* name, RectLayout rect, float fontSize) 
 }
 
 // A rounded holder with an icon on the left and its amount; `tag` lets reward flights find the counter.
-Node& addCounter(Node& parent, const char* name, const char* tag, float x, float width, const char* glyph,
+Node& addCounter(Node& parent, const char* name, const char* tag, float fromX, float toX, const char* glyph,
                  Color iconColor, Text*& amount) {
     Node& counter = parent.addChild(name);
     counter.tag = tag;
-    counter.rect = RectLayout::at({0, 0.5f}, {width, 96}, {x, 0}, {0, 0.5f});
+    counter.rect = RectLayout::spanX(fromX, toX, 0.5f, 96);
     counter.add<Image>(kPillColor);
     Node& icon = counter.addChild("Icon");
     icon.rect = RectLayout::at({0, 0.5f}, {88, 88}, {4, 0}, {0, 0.5f});
     icon.add<Image>(iconColor);
     addLabel(icon, "Glyph", RectLayout::fill(), 52).text = glyph;
-    amount = &addLabel(counter, "Value", RectLayout::fill(96, 0, 16, 0), 46);
+    amount = &addLabel(counter, "Value", RectLayout::fill(96, 0, 16, 0), 42);
     return counter;
 }
 
 // The shop's way in; the counter's amount makes room for it.
-void addPlusButton(Node& counter, Text& amount) {
+Node& addPlusButton(Node& counter, Text& amount) {
     Node& plus = counter.addChild("Plus");
     plus.rect = RectLayout::at({1, 0.5f}, {72, 72}, {-8, 0}, {1, 0.5f});
     plus.add<Image>(Color::rgb(0x3FB56B));
     addLabel(plus, "Glyph", RectLayout::fill(), 56).text = "+";
     amount.node().rect = RectLayout::fill(96, 0, 88, 0);
+    return plus;
 }
 
 void addLevel(Node& bar, TopBar& parts) {
     Node& levelNode = bar.addChild("Level");
     levelNode.tag = "SOCIAL_POINTS";
-    levelNode.rect = RectLayout::at({0, 0.5f}, {330, 120}, {24, 0}, {0, 0.5f});
+    levelNode.rect = RectLayout::spanX(0.015f, 0.245f, 0.5f, 120);
     Node& badge = levelNode.addChild("Badge");
     badge.rect = RectLayout::at({0, 0.5f}, {110, 110}, {0, 0}, {0, 0.5f});
     badge.add<Image>(Color::rgb(0xE2A93B));
     parts.level = &addLabel(badge, "Value", RectLayout::fill(), 52);
 
     Node& track = levelNode.addChild("Progress");
-    track.rect = RectLayout::at({0, 0.5f}, {200, 28}, {120, 20}, {0, 0.5f});
+    track.rect = RectLayout::fill(120, 66, 0, 26);
     track.add<Image>(kPillColor);
     Node& fill = track.addChild("Fill");
     fill.rect = RectLayout::fill();
@@ -67,11 +68,12 @@ void addLevel(Node& bar, TopBar& parts) {
 }
 
 void addTickets(Node& bar, TopBar& parts) {
-    Node& tickets = addCounter(bar, "Tickets", "TICKETS", 1010, 260, "T", Color::rgb(0xE5484D), parts.ticket);
+    Node& tickets = addCounter(bar, "Tickets", "TICKETS", 0.7f, 0.885f, "T", Color::rgb(0xE5484D), parts.ticket);
     parts.ticketInfoContainer = &tickets;
-    addPlusButton(tickets, *parts.ticket);
+    parts.ticketsPlus = &addPlusButton(tickets, *parts.ticket);
     Node& timer = tickets.addChild("Timer");
-    timer.rect = RectLayout::at({0.5f, 1}, {250, 44}, {0, 4}, {0.5f, 0});
+    timer.rect = RectLayout::spanX(0, 1, 1, 44, 4);
+    timer.rect.pivot = {0.5f, 0};
     timer.setActive(false);
     Node& ring = timer.addChild("Ring");
     ring.rect = RectLayout::at({0, 0.5f}, {40, 40}, {0, 0}, {0, 0.5f});
@@ -83,7 +85,7 @@ void addTickets(Node& bar, TopBar& parts) {
 
 void addTrophee(Node& bar, TopBar& parts) {
     Node& trophee = bar.addChild("Trophee");
-    trophee.rect = RectLayout::at({1, 0.5f}, {120, 120}, {-20, 0}, {1, 0.5f});
+    trophee.rect = RectLayout::spanX(0.9f, 0.985f, 0.5f, 120);
     trophee.add<Image>(Color::rgb(0xE2A93B));
     Node& icon = trophee.addChild("Icon");
     icon.rect = RectLayout::fill(16, 16, 16, 16);
@@ -110,9 +112,9 @@ TopBar buildTopBar(Node& parent) {
     parts.infoContainer = &bar;
 
     addLevel(bar, parts);
-    addCounter(bar, "Cash", "CASH", 370, 310, "$", Color::rgb(0x3FB56B), parts.cash);
-    Node& gems = addCounter(bar, "Gems", "GEMS", 700, 290, "\u25C6", Color::rgb(0x8E5CE6), parts.gems);
-    addPlusButton(gems, *parts.gems);
+    addCounter(bar, "Cash", "CASH", 0.255f, 0.475f, "$", Color::rgb(0x3FB56B), parts.cash);
+    Node& gems = addCounter(bar, "Gems", "GEMS", 0.485f, 0.69f, "\u25C6", Color::rgb(0x8E5CE6), parts.gems);
+    parts.gemsPlus = &addPlusButton(gems, *parts.gems);
     addTickets(bar, parts);
     addTrophee(bar, parts);
     return parts;

@@ -22,7 +22,9 @@ struct TopBar {
     Node* ticketTimerContainer = nullptr;  // shown while tickets are below the maximum
     Image* ticketsTimerImage = nullptr;
     Text* ticketsTimerText = nullptr;
-    Node* trophee = nullptr;  // the leaderboard button; its third child is its "new" mark
+    Node* trophee = nullptr;      // the leaderboard button; its third child is its "new" mark
+    Node* gemsPlus = nullptr;     // the shop's way in for gems
+    Node* ticketsPlus = nullptr;  // and for tickets
 };
 
 TopBar buildTopBar(Node& parent);

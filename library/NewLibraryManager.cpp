@@ -20,7 +20,8 @@ std::string chapterLine(const StoryState& story) {
 
 void addStoryRow(Node& list, const StoryState& story, int index) {
     Node& row = list.addChild(story.storyId);
-    row.rect = RectLayout::at({0.5f, 0}, {1320, kRowHeight}, {0, kListTop + index * (kRowHeight + kRowGap)}, {0.5f, 0});
+    row.rect =
+        RectLayout::spanX(0.04f, 0.96f, 0, kRowHeight, kListTop + static_cast<float>(index) * (kRowHeight + kRowGap));
     row.add<Image>(Color::rgb(0x2C3E66));
     Node& title = row.addChild("Title");
     title.rect = RectLayout::fill(40, 20, 40, 80);
@@ -65,7 +66,7 @@ Node& buildLibraryPanel(Node& parent) {
     panel.rect = RectLayout::fill();
     panel.add<Image>(Color::rgb(0x14203A));
     Node& heading = panel.addChild("Heading");
-    heading.rect = RectLayout::at({0.5f, 0}, {1320, 140}, {0, 40}, {0.5f, 0});
+    heading.rect = RectLayout::spanX(0.04f, 0.7f, 0, 140, 40);
     auto& headingText = heading.add<Text>("Library", 72, Color::rgb(0xF4F1EA));
     headingText.bold = true;
     headingText.horizontal = TextAlign::Start;

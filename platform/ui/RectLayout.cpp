@@ -31,4 +31,14 @@ RectLayout RectLayout::at(Vec2 anchor, Vec2 size, Vec2 position, Vec2 pivot) {
     return layout;
 }
 
+RectLayout RectLayout::spanX(float fromX, float toX, float anchorY, float height, float y) {
+    RectLayout layout;
+    layout.anchorMin = {fromX, anchorY};
+    layout.anchorMax = {toX, anchorY};
+    layout.sizeDelta = {0, height};
+    layout.position = {0, y};
+    layout.pivot = {0.5f, anchorY};
+    return layout;
+}
+
 }  // namespace kav

@@ -24,6 +24,9 @@ struct RectLayout {
     static RectLayout fill(float left = 0, float top = 0, float right = 0, float bottom = 0);
     // A fixed-size rect whose pivot sits at `anchor` of the parent, moved by `position`.
     static RectLayout at(Vec2 anchor, Vec2 size, Vec2 position = {}, Vec2 pivot = {0.5f, 0.5f});
+    // Spans the parent's width from fraction `fromX` to `toX`, `height` tall, its vertical pivot at `anchorY` of the
+    // parent, moved down by `y`: a layout that keeps its proportions on narrow and wide canvases.
+    static RectLayout spanX(float fromX, float toX, float anchorY, float height, float y = 0);
 };
 
 }  // namespace kav

@@ -56,6 +56,7 @@ TEST_F(HomeRoutingTest, TheNotificationDataIsClearedOnEveryRoute) {
     (*Utility::notificationData)["open_current"] = "1";
     runtime.preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
     routeHome();
+    driver.advance(0.6);
     ASSERT_TRUE(Utility::notificationData);
     EXPECT_TRUE(Utility::notificationData->empty());
     EXPECT_FALSE(runtime.preferences().has(Utility::SHARED_STORY_NAME_NOT_CHOSEN)) << "a player with stories";

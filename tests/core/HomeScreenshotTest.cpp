@@ -56,5 +56,37 @@ TEST_F(HomeScreenshotTest, TheLibraryShowsTheTopBarBalances) {
     ASSERT_TRUE(bytes && bytes->starts_with("\x89PNG"));
 }
 
+// The frame of the home panels fits every screen class: top bar, footer and library inside the canvas, each
+// picture saved for a person to look at.
+TEST(HomeScreenClasses, TheTopBarAndFooterStayInsideTheCanvas) {
+    struct Case {
+        float width, height;
+        ScreenResolutionType type;
+    };
+    for (const Case& c :
+         {Case{1080, 1920, ScreenResolutionType::NORMAL}, Case{1440, 1920, ScreenResolutionType::SQUARE},
+          Case{1080, 2400, ScreenResolutionType::COMPACT}, Case{1080, 2700, ScreenResolutionType::SUPER_COMPACT}}) {
+        GameFixture f;
+        f.runtime.scene().canvas().screen = {c.width, c.height};
+        f.startGame();
+        ASSERT_TRUE(f.homeShown);
+        EXPECT_EQ(f.game().resolutionType, c.type);
+        const Vec2 size = f.runtime.scene().canvas().size();
+        const Rect canvas{0, 0, size.x, size.y};
+        for (const char* path : {"Game/TopBar", "Game/Footer", "Game/TopBar/Trophee", "Game/Footer/More",
+                                 "Game/MainPanel/LibraryPanel/Heading"}) {
+            EXPECT_TRUE(f.driver.visible(path)) << path;
+            EXPECT_TRUE(inside(canvas, f.driver.find(path)->canvasRect()))
+                << path << " at " << c.width << "x" << c.height;
+        }
+        const Rect bar = f.driver.find("Game/TopBar")->canvasRect();
+        const Rect footer = f.driver.find("Game/Footer")->canvasRect();
+        EXPECT_LE(bar.y + bar.height, footer.y) << "the bars do not overlap";
+        const auto file = f.folder / ("home-" + std::to_string(static_cast<int>(c.width)) + "x" +
+                                      std::to_string(static_cast<int>(c.height)) + ".png");
+        EXPECT_TRUE(f.runtime.screenshot(file, static_cast<int>(c.width), static_cast<int>(c.height)));
+    }
+}
+
 }  // namespace
 }  // namespace kav::test

@@ -104,7 +104,7 @@ TEST_F(PlayerResultIntakeTest, WrongTypedMembersAreSkippedAndLoggedAndTheRestApp
 
     game().currentPrefabType = PrefabType::NONE;
     game().startRoutine(game().setupHomePage());
-    driver.frames(2);
+    driver.advance(0.6);
     EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY);
 }
 

@@ -39,6 +39,18 @@ TEST_F(TimerCountdownsTest, TheTicketCountdownShowsTheTimeLeftEverySecond) {
     EXPECT_NEAR(game().ticketsTimerImage->fillAmount, 599.0 / 10800.0, 1e-6);
 }
 
+TEST_F(TimerCountdownsTest, ARunOutTicketCountdownAsksTheBackendOnce) {
+    game().setTicketRecharge(500);
+    driver.advance(1.0);
+    EXPECT_EQ(timer("remainingSecondsToRecharge"), -500);
+    driver.advance(2.0);
+    ASSERT_TRUE(driver.framesUntil([this] { return server().callCount("getTicketInfo") == 1; }));
+    // The answer: the new player's tickets are full again.
+    ASSERT_TRUE(driver.framesUntil([this] { return timer("remainingSecondsToRecharge") == -1; }));
+    driver.advance(2.0);
+    EXPECT_EQ(server().callCount("getTicketInfo"), 1);
+}
+
 TEST_F(TimerCountdownsTest, AFullTicketMarkNeverChangesByItself) {
     game().setTicketRecharge(-1);
     driver.advance(5.0);

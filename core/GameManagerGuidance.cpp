@@ -1,0 +1,113 @@
+// The game manager's deep links and tutorial guidance.
+#include <memory>
+
+#include "core/GameManager.h"
+#include "core/utility/UtilityValues.h"
+#include "online/CloudScriptReply.h"
+#include "online/PlayFabManager.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+
+namespace kav {
+namespace {
+
+constexpr int kGuidedControlOrder = 54;
+constexpr int kArrowOrder = 55;
+constexpr std::uint8_t kBlockerDim = 128;
+
+// The first button at or under `node`.
+Button* buttonOf(Node& node) {
+    if (auto* button = node.get<Button>()) return button;
+    for (const auto& child : node.children())
+        if (auto* button = buttonOf(*child)) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::checkDeeplink() {
+    const auto& data = *Utility::notificationData;
+    auto has = [&](const char* key) { return data.contains(key); };
+    if (has("open_current")) {
+        addOrUpdateFlag("openCurrent", 1);
+    } else if (has("open_featured")) {
+        addOrUpdateFlag("openFeatured", 1);
+    } else if (has("open_story")) {
+        addOrUpdateFlag("openStory", data.at("open_story"));
+    } else if (has("gem_reward")) {
+        addOrUpdateFlag("pushNotificationReward", 1);
+    } else if (has("open_mining")) {
+        displayLoadingScreen(true, false);
+        PlayFabManager::Instance->callCloudScript("checkCryptoStatus",
+                                                  [this](const CloudScriptResult& result) { onCryptoStatus(result); });
+        hideSplash();
+        footerClick(1);
+        Utility::notificationData->clear();
+        return;
+    } else if (has("open_investment")) {
+        showPrefab(PrefabType::INVESTMENTS);
+        hideSplash();
+        footerClick(1);
+        Utility::notificationData->clear();
+        return;
+    }
+    goToLibrary();
+}
+
+void GameManager::goToLibrary() {
+    hideSplash();
+    displayLoadingScreen(false, true);
+    footerClick(0);
+    showPrefab(PrefabType::LIBRARY);
+    if (Utility::notificationData) Utility::notificationData->clear();
+}
+
+void GameManager::onCryptoStatus(const CloudScriptResult& result) {
+    displayLoadingScreen(false, true);
+    if (auto map = resultMap(result)) {
+        if (hasStatus(*map)) {
+            addOrUpdateFlag("cryptoData", *map);
+            showPrefab(PrefabType::CRYPTOMINING);
+        }
+        return;
+    }
+    showScriptError(*this, result);
+    // Opened from a notification, the player still gets a screen: the hub the footer already points at.
+    showPrefab(PrefabType::INVESTMENTS);
+}
+
+void GameManager::enforceClickToContinue(Node& parent, bool keepTheLock, float positionY) {
+    Node* arrow = runtime_.prefabs().instantiate("TutorialArrow", parent);
+    if (arrow != nullptr) {
+        arrow->sortingOrder = kArrowOrder;
+        arrow->rect.position = {0, -positionY};
+        arrow->setActive(true);
+    }
+    blockInput(true, false);
+    // The control draws, and takes taps, above the blocker until it is pressed.
+    const std::optional<int> ownOrder = parent.sortingOrder;
+    parent.sortingOrder = kGuidedControlOrder;
+    Button* button = buttonOf(parent);
+    if (button == nullptr) {
+        Log::warning("the tutorial points at " + parent.path() + ", which has no button to end it");
+        return;
+    }
+    auto done = std::make_shared<bool>(false);
+    button->addListener([this, &parent, arrow, ownOrder, keepTheLock, done] {
+        if (*done) return;
+        *done = true;
+        if (arrow != nullptr && !arrow->destroyPending()) arrow->destroy();
+        parent.sortingOrder = ownOrder;
+        blockInput(keepTheLock, keepTheLock);
+    });
+}
+
+void GameManager::blockInput(bool show, bool transparent) {
+    inputBlocker->setActive(show);
+    inputBlocker->get<Image>()->color = Color::rgb(0x000000, transparent ? 0 : kBlockerDim);
+}
+
+}  // namespace kav

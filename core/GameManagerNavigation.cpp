@@ -1,0 +1,233 @@
+// The game manager's panel switch, footer, top-bar modes and badges.
+#include <charconv>
+#include <chrono>
+
+#include "core/GameManager.h"
+#include "core/KAVMonoBehaviour.h"
+#include "core/utility/ActionTrail.h"
+#include "core/utility/CollectiblesBadges.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
+#include "platform/ui/Text.h"
+#include "progression/ShopManager.h"
+
+namespace kav {
+namespace {
+
+constexpr double kLoadCheckSeconds = 0.5;
+constexpr float kRaisedIcon = 65.0f;
+constexpr float kRestingIconScale = 0.7f;
+constexpr Color kSelectedTab = Color::rgb(0x2C3E66);
+constexpr Color kRestingTab = Color::rgb(0x1B2A49);
+
+enum Tab { LibraryTab = 0, InvestmentsTab = 1, CardsTab = 2, GoalsTab = 3, ShopTab = 4 };
+
+void setShown(Node& node, bool shown) { node.rect.scale = shown ? Vec2{1, 1} : Vec2{0, 0}; }
+
+std::optional<std::int64_t> parseInt64(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The level from which a tab opens.
+int unlockLevel(int tab) { return tab == CardsTab ? 6 : 2; }
+
+}  // namespace
+
+void GameManager::showPrefab(PrefabType type) {
+    if (!runtime_.prefabs().contains(prefabName(type))) {
+        Log::warning(std::string("no ") + prefabTypeName(type) + " panel in this build");
+        displayLoadingScreen(false, true);
+        return;
+    }
+    // The newest switch wins: an earlier one still waiting for its panel ends here.
+    prefabSwitch_ = scene().scheduler().start(showPrefabCoroutine(type), "panel switch");
+}
+
+Routine GameManager::showPrefabCoroutine(PrefabType prefab) {
+    if (currentPrefab != nullptr) currentPrefab->destroy();
+    currentPrefab = runtime_.prefabs().instantiate(prefabName(prefab), *mainPanel_);
+    if (currentPrefab == nullptr) {
+        displayLoadingScreen(false, true);
+        co_return;
+    }
+    if (auto* loading = currentPrefab->get<KAVMonoBehaviour>()) {
+        displayLoadingScreen(true, false);
+        while (!loading->IsLoaded) co_await Wait::seconds(kLoadCheckSeconds);
+        displayLoadingScreen(false, true);
+    }
+    Utility::pushAction(genericFlags, runtime_.wallClock(), prefabTypeName(prefab));
+    currentPrefabType = prefab;
+    trophee->setActive(prefab != PrefabType::LEADERBOARD);
+    const bool ticketsShown =
+        prefab == PrefabType::LIBRARY || prefab == PrefabType::ACHIEVEMENT || prefab == PrefabType::SHOP;
+    setShown(*ticketInfoContainer, ticketsShown);
+}
+
+void GameManager::goToMenu(int menuIndex) {
+    const bool alreadyShown = (menuIndex == GoalsTab && currentPrefabType == PrefabType::ACHIEVEMENT) ||
+                              (menuIndex == LibraryTab && currentPrefabType == PrefabType::LIBRARY) ||
+                              (menuIndex == InvestmentsTab && currentPrefabType == PrefabType::INVESTMENTS) ||
+                              (menuIndex == CardsTab && currentPrefabType == PrefabType::CARDS);
+    if (alreadyShown) return;
+    const bool locked = tabLocked(menuIndex);
+    if (!locked) {
+        displayLoadingScreen(true, false);
+        footerClick(menuIndex);
+    }
+    switch (menuIndex) {
+        case LibraryTab:
+            // Back from the shop into a chapter joins the chapter start; until then the library shows.
+            showPrefab(PrefabType::LIBRARY);
+            break;
+        case InvestmentsTab:
+        case CardsTab:
+        case GoalsTab:
+            if (locked) {
+                displayTip(*footerInfoBoxList[static_cast<std::size_t>(menuIndex - 1)],
+                           "Unlocks at level " + std::to_string(unlockLevel(menuIndex)));
+                return;
+            }
+            showPrefab(menuIndex == InvestmentsTab ? PrefabType::INVESTMENTS
+                       : menuIndex == CardsTab     ? PrefabType::CARDS
+                                                   : PrefabType::ACHIEVEMENT);
+            break;
+        case ShopTab:
+            if (currentPrefabType != PrefabType::SHOP) {
+                showPrefab(PrefabType::SHOP);
+            } else if (ShopManager::Instance != nullptr) {
+                displayLoadingScreen(false, true);
+                addOrUpdateFlag("showOfferwallPanels", 1);
+                ShopManager::Instance->init();
+            }
+            return;
+        default: return;
+    }
+    deleteFlag("fromStory");
+}
+
+void GameManager::footerClick(int index) {
+    for (int i = 0; i < static_cast<int>(footerButtons.size()); ++i) {
+        Node& button = *footerButtons[static_cast<std::size_t>(i)];
+        const bool selected = i == index;
+        button.get<Image>()->color = selected ? kSelectedTab : kRestingTab;
+        Node& icon = *button.child(0);
+        icon.rect.scale = selected ? Vec2{1, 1} : Vec2{kRestingIconScale, kRestingIconScale};
+        icon.rect.position = selected ? Vec2{0, -kRaisedIcon} : Vec2{0, 0};
+        button.child(1)->setActive(selected);
+    }
+}
+
+void GameManager::enableFooterButtons(bool /*active*/) {
+    const int playerLevel = currentPlayer.level;
+    setTabLocked(InvestmentsTab, playerLevel < unlockLevel(InvestmentsTab));
+    setTabLocked(GoalsTab, playerLevel < unlockLevel(GoalsTab));
+    setTabLocked(CardsTab, playerLevel < unlockLevel(CardsTab));
+}
+
+void GameManager::setTabLocked(int tab, bool locked) {
+    Node& button = *footerButtons[static_cast<std::size_t>(tab)];
+    const ImageMaterial material = locked ? ImageMaterial::Grey : ImageMaterial::Normal;
+    button.get<Image>()->material = material;
+    // The icon is lettering: it fades where a picture would turn grey.
+    button.child(0)->alpha = locked ? 0.4f : 1.0f;
+}
+
+bool GameManager::tabLocked(int tab) const {
+    return footerButtons[static_cast<std::size_t>(tab)]->get<Image>()->material == ImageMaterial::Grey;
+}
+
+void GameManager::displayTip(Node& gObject, const std::optional<std::string>& text) {
+    gObject.setActive(true);
+    if (!text) return;
+    for (const auto& child : gObject.children())
+        if (auto* label = child->get<Text>()) {
+            label->text = *text;
+            return;
+        }
+}
+
+void GameManager::hideTip(Node& gObject) { gObject.setActive(false); }
+
+void GameManager::displayHudForStory(bool show) {
+    setShown(*infoContainer, show);
+    setShown(*footer, show);
+}
+
+void GameManager::displayFooter(bool show) { setShown(*footer, show); }
+
+void GameManager::goToStore(int category) {
+    if (category != 0) addOrUpdateFlag("storePosition", category);
+    displayHudForStory(true);
+    goToMenu(ShopTab);
+}
+
+void GameManager::unpressGemsButton() {
+    // Back from the shop, the library tab takes the player into the chapter again.
+    if (currentPrefabType == PrefabType::STORIES) addOrUpdateFlag("fromStory", true);
+    goToStore(1);
+    addOrUpdateFlag("showOfferwallPanels", 1);
+}
+
+void GameManager::unPressTicketsButton() {
+    goToStore(4);
+    addOrUpdateFlag("showOfferwallPanels", 1);
+}
+
+void GameManager::showTicketInfoContainer() { setShown(*ticketInfoContainer, true); }
+
+void GameManager::showSocialPointContainer() { setShown(*ticketInfoContainer, false); }
+
+void GameManager::hideSocialPointTicketInfo() { setShown(*ticketInfoContainer, false); }
+
+void GameManager::updateFooterBadge() {
+    updateGoalNotification();
+    updateInvestmentBadge();
+    updateShopBadge();
+    updateCollectiblesBadge();
+    updateLibraryBadge();
+}
+
+void GameManager::showBadge(Node& badge, int count) {
+    badge.setActive(count > 0);
+    if (count > 0) badge.child(0)->get<Text>()->text = std::to_string(count);
+}
+
+void GameManager::updateGoalNotification() {
+    showBadge(*goalNotification, runtime_.preferences().getInt("goalNotification"));
+}
+
+void GameManager::updateInvestmentBadge() {
+    const Preferences& preferences = runtime_.preferences();
+    int count = preferences.getInt("stockMarketOptionUnlocked") + preferences.getInt("realEstateOptionUnlocked");
+    if (preferences.has("cryptoCollectionTimestamp")) {
+        const auto collectAt = parseInt64(preferences.getString("cryptoCollectionTimestamp"));
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(runtime_.wallClock().utcNow().time_since_epoch()).count();
+        if (collectAt && now >= *collectAt) ++count;
+    }
+    showBadge(*footerButtons[InvestmentsTab]->child(3), count);
+}
+
+void GameManager::updateShopBadge() {
+    const Preferences& preferences = runtime_.preferences();
+    showBadge(*footerButtons[ShopTab]->child(2),
+              preferences.getInt("featuredpackUnseen") + preferences.getInt("starterpackUnseen"));
+}
+
+void GameManager::updateCollectiblesBadge() {
+    int count = 0;
+    if (runtime_.preferences().has(Utility::COLLECTIBLES_BADGES) && !tabLocked(CardsTab))
+        for (const auto& [group, cards] : Utility::readCollectiblesBadges(runtime_.preferences()))
+            for (const auto& [card, number] : cards) count += number;
+    showBadge(*footerButtons[CardsTab]->child(3), count);
+}
+
+void GameManager::updateLibraryBadge() { footerButtons[LibraryTab]->child(2)->setActive(!newStoriesNotf.empty()); }
+
+}  // namespace kav

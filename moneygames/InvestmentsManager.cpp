@@ -1,0 +1,25 @@
+#include "moneygames/InvestmentsManager.h"
+
+#include "platform/ui/Node.h"
+#include "progression/PlainPanel.h"
+
+namespace kav {
+
+InvestmentsManager* InvestmentsManager::Instance = nullptr;
+
+InvestmentsManager::~InvestmentsManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void InvestmentsManager::awake() { Instance = this; }
+
+void InvestmentsManager::start() { IsLoaded = true; }
+
+Node& buildInvestmentsPanel(Node& parent) {
+    Node& panel = buildPlainPanel(parent, "InvestmentsPanel", "Investments");
+    addPlainLine(panel, "Intro", "The money games open here.");
+    panel.add<InvestmentsManager>();
+    return panel;
+}
+
+}  // namespace kav

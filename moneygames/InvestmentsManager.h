@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/KAVMonoBehaviour.h"
+
+namespace kav {
+
+class Node;
+
+// The investments hub in its least form: a page titled "Investments" where the money games will open.
+class InvestmentsManager : public KAVMonoBehaviour {
+public:
+    static InvestmentsManager* Instance;
+
+    ~InvestmentsManager() override;
+    void awake() override;
+    void start() override;
+};
+
+// "InvestmentsPanel", registered as the panel of the investments hub.
+Node& buildInvestmentsPanel(Node& parent);
+
+}  // namespace kav

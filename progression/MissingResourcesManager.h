@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/ui/Behaviour.h"
+
+namespace kav {
+
+class Button;
+class GameManager;
+class Image;
+class Node;
+class Text;
+
+// What a purchase of missing resources used, left as the generic flag "virtualCurrencyTransaction" for the
+// caller's payment event: "diamonds" the gems paid and, when cash was short and the player held some, "cash"
+// the player's whole balance.
+using VirtualCurrencyTransaction = std::map<std::string, std::int32_t>;
+
+// The popup that sells a cash or ticket shortfall for gems, one offer at a time. The spending gate shows it,
+// calls init and waits for `done`; the caller goes on only when `success` is set, and spends `cashToConsume` and
+// `gemsToConsume` itself when it asked for them not to be spent here. Only the client copy of the record
+// changes: the caller's own cloud script settles the action with the backend. Tickets are never added or taken
+// here; a caller short of a ticket unlocks with the backend itself.
+class MissingResourcesManager : public Behaviour {
+public:
+    // Starts an offer from a clean state. A shortfall of 0 or less is not missing. `sub`: take the cash side of
+    // the payment here; `subGems`: take the gems here.
+    void init(std::int64_t cashValue, std::int64_t ticketValue, std::int32_t level, bool sub, bool subGems);
+    // The close button: answers the offer without buying; `success` stays as it is.
+    void close();
+
+    Text* resourceText = nullptr;  // the missing amount
+    Text* gemsText = nullptr;      // the gem price
+    Image* cashIcon = nullptr;
+    Image* ticketIcon = nullptr;
+    Button* buyButton = nullptr;
+    std::int64_t cash = 0;    // cash shortfall of the offer
+    std::int64_t ticket = 0;  // ticket shortfall of the offer
+    std::int32_t gems = 0;    // gem price of the offer
+    bool done = false;
+    bool success = false;
+    Text* descriptionText = nullptr;
+    std::int64_t gemsToConsume = 0;
+    std::int64_t cashToConsume = 0;
+    // Set by a cash offer and kept until the next one: the cash the price buys, the player's cash once the
+    // action is paid, and the change that takes the player's cash there.
+    std::int64_t amountBought = 0;
+    std::int64_t finalBalance = 0;
+    std::int64_t delta = 0;
+
+private:
+    void reset();
+    void priceCash(std::int32_t level, const GameManager& game);
+    void showOffer();
+    void buy(bool sub, bool subGems);
+    void pay(GameManager& game, bool sub, bool subGems);
+};
+
+// "MissingResourcesPopup", built inactive at SortingOrders::popup, its backdrop taking every tap behind it; the
+// MissingResourcesManager sits on the returned node. Children by index:
+//   MissingResourcesPopup
+//     [0] Card
+//           [0] Header
+//           [1] Message   [0] Text, the question
+//           [2] Buttons   [0] CloseButton  [1] BuyButton
+//           [3] Offer     Missing: CashIcon, TicketIcon, Amount; Price: GemIcon, Gems
+Node& buildMissingResourcesPopup(Node& parent);
+
+}  // namespace kav

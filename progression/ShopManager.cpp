@@ -1,0 +1,60 @@
+#include "progression/ShopManager.h"
+
+#include <array>
+#include <string>
+
+#include "core/GameManager.h"
+#include "platform/data/Preferences.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Node.h"
+#include "progression/PlainPanel.h"
+
+namespace kav {
+namespace {
+
+constexpr const char* kStorePosition = "storePosition";
+constexpr const char* kFeaturedPackUnseen = "featuredpackUnseen";
+constexpr const char* kStarterPackUnseen = "starterpackUnseen";
+constexpr const char* kGemPackPrefix = "com.velmora.kav.diamonds.";
+// The gems of each pack on sale, in display order.
+constexpr std::array<int, 5> kGemPacks = {20, 60, 250, 550, 1500};
+
+void listGemPacks(Node& panel) {
+    for (const int gems : kGemPacks)
+        addPlainLine(panel, kGemPackPrefix + std::to_string(gems), std::to_string(gems) + " Diamonds");
+}
+
+}  // namespace
+
+ShopManager* ShopManager::Instance = nullptr;
+
+ShopManager::~ShopManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ShopManager::awake() { Instance = this; }
+
+void ShopManager::start() {
+    init();
+    IsLoaded = true;
+}
+
+void ShopManager::init() {
+    GameManager& game = *GameManager::Instance;
+    // The shop is one section so far, so there is nowhere to scroll to; the request is spent all the same, so
+    // that it does not move the next opening.
+    game.deleteFlag(kStorePosition);
+    Preferences& preferences = game.runtime().preferences();
+    preferences.deleteKey(kFeaturedPackUnseen);
+    preferences.deleteKey(kStarterPackUnseen);
+    game.updateFooterBadge();
+}
+
+Node& buildShopPanel(Node& parent) {
+    Node& panel = buildPlainPanel(parent, "ShopPanel", "Shop");
+    listGemPacks(panel);
+    panel.add<ShopManager>();
+    return panel;
+}
+
+}  // namespace kav

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/KAVMonoBehaviour.h"
+
+namespace kav {
+
+class Node;
+
+// The shop panel in its least form: a page titled "Shop" listing the gem packs, with no purchases yet. It
+// already clears what opening the shop clears: the section request and the footer's unseen-pack badge.
+class ShopManager : public KAVMonoBehaviour {
+public:
+    static ShopManager* Instance;
+
+    ~ShopManager() override;
+    void awake() override;
+    void start() override;
+
+    // Prepares the shop; runs on its first frame and again when its tab is pressed while it is open.
+    void init();
+};
+
+// "ShopPanel", registered as the panel of the shop.
+Node& buildShopPanel(Node& parent);
+
+}  // namespace kav

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+
+namespace kav::test {
+namespace {
+
+constexpr const char* kFooter = "Game/Footer/";
+
+struct NavigationTest : GameFixture, ::testing::Test {
+    NavigationTest() { startGame(); }
+
+    bool locked(const char* tab) {
+        return driver.find(std::string(kFooter) + tab)->get<Image>()->material == ImageMaterial::Grey;
+    }
+    void settle() { driver.advance(0.6); }
+};
+
+TEST_F(NavigationTest, APanelSwitchWaitsForItsPanelBehindTheOverlayAndKeepsTheTrail) {
+    game().showPrefab(PrefabType::SHOP);
+    EXPECT_TRUE(driver.visible("Game/LoadingScreen"));
+    EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY) << "the kind changes once the panel is loaded";
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    EXPECT_TRUE(driver.visible("Game/MainPanel/ShopPanel"));
+    EXPECT_FALSE(driver.find("Game/MainPanel/LibraryPanel") && driver.visible("Game/MainPanel/LibraryPanel"));
+    const auto* trail = game().flagValue<std::string>("actionQueue");
+    ASSERT_NE(trail, nullptr);
+    EXPECT_NE(trail->find("LIBRARY@"), std::string::npos);
+    EXPECT_NE(trail->find("-SHOP@"), std::string::npos);
+}
+
+TEST_F(NavigationTest, TheNewestOfTwoSwitchesWins) {
+    game().showPrefab(PrefabType::SHOP);
+    game().showPrefab(PrefabType::INVESTMENTS);
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::INVESTMENTS);
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    const std::string trail = *game().flagValue<std::string>("actionQueue");
+    EXPECT_EQ(trail.find("SHOP@"), std::string::npos) << "a superseded switch leaves no trace: " << trail;
+}
+
+TEST_F(NavigationTest, TabsLockByLevelAndALockedTabOnlyShowsItsTip) {
+    struct Case {
+        int level;
+        bool investments, cards, goals;
+    };
+    for (const Case& c : {Case{1, true, true, true}, Case{5, false, true, false}, Case{6, false, false, false}}) {
+        game().currentPlayer.level = c.level;
+        game().enableFooterButtons(true);
+        EXPECT_EQ(locked("Investments"), c.investments) << c.level;
+        EXPECT_EQ(locked("Cards"), c.cards) << c.level;
+        EXPECT_EQ(locked("Goals"), c.goals) << c.level;
+    }
+    game().currentPlayer.level = 1;
+    game().enableFooterButtons(true);
+    ASSERT_EQ(driver.tap("Game/Footer/Investments"), TapResult::Tapped);
+    EXPECT_TRUE(driver.visible("Game/Footer/InvestmentsTip"));
+    EXPECT_EQ(driver.text("Game/Footer/InvestmentsTip/Text").value_or(""), "Unlocks at level 2");
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen")) << "no overlay, no highlight, no panel";
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY);
+    EXPECT_EQ(driver.tap("Game/Footer/InvestmentsTip"), TapResult::Tapped);
+    EXPECT_FALSE(driver.visible("Game/Footer/InvestmentsTip"));
+}
+
+TEST_F(NavigationTest, TheLibraryTabOnTheLibraryDoesNothingAndThePlusButtonsOpenTheShop) {
+    ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+
+    ASSERT_EQ(driver.tap("Game/TopBar/Gems/Plus"), TapResult::Tapped);
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
+    EXPECT_FALSE(game().isFlagOn("fromStory")) << "only from the story panel";
+    EXPECT_TRUE(game().isFlagOn("showOfferwallPanels"));
+    EXPECT_FALSE(game().isFlagOn("storePosition")) << "the shop read and deleted it";
+    EXPECT_TRUE(driver.visible("Game/Footer/Shop/Highlight"));
+    EXPECT_FALSE(driver.visible("Game/Footer/Library/Highlight"));
+
+    game().addOrUpdateFlag("fromStory", true);
+    ASSERT_EQ(driver.tap("Game/TopBar/Tickets/Plus"), TapResult::Tapped);
+    EXPECT_TRUE(game().isFlagOn("fromStory")) << "the shop tab on the shop re-opens it and keeps the flag";
+}
+
+TEST_F(NavigationTest, TheTicketHolderShowsOnTheLibraryGoalsAndShopOnly) {
+    runtime.prefabs().add("CardsPanel", [](Node& parent) -> Node& { return parent.addChild("CardsPanel"); });
+    game().showPrefab(PrefabType::CARDS);
+    EXPECT_FALSE(driver.visible("Game/TopBar/Tickets"));
+    game().showPrefab(PrefabType::SHOP);
+    settle();
+    EXPECT_TRUE(driver.visible("Game/TopBar/Tickets"));
+}
+
+TEST_F(NavigationTest, BadgesCountWhatThePreferencesHold) {
+    Preferences& preferences = runtime.preferences();
+    preferences.setInt("goalNotification", 2);
+    preferences.setInt("featuredpackUnseen", 1);
+    preferences.setInt("starterpackUnseen", 1);
+    preferences.setString("collectiblesBadges", R"({"Goods":{"Car":2,"Boat":1},"Estates":{"Loft":3}})");
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(wallClock->utcNow().time_since_epoch()).count();
+    preferences.setString("cryptoCollectionTimestamp", std::to_string(now + 60));
+    game().currentPlayer.level = 5;
+    game().enableFooterButtons(true);
+    game().updateFooterBadge();
+    EXPECT_EQ(driver.text("Game/Footer/Goals/Badge/Count").value_or(""), "2");
+    EXPECT_EQ(driver.text("Game/Footer/Shop/Badge/Count").value_or(""), "2");
+    EXPECT_FALSE(driver.visible("Game/Footer/Investments/CountBadge")) << "mining is not ready yet";
+    EXPECT_FALSE(driver.visible("Game/Footer/Cards/CountBadge")) << "a locked cards tab hides its badge";
+    EXPECT_FALSE(driver.visible("Game/Footer/Library/Badge"));
+
+    wallClock->advance(std::chrono::seconds(60));
+    game().currentPlayer.level = 6;
+    game().enableFooterButtons(true);
+    game().newStoriesNotf["STORY_C_BAKERY"] = 1;
+    game().updateFooterBadge();
+    EXPECT_EQ(driver.text("Game/Footer/Investments/CountBadge/Count").value_or(""), "1");
+    EXPECT_EQ(driver.text("Game/Footer/Cards/CountBadge/Count").value_or(""), "6");
+    EXPECT_TRUE(driver.visible("Game/Footer/Library/Badge"));
+}
+
+}  // namespace
+}  // namespace kav::test

@@ -1,0 +1,50 @@
+#include "progression/ShopManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+
+namespace kav::test {
+namespace {
+
+struct ShopManagerTest : GameFixture, ::testing::Test {
+    void SetUp() override {
+        startGame();
+        ASSERT_TRUE(homeShown);
+    }
+
+    bool shopLoaded() const { return ShopManager::Instance != nullptr && ShopManager::Instance->IsLoaded; }
+};
+
+TEST_F(ShopManagerTest, OpeningSpendsTheSectionRequestAndClearsTheUnseenPacks) {
+    Preferences& preferences = runtime.preferences();
+    preferences.setInt("featuredpackUnseen", 1);
+    preferences.setInt("starterpackUnseen", 1);
+    game().updateFooterBadge();
+    ASSERT_EQ(driver.text("Game/Footer/Shop/Badge/Count"), "2");
+
+    game().goToStore(4);
+    ASSERT_TRUE(game().isFlagOn("storePosition"));
+    ASSERT_TRUE(driver.framesUntil([this] { return shopLoaded(); }));
+    EXPECT_FALSE(game().isFlagOn("storePosition"));
+    EXPECT_FALSE(preferences.has("featuredpackUnseen"));
+    EXPECT_FALSE(preferences.has("starterpackUnseen"));
+    EXPECT_FALSE(driver.visible("Game/Footer/Shop/Badge"));
+}
+
+TEST_F(ShopManagerTest, ListsTheGemPacksWhileItIsOpen) {
+    game().goToStore(0);
+    ASSERT_TRUE(driver.framesUntil([this] { return shopLoaded(); }));
+    const std::string panel = ShopManager::Instance->node().path();
+    EXPECT_EQ(driver.text(panel + "/Heading"), "Shop");
+    for (const char* gems : {"20", "60", "250", "550", "1500"})
+        EXPECT_EQ(driver.text(panel + "/Lines/com.velmora.kav.diamonds." + gems + "/Text"),
+                  std::string(gems) + " Diamonds");
+
+    game().showPrefab(PrefabType::LIBRARY);
+    driver.frames(1);
+    EXPECT_EQ(ShopManager::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace kav::test
