@@ -8,7 +8,9 @@
 
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
+#include "core/utility/CollectiblesBadges.h"
 #include "core/utility/EconomyFormulas.h"
+#include "core/utility/StoryContentMarkers.h"
 #include "core/utility/NumberFormat.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TitleConfig.h"
@@ -81,6 +83,9 @@ void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
     applyLoyalty(binder);
     if (std::int64_t midnight = 0; binder.read("nextLoyaltyReward", midnight)) game_.launchDailyTimer(midnight);
     binder.field("dailyAdReward", player.dailyAdReward).field("dailyIncome", player.dailyIncome);
+    if (auto cards = objectMember(binder, "unlockedCardList"))
+        Utility::addCardsToCollectiblesBadge(game_.runtime().preferences(), *cards,
+                                             [this] { game_.updateFooterBadge(); });
     applyStoryMaps(binder);
     applyStories(binder);
     applyMiniGames(binder);
@@ -96,6 +101,8 @@ void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
         player.storiesFeaturedCover = *covers;
     binder.field("restorableId", player.restorableId);
     if (auto uplift = readRecordMember<UpliftInfo>(binder, "upliftInfo")) player.upliftInfo = *uplift;
+    if (player.storiesState)
+        game_.newStoriesNotf = Utility::checkNewStoriesContent(game_.runtime().preferences(), player);
     player.chaptersCompleted = 0;
     binder.field("chaptersCompleted", player.chaptersCompleted)
         .field("getStoryRewardsByChest", player.getStoryRewardsByChest)

@@ -60,6 +60,7 @@ TEST_F(PlayerResultIntakeTest, TheFullResultFillsTheRecordAndTheTopBar) {
     EXPECT_TRUE(p.getStoryRewardsByChest);
     EXPECT_FALSE(p.displayNameChosen);
     EXPECT_EQ(p.storyOnBoardingLink, "/content/chapters/STORY_X_0_1.zip");
+    EXPECT_EQ(runtime.preferences().getString("collectiblesBadges"), R"({"Valuables":{"Pocket watch":1}})");
 
     EXPECT_EQ(driver.text("Game/TopBar/Level/Badge/Value"), "4");
     EXPECT_EQ(driver.text("Game/TopBar/Level/SocialPoints"), "250/380");
