@@ -104,24 +104,25 @@ void TimerCountdowns::resetDay() {
 }
 
 Routine TimerCountdowns::launchStarterPackTimer(std::int64_t starterPackExpirationTime) {
-    if (game_.timerSet.contains(kStarterPackTimer)) co_return;
-    game_.timerSet[kStarterPackTimer] = starterPackExpirationTime;
-    while (std::int64_t* remaining = runningTimer(kStarterPackTimer)) {
-        *remaining -= kTick;
-        co_await Wait::seconds(1);
-    }
-    game_.timerSet.erase(kStarterPackTimer);
-    if (game_.currentPlayer.starterPackInfo) game_.currentPlayer.starterPackInfo->expired = true;
+    return offerCountdown(kStarterPackTimer, starterPackExpirationTime, [this] {
+        if (game_.currentPlayer.starterPackInfo) game_.currentPlayer.starterPackInfo->expired = true;
+    });
 }
 
 Routine TimerCountdowns::launchFeaturedPackTimer(std::int64_t featuredPackExpirationTime) {
-    if (game_.timerSet.contains(kFeaturedPackTimer)) co_return;
-    game_.timerSet[kFeaturedPackTimer] = featuredPackExpirationTime;
-    while (std::int64_t* remaining = runningTimer(kFeaturedPackTimer)) {
+    return offerCountdown(kFeaturedPackTimer, featuredPackExpirationTime, {});
+}
+
+// A running countdown of the same offer goes on; this one then ends at once.
+Routine TimerCountdowns::offerCountdown(const char* timer, std::int64_t start, std::function<void()> expired) {
+    if (game_.timerSet.contains(timer)) co_return;
+    game_.timerSet[timer] = start;
+    while (std::int64_t* remaining = runningTimer(timer)) {
         *remaining -= kTick;
         co_await Wait::seconds(1);
     }
-    game_.timerSet.erase(kFeaturedPackTimer);
+    game_.timerSet.erase(timer);
+    if (expired) expired();
 }
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/sched/Routine.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     Routine chestCountdown();
+    Routine offerCountdown(const char* timer, std::int64_t start, std::function<void()> expired);
     void showTicketCountdown(std::int64_t remaining);
     void resetDay();
     std::int64_t* runningTimer(const char* name);
