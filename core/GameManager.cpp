@@ -258,6 +258,23 @@ void GameManager::launchFeaturedPackTimer(std::int64_t featuredPackExpirationTim
 
 void GameManager::askTicketInfo() { PlayFabManager::Instance->getTicketInfo(); }
 
+Routine GameManager::DownloadStoryFile(std::string fileName, std::string link, std::string chapterFolderName) {
+    return chapters_.DownloadStoryFile(std::move(fileName), std::move(link), std::move(chapterFolderName));
+}
+
+Routine GameManager::decompressChapter(std::string chapterName, std::string chapterFolderName, bool goToStoryScene) {
+    return chapters_.decompressChapter(std::move(chapterName), std::move(chapterFolderName), goToStoryScene);
+}
+
+std::string GameManager::dateToString(const std::string& fileName) { return chapters_.dateToString(fileName); }
+
+void GameManager::deleteOldChapterFolders(bool deleteAllFiles) { chapters_.deleteOldChapterFolders(deleteAllFiles); }
+
+Routine GameManager::showProgress(std::shared_ptr<const ChapterContent::Progress> progress, int type, int downloadIndex,
+                                  int downloadTotal) {
+    return chapters_.showProgress(std::move(progress), type, downloadIndex, downloadTotal);
+}
+
 void GameManager::displayLoadingScreen(bool show, bool transparent) {
     kav::displayLoadingScreen(*loadingScreen, *loadingBarImage, show, transparent);
 }

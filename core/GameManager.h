@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ChapterContent.h"
 #include "core/Footer.h"
 #include "core/HomeRoute.h"
 #include "core/MessageInfo.h"
@@ -137,6 +138,14 @@ public:
     Routine showMissingResources(std::int32_t cashValue, std::int32_t ticketValue, bool sub, bool subGems);
     Routine showMissingResources(std::int64_t cashValue, std::int32_t ticketValue, bool sub, bool subGems);
 
+    // Chapter archives in the data directory.
+    Routine DownloadStoryFile(std::string fileName, std::string link, std::string chapterFolderName);
+    Routine decompressChapter(std::string chapterName, std::string chapterFolderName, bool goToStoryScene);
+    std::string dateToString(const std::string& fileName);
+    void deleteOldChapterFolders(bool deleteAllFiles);
+    Routine showProgress(std::shared_ptr<const ChapterContent::Progress> progress, int type, int downloadIndex,
+                         int downloadTotal);
+
     // Deep links and tutorial guidance.
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
@@ -190,6 +199,8 @@ public:
     Node* infoContainer = nullptr;
     Node* updatePop = nullptr;
     CloudScriptCallInfo lastCall;  // the latest cloud-script call
+    bool dwnldDone = false;        // the latest download has ended
+    bool downloadDone = false;     // a chapter download succeeded
     std::filesystem::path ppath;
     std::string currentChapterName;
     std::chrono::system_clock::time_point lastTimeMinimize;
@@ -222,6 +233,7 @@ private:
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
     TimerCountdowns countdowns_{*this};
+    ChapterContent chapters_{*this};
     TaskHandle prefabSwitch_;
     std::map<const Text*, Tween> counterTweens_;
     // A social-points gain being counted up: where it started and where it ends.

@@ -109,6 +109,7 @@ void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
         .field("displayNameChosen", player.displayNameChosen);
     applyUserIdentities(binder);
     binder.field("storyOnBoardingLink", player.storyOnBoardingLink);
+    game_.deleteOldChapterFolders(false);
 }
 
 bool PlayerResultIntake::loyaltyDue(JsonBinder& binder) {

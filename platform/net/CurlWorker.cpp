@@ -33,10 +33,10 @@ CurlWorker::~CurlWorker() {
     curl_multi_cleanup(multi_);
 }
 
-void CurlWorker::submit(std::uint64_t id, HttpRequest request, Deliver deliver) {
+void CurlWorker::submit(TransferJob job) {
     {
         std::lock_guard lock(mutex_);
-        inbox_.submitted.push_back({id, std::move(request), std::move(deliver)});
+        inbox_.submitted.push_back(std::move(job));
     }
     curl_multi_wakeup(multi_);
 }
@@ -59,7 +59,7 @@ void CurlWorker::run() {
         Inbox inbox = takeInbox();
         if (inbox.stopping) break;
         // Submissions first: a request may be cancelled before the thread has seen it.
-        for (Submission& submission : inbox.submitted) start(std::move(submission));
+        for (TransferJob& job : inbox.submitted) start(std::move(job));
         for (const std::uint64_t id : inbox.cancelled) remove(id);
         int running = 0;
         curl_multi_perform(multi_, &running);
@@ -70,14 +70,14 @@ void CurlWorker::run() {
     active_.clear();
 }
 
-void CurlWorker::start(Submission submission) {
-    auto transfer =
-        std::make_unique<CurlTransfer>(submission.id, std::move(submission.request), std::move(submission.deliver));
+void CurlWorker::start(TransferJob job) {
+    auto transfer = std::make_unique<CurlTransfer>(std::move(job));
     if (!transfer->easy() || curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
         transfer->fail(HttpError{HttpError::Kind::Transfer, "the transfer could not be started"});
         return;
     }
-    active_[submission.id] = std::move(transfer);
+    const std::uint64_t id = transfer->id();
+    active_[id] = std::move(transfer);
 }
 
 void CurlWorker::remove(std::uint64_t id) {

@@ -11,41 +11,33 @@
 #include <vector>
 
 #include "platform/net/CurlTransfer.h"
-#include "platform/net/HttpMessage.h"
 
 namespace kav::detail {
 
 // One thread drives every transfer through the curl multi interface. The main thread hands work over through a
-// locked inbox and wakes the thread up; results leave through each transfer's Deliver, on the worker thread.
+// locked inbox and wakes the thread up; results leave through each job's deliver, on the worker thread.
 class CurlWorker {
 public:
-    using Deliver = CurlTransfer::Deliver;
-
     CurlWorker();
     // Ends every transfer without delivering and joins the thread.
     ~CurlWorker();
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
 
-    void submit(std::uint64_t id, HttpRequest request, Deliver deliver);
+    void submit(TransferJob job);
     // A transfer already finished, or unknown, is ignored.
     void cancel(std::uint64_t id);
 
 private:
-    struct Submission {
-        std::uint64_t id;
-        HttpRequest request;
-        Deliver deliver;
-    };
     struct Inbox {
-        std::vector<Submission> submitted;
+        std::vector<TransferJob> submitted;
         std::vector<std::uint64_t> cancelled;
         bool stopping = false;
     };
 
     void run();
     Inbox takeInbox();
-    void start(Submission submission);
+    void start(TransferJob job);
     void remove(std::uint64_t id);
     void finishDone();
 

@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/CurlWorker.h"
 #include "platform/net/HttpCallState.h"
+#include "platform/net/PartFile.h"
 
 namespace kav {
 
@@ -22,8 +23,14 @@ void logOutcome(const std::string& target, const HttpResult& result) {
 }  // namespace
 
 void settle(HttpCallState& state, HttpResult result) {
+    if (!state.downloadTarget.empty())
+        result = landPartFile(state.downloadTarget, std::move(result), /*wanted=*/!state.settled);
+    if (state.settled) return;
+    if (result) reportProgress(state, 1.0f);
+    // The progress callback may have cancelled the call.
     if (state.settled) return;
     state.settled = true;
+    state.progress = nullptr;
     logOutcome(state.target, result);
     if (state.keepsResult) {
         state.result = std::move(result);
@@ -33,10 +40,17 @@ void settle(HttpCallState& state, HttpResult result) {
     done(std::move(result));
 }
 
+void reportProgress(HttpCallState& state, float progress) {
+    if (state.settled || !state.progress || progress <= state.reported) return;
+    state.reported = progress;
+    state.progress(progress);
+}
+
 void abandon(HttpCallState& state) {
     if (state.settled) return;
     state.settled = true;
     state.result = std::unexpected(HttpError{HttpError::Kind::Cancelled, "cancelled"});
+    state.progress = nullptr;
     // Last: its captures may own the state.
     auto done = std::exchange(state.done, nullptr);
 }

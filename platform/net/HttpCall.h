@@ -31,7 +31,8 @@ public:
     bool pending() const;
     // Over once the call has finished or was cancelled (also by the client going away).
     Wait::Awaiter finished() const;
-    // The result of a fetched call once finished() is over; a Cancelled error for a cancelled call.
+    // The result of a fetched call (or a download started without a callback) once finished() is over; a Cancelled
+    // error for a cancelled call.
     const HttpResult& result() const;
 
 private:

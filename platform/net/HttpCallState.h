@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,13 +15,19 @@ struct HttpCallState {
     std::uint64_t id = 0;
     std::string target;  // method and loggable URL
     std::function<void(HttpResult)> done;
-    bool keepsResult = false;  // fetched calls keep the result for a routine instead of calling back
-    bool settled = false;      // finished or cancelled
+    bool keepsResult = false;             // fetched calls keep the result for a routine instead of calling back
+    std::function<void(float)> progress;  // downloads: rising values up to 1, which comes with success only
+    float reported = 0.0f;
+    std::filesystem::path downloadTarget;  // downloads only: where a whole body lands
+    bool settled = false;                  // finished or cancelled
     HttpResult result = std::unexpected(HttpError{HttpError::Kind::Cancelled, "no result kept"});
 };
 
 // Hands the result over, unless the call was cancelled meanwhile.
 void settle(HttpCallState& state, HttpResult result);
+
+// Hands a progress value over, unless the call is over or the value is not above the last one.
+void reportProgress(HttpCallState& state, float progress);
 
 // Ends the call without a callback. The caller's callback is destroyed here, on the main thread, so nothing it
 // holds is ever destroyed by the worker.

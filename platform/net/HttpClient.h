@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/net/DownloadRequest.h"
 #include "platform/net/HttpCall.h"
 #include "platform/net/HttpMessage.h"
 
@@ -15,6 +17,7 @@ class MainThreadQueue;
 namespace detail {
 struct HttpCallState;
 class CurlWorker;
+class ReplySink;
 }  // namespace detail
 
 // HTTP and HTTPS requests, run off the main thread by one worker. Results are posted to `mainThread`, so every
@@ -22,6 +25,9 @@ class CurlWorker;
 // `mainThread` must outlive the client. Request headers and bodies are never logged.
 class HttpClient {
 public:
+    using Progress = std::function<void(float progress)>;
+    using DownloadDone = std::function<void(std::expected<void, HttpError>)>;
+
     explicit HttpClient(MainThreadQueue& mainThread);
     // Cancels what is in flight: no callback runs afterwards.
     ~HttpClient();
@@ -32,8 +38,18 @@ public:
     // For routines: the call keeps its result; co_await call.finished(), then read call.result().
     [[nodiscard]] HttpCall fetch(HttpRequest request);
 
+    // GETs `request.url` into `request.target` (see DownloadRequest). `onProgress` (may be empty) hears rising
+    // values, at most one per drain of the queue, while the reply's length is known, and 1 just before `done` on
+    // success. A status of 400 or more fails with Kind::Status. Two downloads to one target at once are not
+    // supported.
+    [[nodiscard]] HttpCall download(DownloadRequest request, Progress onProgress, DownloadDone done);
+    // For routines, like fetch(): on success call.result() holds the status and an empty body.
+    [[nodiscard]] HttpCall download(DownloadRequest request, Progress onProgress);
+
 private:
-    HttpCall start(HttpRequest request, std::shared_ptr<detail::HttpCallState> state);
+    HttpCall startDownload(DownloadRequest request, Progress onProgress, std::shared_ptr<detail::HttpCallState> state);
+    HttpCall start(HttpRequest request, std::shared_ptr<detail::HttpCallState> state,
+                   std::unique_ptr<detail::ReplySink> reply, std::function<void(float)> progress = {});
 
     MainThreadQueue& mainThread_;
     std::shared_ptr<detail::CurlWorker> worker_;

@@ -8,6 +8,7 @@ const char* httpErrorKindName(HttpError::Kind kind) {
         case HttpError::Kind::Connect: return "Connect";
         case HttpError::Kind::Timeout: return "Timeout";
         case HttpError::Kind::Transfer: return "Transfer";
+        case HttpError::Kind::Status: return "Status";
         case HttpError::Kind::Cancelled: return "Cancelled";
     }
     return "?";

@@ -18,6 +18,9 @@ struct HttpRequest {
     double connectTimeoutSeconds = 10.0;
     // A longer reply fails as a transfer error instead of filling the memory.
     std::size_t maxResponseBytes = 64u << 20;
+    // A transfer slower than this many bytes a second for `lowSpeedSeconds` ends with a Timeout; zero: no limit.
+    long lowSpeedBytesPerSecond = 0;
+    long lowSpeedSeconds = 0;
 };
 
 struct HttpResponse {
@@ -28,7 +31,8 @@ struct HttpResponse {
 struct HttpError {
     // Connect: the request never reached the server, so sending it again is safe.
     // Timeout: it may have reached the server.
-    enum class Kind { InvalidUrl, Connect, Timeout, Transfer, Cancelled };
+    // Status: a download answered with an HTTP status of 400 or more (other requests return such replies).
+    enum class Kind { InvalidUrl, Connect, Timeout, Transfer, Status, Cancelled };
     Kind kind = Kind::Transfer;
     std::string message;
 };

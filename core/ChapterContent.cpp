@@ -1,0 +1,152 @@
+#include "core/ChapterContent.h"
+
+#include <cmath>
+
+#include "core/ChapterOpenTimes.h"
+#include "core/GameManager.h"
+#include "core/utility/TimeFormat.h"
+#include "core/utility/UtilityValues.h"
+#include "platform/data/Files.h"
+#include "platform/data/SafePath.h"
+#include "platform/data/ZipExtract.h"
+#include "platform/log/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Image.h"
+
+namespace kav {
+namespace {
+
+constexpr const char* kOpenTimes = "chaptersLastOpen";
+constexpr float kStallStep = 0.001f;
+
+bool safeNames(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (!isSafePathSegment(name)) {
+            Log::error("refused a chapter name that is no plain file name");
+            return false;
+        }
+    }
+    return true;
+}
+
+// "STORY_1.zip" is the archive of the chapter "STORY_1"; only a trailing ".zip" is the archive's mark.
+std::string withoutZip(const std::string& name) {
+    return name.ends_with(".zip") ? name.substr(0, name.size() - 4) : name;
+}
+
+void emptyFolder(const std::filesystem::path& folder) {
+    for (const std::string& entry : listFolder(folder)) removeTree(folder / entry);
+}
+
+}  // namespace
+
+std::int64_t ChapterContent::nowMilliseconds() const {
+    return std::llround(Utility::dateToMiliseconds(game_.runtime().wallClock()));
+}
+
+Routine ChapterContent::DownloadStoryFile(std::string fileName, std::string link, std::string chapterFolderName) {
+    if (!safeNames({fileName, chapterFolderName})) co_return;
+    const std::filesystem::path folder = game_.ppath / chapterFolderName;
+    if (!makeFolders(folder)) {
+        Log::error("cannot create the chapter folder " + chapterFolderName);
+        co_return;
+    }
+    // The folder holds one chapter: an older one goes with its archive.
+    emptyFolder(folder);
+    Log::info("downloading story file");
+    auto progress = std::make_shared<Progress>();
+    DownloadRequest request;
+    request.url = link;
+    request.target = folder / fileName;
+    // A download that gets nothing for this long has stalled and ends with an error.
+    request.lowSpeedSeconds = std::max(1L, std::lround(Utility::TIMEOUT_DOWNLOAD));
+    game_.dwnldDone = false;
+    HttpCall call = game_.runtime().http().download(std::move(request), [progress](float p) { progress->value = p; });
+    game_.startRoutine(showProgress(progress, 0, -1, -1), "download progress");
+    co_await call.finished();
+    game_.dwnldDone = true;
+    if (!call.result()) {
+        Log::warning("chapter download failed: " + call.result().error().message);
+        co_return;
+    }
+    game_.downloadDone = true;
+    Log::info("download done");
+}
+
+Routine ChapterContent::showProgress(std::shared_ptr<const Progress> progress, int type, int downloadIndex,
+                                     int downloadTotal) {
+    float stall = 0;
+    float lastSeen = 0;
+    while (!game_.dwnldDone && progress->value < 1) {
+        const float p = progress->value;
+        if (p != lastSeen) {
+            lastSeen = p;
+            stall = 0;
+        } else {
+            stall += kStallStep;
+        }
+        const bool series = type == 1 && downloadIndex != -1 && downloadTotal != -1;
+        game_.loadingBarImage->fillAmount =
+            series ? static_cast<float>(downloadIndex) / static_cast<float>(downloadTotal) +
+                         std::max(p, 0.0f) / static_cast<float>(downloadTotal)
+                   : p;
+        if (stall > Utility::TIMEOUT_DOWNLOAD)
+            game_.displayErrorPop(true, "NO NETWORK CONNECTION DETECTED", false, false);
+        co_await Wait::nextFrame();
+    }
+    co_await Wait::nextFrame();
+}
+
+Routine ChapterContent::decompressChapter(std::string chapterName, std::string chapterFolderName, bool goToStoryScene) {
+    const std::string fileName = withoutZip(chapterName);
+    if (!safeNames({chapterName, chapterFolderName, fileName})) co_return;
+    const std::filesystem::path folder = game_.ppath / chapterFolderName;
+    const std::filesystem::path unpacked = folder / fileName;
+    if (!folderExists(unpacked)) {
+        // All or nothing: a failed unpack leaves no folder and no open time, so the chapter is fetched again.
+        if (auto summary = extractZip(folder / chapterName, unpacked); summary)
+            dateToString(chapterFolderName);
+        else
+            Log::warning("the chapter " + fileName + " could not be unpacked: " + summary.error());
+    }
+    co_await Wait::nextFrame();
+    removeFile(folder / (fileName + ".zip"));
+    co_await Wait::until([this] { return game_.onBoardingFinsihed; });
+    game_.hideSplash();
+    if (goToStoryScene) game_.showPrefab(PrefabType::STORIES);
+}
+
+std::string ChapterContent::dateToString(const std::string& fileName) {
+    Preferences& preferences = game_.runtime().preferences();
+    const std::int64_t now = nowMilliseconds();
+    const std::string time = std::to_string(now);
+    ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(kOpenTimes));
+    times.record(fileName, now);
+    preferences.setString(kOpenTimes, times.text());
+    Log::debug("registering the " + fileName + " in the date : " + time);
+    return time;
+}
+
+void ChapterContent::deleteOldChapterFolders(bool deleteAllFiles) {
+    if (deleteAllFiles) {
+        for (const std::string& entry : listFolder(game_.ppath))
+            if (folderExists(game_.ppath / entry)) removeTree(game_.ppath / entry);
+        return;
+    }
+    Preferences& preferences = game_.runtime().preferences();
+    ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(kOpenTimes));
+    if (times.empty()) return;
+    for (const std::string& folder : times.expire(nowMilliseconds(), Utility::DELETE_CONTENT_TIMEOUT)) {
+        if (auto path = safeChildPath(game_.ppath, folder))
+            removeTree(*path);
+        else
+            Log::warning("an expired chapter entry names no plain folder; nothing deleted for it");
+    }
+    if (times.empty())
+        preferences.deleteKey(kOpenTimes);
+    else
+        preferences.setString(kOpenTimes, times.text());
+}
+
+}  // namespace kav

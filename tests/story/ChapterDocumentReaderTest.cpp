@@ -1,0 +1,210 @@
+#include "story/ChapterDocumentReader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/data/Json.h"
+#include "support/TempFolder.h"
+
+namespace kav {
+namespace {
+
+using Genders = std::vector<std::pair<std::string, std::string>>;
+
+// Covers every reading rule that a well-formed document can exercise.
+constexpr std::string_view kDocument =
+    "\xEF\xBB\xBF"
+    R"({
+  "BGSPRITES": ["room", 7],
+  "bgMusic": null,
+  "unknownKey": {"deep": [1, 2.5, {"x": null}, "\u00e9"], "flag": true},
+  "storyNodes": {
+    "start": [
+      {"TEXT": "Hello \"you\"\n\u00e9\ud83d\ude00", "characterid": "player_1", "type": "decisive",
+       "nextNodeId": null, "JumpIndex": "7", "conditionFailJumpIndex": 3.0, "musicId": 12,
+       "choices": [
+         {"id": "c1", "value": 2, "conditionFailValue": -0, "secondConditionFailValue": 1.5,
+          "price": " 15 ", "gemsGift": "-3", "nextNodeId": ""},
+         {"ID": "c2", "extra": [[], {}]}
+       ]},
+      {"text": "next", "nextNodeId": ""}
+    ],
+    "n\u0032": []
+  },
+  "genders": {"player_f": "female", "player_m": "male", "bob": "male", "player_f2": "female", "player_m": "kid"},
+  "storyCharacterConditions": [null, {"condition": "c1", "skin": "s", "characterId": ""}, {"skin": "t"}],
+  "longestPath": 4
+})";
+
+TEST(ChapterDocumentReaderTest, ReadsEveryRuleOfAWellFormedDocument) {
+    const auto document = readChapterDocument(kDocument);
+    ASSERT_TRUE(document) << document.error();
+
+    EXPECT_EQ(document->bgSprites, (std::vector<std::string>{"room", "7"}));
+    EXPECT_FALSE(document->bgMusic);
+    EXPECT_TRUE(document->characterList.empty());
+    EXPECT_EQ(document->characterTexturesNumber, 0);
+    EXPECT_EQ(document->longestPath, 4);
+    ASSERT_EQ(document->storyNodes.size(), 2u);
+    EXPECT_TRUE(document->storyNodes.at("n2").empty());
+
+    const auto& lines = document->storyNodes.at("start");
+    ASSERT_EQ(lines.size(), 2u);
+    const StoryLineSerialized& first = lines[0];
+    EXPECT_EQ(first.text, "Hello \"you\"\n\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(first.characterId, "player_1");
+    EXPECT_EQ(first.type, "decisive");
+    EXPECT_EQ(first.nextNodeId, std::nullopt);
+    EXPECT_EQ(first.jumpIndex, 7);
+    EXPECT_EQ(first.conditionFailJumpIndex, 3);
+    EXPECT_EQ(first.musicId, "12");
+    EXPECT_EQ(first.skin, "");
+    EXPECT_EQ(lines[1].nextNodeId, std::optional<std::string>(""));
+
+    ASSERT_EQ(first.choices.size(), 2u);
+    const StoryChoiceSerialized& choice = first.choices[0];
+    EXPECT_EQ(choice.id, "c1");
+    EXPECT_EQ(choice.value, "2");
+    EXPECT_EQ(choice.conditionFailValue, "0");
+    EXPECT_EQ(choice.secondConditionFailValue, "1.5");
+    EXPECT_EQ(choice.price, 15);
+    EXPECT_EQ(choice.gemsGift, -3);
+    EXPECT_EQ(first.choices[1].id, "c2");
+
+    EXPECT_EQ(document->genders,
+              (Genders{{"player_f", "female"}, {"player_m", "kid"}, {"bob", "male"}, {"player_f2", "female"}}));
+
+    ASSERT_EQ(document->storyCharacterConditions.size(), 2u);
+    EXPECT_EQ(document->storyCharacterConditions[0].condition, std::optional<std::string>("c1"));
+    EXPECT_EQ(document->storyCharacterConditions[0].characterId, std::optional<std::string>(""));
+    EXPECT_EQ(document->storyCharacterConditions[1].condition, std::nullopt);
+    EXPECT_EQ(document->storyCharacterConditions[1].characterId, std::nullopt);
+}
+
+TEST(ChapterDocumentReaderTest, AnExactKeyAndAKeyInOtherLetterCaseFillTheSameFieldLastOneWins) {
+    const auto document = readChapterDocument(R"({"LongestPath": 1, "longestPath": 2, "LONGESTPATH": 3})");
+    ASSERT_TRUE(document) << document.error();
+    EXPECT_EQ(document->longestPath, 3);
+}
+
+struct Unreadable {
+    std::string_view document;
+    std::string_view where;  // expected in the error
+};
+
+void PrintTo(const Unreadable& unreadable, std::ostream* out) { *out << unreadable.document; }
+
+class ChapterDocumentTypeErrorTest : public ::testing::TestWithParam<Unreadable> {};
+
+TEST_P(ChapterDocumentTypeErrorTest, MakesTheWholeDocumentUnreadable) {
+    const auto document = readChapterDocument(GetParam().document);
+    ASSERT_FALSE(document);
+    EXPECT_NE(document.error().find(GetParam().where), std::string::npos) << document.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChapterDocumentTypeErrorTest,
+    ::testing::Values(
+        Unreadable{R"({"longestPath": null})", "longestPath: expected a 32-bit integer, got null"},
+        Unreadable{R"({"longestPath": "12a"})", "longestPath: expected a 32-bit integer, got the text \"12a\""},
+        Unreadable{R"({"longestPath": ""})", "longestPath: expected a 32-bit integer"},
+        Unreadable{R"({"longestPath": 2147483648})", "longestPath: expected a 32-bit integer, got 2147483648"},
+        Unreadable{R"({"longestPath": 1.5})", "longestPath: expected a 32-bit integer, got 1.5"},
+        Unreadable{R"({"longestPath": true})", "longestPath: expected a 32-bit integer, got a boolean"},
+        Unreadable{R"({"bgSprites": "room"})", "bgSprites: expected an array, got a string"},
+        Unreadable{R"({"bgSprites": ["a", null]})", "bgSprites[1]: expected a string, got null"},
+        Unreadable{R"({"bgMusic": [false]})", "bgMusic[0]: expected a string, got a boolean"},
+        Unreadable{R"({"storyNodes": []})", "storyNodes: expected an object, got an array"},
+        Unreadable{R"({"storyNodes": {"start": null}})", "storyNodes[\"start\"]: expected an array, got null"},
+        Unreadable{R"({"storyNodes": {"start": [{}, null]}})", "storyNodes[\"start\"][1]: expected an object"},
+        Unreadable{R"({"storyNodes": {"start": [{"text": {}}]}})", "storyNodes[\"start\"][0].text: expected a string"},
+        Unreadable{R"({"storyNodes": {"a": [{"Choices": [{}, {"price": "x"}]}]}})",
+                   "storyNodes[\"a\"][0].Choices[1].price: expected a 32-bit integer"},
+        Unreadable{R"({"storyNodes": {"a": [{"choices": {}}]}})", "storyNodes[\"a\"][0].choices: expected an array"},
+        Unreadable{R"({"genders": {"bob": null}})", "genders[\"bob\"]: expected a string, got null"},
+        Unreadable{R"({"genders": ["male"]})", "genders: expected an object"},
+        Unreadable{R"({"storyCharacterConditions": [{"skin": []}]})", "storyCharacterConditions[0].skin"},
+        Unreadable{R"({"storyCharacterConditions": ["rule"]})", "storyCharacterConditions[0]: expected an object"},
+        Unreadable{R"(null)", "expected an object, got null"}, Unreadable{R"([])", "expected an object, got an array"},
+        Unreadable{"", "unexpected end of the text"}, Unreadable{R"({"bgSprites": [],})", "expected a key"},
+        Unreadable{R"({"bgSprites": [1,]})", "bgSprites[1]: expected a value"},
+        Unreadable{R"({"bgSprites": [] "bgMusic": []})", "expected ',' or '}'"},
+        Unreadable{R"({"longestPath": 01})", "expected ',' or '}'"},
+        Unreadable{R"({"longestPath": 1} {})", "text after the document"},
+        Unreadable{R"({"x": [1, {"y": tru}]})", "x: expected true or false"},
+        Unreadable{"{\"x\": \"\xC3\x28\"}", "x: invalid UTF-8"},
+        Unreadable{"{\"x\": \"a\tb\"}", "x: a control character"},
+        Unreadable{R"({"x": "\ud800"})", "x: a high surrogate without a low one"},
+        Unreadable{R"({"x": "\q"})", "x: unknown escape"},
+        Unreadable{"\n\n  {\"bgSprites\": [1 2]}", "bgSprites[1]: expected ',' or ']' (line 3, column 20)"}));
+
+TEST(ChapterDocumentReaderTest, UnknownValuesNestedTooDeeplyAreRefused) {
+    const std::string deep = "{\"x\": " + std::string(1000, '[') + std::string(1000, ']') + "}";
+    const auto document = readChapterDocument(deep);
+    ASSERT_FALSE(document);
+    EXPECT_NE(document.error().find("nested too deeply"), std::string::npos) << document.error();
+}
+
+std::string utf8(char32_t codePoint) {
+    std::string text;
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        text += static_cast<char>(0xC0 | (codePoint >> 6));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += static_cast<char>(0xE0 | (codePoint >> 12));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (codePoint >> 18));
+        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return text;
+}
+
+// Random texts (control characters, quotes, any plane) written by another JSON writer, with and without
+// \u escapes, read back unchanged.
+TEST(ChapterDocumentReaderTest, ReadsTextsAsAnotherJsonWriterWroteThem) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::uint32_t> ascii(0, 0x7F);
+    std::uniform_int_distribution<std::uint32_t> any(0x80, 0x10FFFF);
+    Json lines = Json::array();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; ++i) {
+        std::string text;
+        for (int c = 0; c < 12; ++c) {
+            char32_t codePoint = c % 2 == 0 ? ascii(random) : any(random);
+            if (codePoint >= 0xD800 && codePoint <= 0xDFFF) codePoint = U'?';
+            text += utf8(codePoint);
+        }
+        expected.push_back(text);
+        lines.push_back({{"text", text}});
+    }
+    const Json root = {{"storyNodes", {{"start", lines}}}};
+    for (bool escapeAllButAscii : {false, true}) {
+        const auto document = readChapterDocument(root.dump(-1, ' ', escapeAllButAscii));
+        ASSERT_TRUE(document) << document.error();
+        const auto& read = document->storyNodes.at("start");
+        ASSERT_EQ(read.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(read[i].text, expected[i]) << i;
+    }
+}
+
+TEST(ChapterDocumentReaderTest, ReadsAFileAndReportsAMissingOne) {
+    test::TempFolder folder;
+    const auto path = folder.write("source.json", R"({"longestPath": 9, "storyNodes": {"start": []}})");
+    const auto document = readChapterDocumentFile(path);
+    ASSERT_TRUE(document) << document.error();
+    EXPECT_EQ(document->longestPath, 9);
+
+    const auto missing = readChapterDocumentFile(folder / "none.json");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("none.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kav
