@@ -150,7 +150,10 @@ void GameManager::catchUpTimers(std::chrono::system_clock::duration away) {
 Routine GameManager::setupHomePage() {
     const HomeRouteInputs inputs = homeRouteInputs();
     if (inputs.hasStories) {
+        // The story lists are sorted with the chapter start; the covers of the featured stories come first.
         displayLoadingScreen(true, false);
+        co_await downloadAllAvailableCoverFeaturedStories();
+        co_await downloadAllAvailableCoverStories();
         runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
     }
     const HomeRoute route = chooseHomeRoute(inputs);
@@ -273,6 +276,27 @@ void GameManager::deleteOldChapterFolders(bool deleteAllFiles) { chapters_.delet
 Routine GameManager::showProgress(std::shared_ptr<const ChapterContent::Progress> progress, int type, int downloadIndex,
                                   int downloadTotal) {
     return chapters_.showProgress(std::move(progress), type, downloadIndex, downloadTotal);
+}
+
+Routine GameManager::DownloadStoryCoverImage(std::string fileName, std::string link, std::string chapterFolderName,
+                                             std::string coverType, int downloadIndex, int downloadTotal,
+                                             bool failOnError) {
+    return covers_.DownloadStoryCoverImage(std::move(fileName), std::move(link), std::move(chapterFolderName),
+                                           std::move(coverType), downloadIndex, downloadTotal, failOnError);
+}
+
+Routine GameManager::downloadAllAvailableCoverStories() { return covers_.downloadAllAvailableCoverStories(); }
+
+Routine GameManager::downloadSingleAvailableCoverStory(StoryState storyState) {
+    return covers_.downloadSingleAvailableCoverStory(std::move(storyState));
+}
+
+Routine GameManager::downloadLazyAvailableCoverStory(StoryState storyState, std::function<void()> action) {
+    return covers_.downloadLazyAvailableCoverStory(std::move(storyState), std::move(action));
+}
+
+Routine GameManager::downloadAllAvailableCoverFeaturedStories() {
+    return covers_.downloadAllAvailableCoverFeaturedStories();
 }
 
 void GameManager::displayLoadingScreen(bool show, bool transparent) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ChapterContent.h"
 #include "core/Footer.h"
@@ -19,6 +20,7 @@
 #include "core/PrefabType.h"
 #include "core/ResourceType.h"
 #include "core/ScreenResolutionType.h"
+#include "core/StoryCovers.h"
 #include "core/TimerCountdowns.h"
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
@@ -146,6 +148,14 @@ public:
     Routine showProgress(std::shared_ptr<const ChapterContent::Progress> progress, int type, int downloadIndex,
                          int downloadTotal);
 
+    // Story covers and featured pictures.
+    Routine DownloadStoryCoverImage(std::string fileName, std::string link, std::string chapterFolderName,
+                                    std::string coverType, int downloadIndex, int downloadTotal, bool failOnError);
+    Routine downloadAllAvailableCoverStories();
+    Routine downloadSingleAvailableCoverStory(StoryState storyState);
+    Routine downloadLazyAvailableCoverStory(StoryState storyState, std::function<void()> action);
+    Routine downloadAllAvailableCoverFeaturedStories();
+
     // Deep links and tutorial guidance.
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
@@ -210,6 +220,13 @@ public:
     bool needsTicket = false;
     bool onBoardingFinsihed = true;
     std::map<std::string, int> newStoriesNotf;
+    std::map<std::string, BackGroundInfo> storyAvailableCovers;
+    std::map<std::string, BackGroundInfo> storyFeaturedCovers;
+    std::map<std::string, std::string> storyCoverOnDownload;  // stories whose on-demand cover load has finished
+    std::vector<StoryState> continuePlayingStories;
+    std::vector<StoryState> newStories;
+    std::vector<StoryState> waitForContentStories;
+    std::vector<StoryState> completedPlayingStories;
     Node* firstScreenPanel = nullptr;
     MissingResourcesManager* missingResourcesManager = nullptr;
 
@@ -234,6 +251,7 @@ private:
     Node* mainPanel_ = nullptr;
     TimerCountdowns countdowns_{*this};
     ChapterContent chapters_{*this};
+    StoryCovers covers_{*this};
     TaskHandle prefabSwitch_;
     std::map<const Text*, Tween> counterTweens_;
     // A social-points gain being counted up: where it started and where it ends.
