@@ -27,4 +27,10 @@ std::string encodePngBytes(const Picture& picture) {
     return bytes;
 }
 
+std::string encodeJpegBytes(const Picture& picture, int quality) {
+    std::string bytes;
+    stbi_write_jpg_to_func(appendTo, &bytes, picture.width, picture.height, 4, picture.rgba.data(), quality);
+    return bytes;
+}
+
 }  // namespace kav::test
