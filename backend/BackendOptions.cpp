@@ -24,7 +24,8 @@ std::expected<BackendOptions, std::string> parseBackendOptions(const std::vector
             options.help = true;
             continue;
         }
-        if (option != "--port" && option != "--data-dir" && option != "--title-data" && option != "--title-id")
+        if (option != "--port" && option != "--data-dir" && option != "--title-data" && option != "--title-id" &&
+            option != "--content")
             return std::unexpected("unknown argument \"" + option + "\"");
         if (i + 1 == arguments.size() || arguments[i + 1].empty()) return std::unexpected(option + " needs a value");
         const std::string& value = arguments[++i];
@@ -37,6 +38,8 @@ std::expected<BackendOptions, std::string> parseBackendOptions(const std::vector
             options.settings.dataDirectory = value;
         } else if (option == "--title-data") {
             options.settings.titleDataFile = value;
+        } else if (option == "--content") {
+            options.settings.contentDirectory = value;
         } else {
             options.settings.titleId = value;
         }
@@ -49,11 +52,12 @@ std::expected<BackendOptions, std::string> parseBackendOptions(const std::vector
 
 std::string backendUsageText(const std::string& program) {
     return "usage: " + program +
-           " --port N --data-dir DIR [--title-data FILE] [--title-id ID]\n"
+           " --port N --data-dir DIR [--title-data FILE] [--title-id ID] [--content DIR]\n"
            "Serves the stand-in game backend on http://127.0.0.1:N until interrupted.\n"
            "  --port N           port to listen on, 0 for any free port\n"
            "  --data-dir DIR     folder of the player database (backend.sqlite3)\n"
            "  --title-data FILE  title data JSON, instead of the built-in one\n"
+           "  --content DIR      serve the chapter archives and covers in DIR under /content/\n"
            "  --title-id ID      title id the logins must name (default KAV1)\n"
            "  --help             this text\n";
 }

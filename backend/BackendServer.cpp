@@ -8,6 +8,7 @@
 
 #include "backend/BackendState.h"
 #include "backend/ClientCalls.h"
+#include "backend/ContentFiles.h"
 #include "backend/EmbeddedData.h"
 #include "backend/SwitchBoard.h"
 #include "platform/data/Files.h"
@@ -130,6 +131,17 @@ void BackendServer::Impl::route() {
     http->set_keep_alive_max_count(1);
     http->Post(R"(/Client/([A-Za-z0-9]+))",
                [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); });
+    if (settings.contentDirectory) {
+        http->Get(R"(/content/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+            const auto file = contentFile(*settings.contentDirectory, request.matches[1].str());
+            const auto bytes = file ? readFile(*file) : std::nullopt;
+            if (!bytes) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(*bytes, contentType(*file));
+        });
+    }
     http->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         Log::warning("backend: a call failed inside the server");
         sendReply(response, errorReply({ApiErrorKind::InternalServerError, "the server failed"}));
@@ -160,6 +172,10 @@ std::expected<int, std::string> BackendServer::start() {
         std::lock_guard lock(impl.mutex);
         impl.state.reset();
         return std::unexpected("cannot listen on " + std::string(kHost) + ":" + std::to_string(impl.settings.port));
+    }
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.state->contentBase = "http://" + std::string(kHost) + ":" + std::to_string(port);
     }
     impl.switches.reopen();
     impl.listenerEnded = false;

@@ -18,6 +18,8 @@ struct BackendServerSettings {
     std::string titleId = "KAV1";
     int port = 0;                                        // 0: any free port
     std::optional<std::filesystem::path> titleDataFile;  // else the built-in title data
+    // Chapter archives and covers, served under "/content/"; none when absent.
+    std::optional<std::filesystem::path> contentDirectory;
 };
 
 // The stand-in game backend: the client REST API (`POST /Client/<Call>`) on 127.0.0.1 only, players in

@@ -22,6 +22,7 @@ struct BackendState {
     // Issued through the server's in-process interface, which works before the server starts too.
     SignInCodes& googleCodes;
     SignInCodes& gameCenterCodes;
+    std::string contentBase = {};  // set once the server knows its port
 };
 
 }  // namespace kav

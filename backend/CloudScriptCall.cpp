@@ -30,7 +30,7 @@ std::expected<ScriptResult, ApiError> runScript(CallRequest& request, const std:
     if (!script) return ScriptResult(std::unexpected("no script named " + name));
     Account& player = *request.caller;
     settleTickets(player.record, request.nowMs);
-    ScriptCall call{player, argument, request.nowMs, request.state.store};
+    ScriptCall call{player, argument, request.nowMs, request.state.store, request.state.contentBase};
     ScriptResult result;
     try {
         result = (*script)(call);

@@ -1,10 +1,17 @@
 #include "backend/LoginScripts.h"
 
+#include "backend/ContentFiles.h"
 #include "backend/DisplayName.h"
 #include "backend/PlayerResult.h"
 
 namespace kav {
 namespace {
+
+Json answeredResult(const ScriptCall& call) {
+    Json result = playerResult(call.player, call.nowMs);
+    makeContentAddressesAbsolute(result, call.contentBase);
+    return result;
+}
 
 // A new player's first script: takes the guest name when the player has no name yet and the name is
 // free, then answers the whole player result.
@@ -14,10 +21,10 @@ ScriptResult postCreationService(ScriptCall& call) {
     const std::string wanted = name->get<std::string>();
     if (call.player.displayName.empty() && checkDisplayName(call.store, wanted, call.player.playFabId))
         call.player.displayName = wanted;
-    return playerResult(call.player, call.nowMs);
+    return answeredResult(call);
 }
 
-ScriptResult getPlayer(ScriptCall& call) { return playerResult(call.player, call.nowMs); }
+ScriptResult getPlayer(ScriptCall& call) { return answeredResult(call); }
 
 ScriptResult makePlayerInternalDataPublic(ScriptCall&) { return Json{{"status", "succeeded"}}; }
 

@@ -19,6 +19,7 @@ struct ScriptCall {
     const Json& argument;  // null when the call carried none
     std::int64_t nowMs;
     PlayerStore& store;
+    const std::string& contentBase;  // "http://127.0.0.1:<port>", what content addresses start with
 };
 
 // The function result, or the message of the script's failure.

@@ -22,6 +22,8 @@ std::expected<std::unique_ptr<EmbeddedBackend>, std::string> EmbeddedBackend::st
     if (!makeFolders(dataDirectory)) return std::unexpected("cannot create " + dataDirectory.string());
     BackendServerSettings settings;
     settings.dataDirectory = dataDirectory;
+    // The archives and covers the content tool made for this build.
+    if (folderExists(KAV_CONTENT_DIR)) settings.contentDirectory = KAV_CONTENT_DIR;
     const std::string titleId = settings.titleId;
     std::unique_ptr<EmbeddedBackend> backend(new EmbeddedBackend(std::move(settings), titleId));
     auto port = backend->server_.start();
