@@ -45,6 +45,7 @@ TEST_F(BackendPlayer, ResultHasEveryMemberTheGameReads) {
 
 TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
     const Json player = result(ticketFor("device-1"), "getPlayer");
+    const std::string content = "http://127.0.0.1:" + std::to_string(port) + "/content/";
     struct Case {
         const char* pointer;
         Json value;
@@ -57,7 +58,7 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         {"/socialPoints", 0},
         {"/dailyIncome", 0},
         {"/currentStoryId", ""},
-        {"/storyOnBoardingLink", "/content/chapters/STORY_X_0_1.zip"},
+        {"/storyOnBoardingLink", content + "chapters/STORY_X_0_1.zip"},
         {"/getStoryRewardsByChest", true},
         {"/nextLoyaltyReward", 14 * 3600 * 1000},
         {"/starterPackCatalog/status", "succeeded"},
@@ -67,10 +68,10 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         {"/storiesState/STORY_B_LIGHTHOUSE/chapterId", 1},
         {"/storiesState/STORY_B_LIGHTHOUSE/chapterCount", 2},
         {"/storiesState/STORY_B_LIGHTHOUSE/chapterUnlocked", false},
-        {"/storiesState/STORY_B_LIGHTHOUSE/coverUrl", "/content/covers/lighthouse.png"},
+        {"/storiesState/STORY_B_LIGHTHOUSE/coverUrl", content + "covers/lighthouse.png"},
         {"/storiesState/STORY_C_BAKERY/storyTitle", "Second Rise Bakery"},
         {"/storiesState/STORY_C_BAKERY/chapterData/fileName", "STORY_C_BAKERY_1"},
-        {"/storiesState/STORY_C_BAKERY/chapterData/downloadLink", "/content/chapters/STORY_C_BAKERY_1.zip"},
+        {"/storiesState/STORY_C_BAKERY/chapterData/downloadLink", content + "chapters/STORY_C_BAKERY_1.zip"},
     };
     for (const Case& c : cases) {
         const Json::json_pointer pointer(c.pointer);
