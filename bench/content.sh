@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The chapter content budgets side by side in one run: unpacking an archive against `unzip` (within 1.3x) and
+# reading a large chapter document (at least 100 MB/s).
+set -euo pipefail
+bench=${1:-build/bench}
+"$bench/kav_bench_unzip"
+"$bench/kav_bench_chapter_document" --benchmark_counters_tabular=true
