@@ -1,5 +1,6 @@
 #include "content/tool/ChapterUsage.h"
 
+#include <cctype>
 #include <vector>
 
 namespace kav {
@@ -50,6 +51,18 @@ public:
         }
     }
 
+    // A pick of a picker line is a skin name of its own (the stage uses it complete or after the player's id).
+    void addPick(const std::string& pick) {
+        if (pick.empty()) return;
+        for (const auto& [id, kind] : speakers_.players) {
+            for (const std::string& name : {pick, id + "_" + pick}) {
+                usage_.kinds[kind].skins.insert(name);
+                for (int variant = 0; variant < kVariants; ++variant)
+                    usage_.kinds[kind].skins.insert(name + "-AV" + std::to_string(variant));
+            }
+        }
+    }
+
     ChapterUsage& usage() { return usage_; }
 
 private:
@@ -66,6 +79,12 @@ private:
     Speakers speakers_;
     ChapterUsage usage_;
 };
+
+bool isPicker(const std::string& type) {
+    std::string upper = type;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper.starts_with("PLAYER_CHARACTER") || upper.starts_with("OUTFIT") || upper.starts_with("FACE");
+}
 
 void addNonEmpty(std::set<std::string>& names, const std::string& name) {
     if (!name.empty()) names.insert(name);
@@ -86,6 +105,8 @@ ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document) {
             addNonEmpty(usage.music, line.musicId);
             addNonEmpty(usage.speakers, line.staticCharacter);
             if (line.staticCharacter.empty()) collector.addSpeaker(line.characterId, line.skin, line.expression);
+            if (isPicker(line.type))
+                for (const StoryChoiceSerialized& choice : line.choices) collector.addPick(choice.id);
         }
     }
     for (const StoryCharacterCondition& rule : document.storyCharacterConditions) {

@@ -16,9 +16,9 @@ struct CharacterKindUsage {
 
 // Every file name a chapter document asks its folder for.
 struct ChapterUsage {
-    std::set<std::string> backgrounds;  // names of bgSprites and the lines' bgId
-    std::set<std::string> music;        // names of bgMusic and the lines' musicId
-    std::set<std::string> speakers;     // the lines' staticCharacter
+    std::set<std::string> backgrounds;                // names of bgSprites and the lines' bgId
+    std::set<std::string> music;                      // names of bgMusic and the lines' musicId
+    std::set<std::string> speakers;                   // the lines' staticCharacter
     std::map<std::string, CharacterKindUsage> kinds;  // "male", "female", "kid" as genders uses them
 };
 
@@ -26,7 +26,8 @@ struct ChapterUsage {
 // empty), and so are the skins of its rules in storyCharacterConditions. A player line's skin is made for
 // every player id of genders, bare and with the variant suffixes "-AV0" to "-AV2", and also under the line's
 // own id (the tutorial's form). Every id of genders gets its "_normal" skin. Lines with "player" or "start"
-// skins take the picks' skins, which are the rules' and other lines' skins.
+// skins show the picks: the choice ids of the picker lines (PLAYER_CHARACTER, OUTFIT, FACE), made for every
+// player id bare and after the id, each also with the variant suffixes.
 ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document);
 
 }  // namespace kav

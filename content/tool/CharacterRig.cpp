@@ -1,5 +1,6 @@
 #include "content/tool/CharacterRig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/tool/AtlasPacker.h"
@@ -35,10 +36,13 @@ Look lookOf(const std::string& skinName) {
 Picture drawBody(const Look& look, float s) {
     Picture p = blankPicture(static_cast<int>(kBodyW * s), static_cast<int>(kBodyH * s), kClear);
     const float w = static_cast<float>(p.width), h = static_cast<float>(p.height);
-    fillRect(p, static_cast<int>(w * 0.22f), static_cast<int>(h * 0.55f), static_cast<int>(w * 0.25f), p.height, look.trim);
-    fillRect(p, static_cast<int>(w * 0.53f), static_cast<int>(h * 0.55f), static_cast<int>(w * 0.25f), p.height, look.trim);
+    fillRect(p, static_cast<int>(w * 0.22f), static_cast<int>(h * 0.55f), static_cast<int>(w * 0.25f), p.height,
+             look.trim);
+    fillRect(p, static_cast<int>(w * 0.53f), static_cast<int>(h * 0.55f), static_cast<int>(w * 0.25f), p.height,
+             look.trim);
     fillEllipse(p, w / 2, h * 0.2f, w / 2, h * 0.16f, look.outfit);
-    fillRect(p, static_cast<int>(w * 0.12f), static_cast<int>(h * 0.2f), static_cast<int>(w * 0.76f), static_cast<int>(h * 0.42f), look.outfit);
+    fillRect(p, static_cast<int>(w * 0.12f), static_cast<int>(h * 0.2f), static_cast<int>(w * 0.76f),
+             static_cast<int>(h * 0.42f), look.outfit);
     return p;
 }
 
@@ -81,6 +85,19 @@ Picture drawFace(const std::string& expression, float s) {
     return p;
 }
 
+struct LookRegions {
+    std::string body, head, hair, arm;
+};
+
+// The variants of a skin ("-AV0", "-AV1", ...) look alike, so they share their pictures.
+std::string lookNameOf(const std::string& skin) {
+    const std::size_t suffix = skin.rfind("-AV");
+    if (suffix == std::string::npos || suffix + 3 == skin.size()) return skin;
+    const bool digits = std::all_of(skin.begin() + static_cast<long>(suffix) + 3, skin.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? skin.substr(0, suffix) : skin;
+}
+
 void blit(Picture& page, const Picture& part, int atX, int atY) {
     for (int y = 0; y < part.height; ++y) {
         const auto* from = part.rgba.data() + static_cast<std::size_t>(y) * part.width * 4;
@@ -101,13 +118,13 @@ public:
         for (const std::string& animation : usage.animations)
             faces.push_back(addRegion("face" + std::to_string(faces.size()), drawFace(animation, scale_)));
         Json skins = Json::object();
-        int index = 0;
-        for (const std::string& skin : usage.skins) skins[skin] = skinJson(skin, index++, faces);
+        for (const std::string& skin : usage.skins) skins[skin] = skinJson(skin, faces);
         Json animations = Json::object();
         int face = 0;
         for (const std::string& animation : usage.animations)
             animations[animation] = animationJson(animation, "face" + std::to_string(face++));
-        return dumpJson(Json{{"bones", bonesJson()}, {"slots", slotsJson()}, {"skins", skins}, {"animations", animations}});
+        return dumpJson(
+            Json{{"bones", bonesJson()}, {"slots", slotsJson()}, {"skins", skins}, {"animations", animations}});
     }
 
 private:
@@ -142,44 +159,57 @@ private:
         const auto slot = [](const char* name, const char* bone, const char* attachment) {
             return Json{{"name", name}, {"bone", bone}, {"attachment", attachment}};
         };
-        return Json::array({slot("arm_left", "arm_left", "arm"), slot("body", "body", "body"), slot("head", "head", "head"),
-                            slot("hair", "head", "hair"), slot("face", "head", "face0"),
+        return Json::array({slot("arm_left", "arm_left", "arm"), slot("body", "body", "body"),
+                            slot("head", "head", "head"), slot("hair", "head", "hair"), slot("face", "head", "face0"),
                             slot("arm_right", "arm_right", "arm")});
     }
 
-    // A skin draws its own body, head, hair and arms; the faces are the same in every skin.
-    Json skinJson(const std::string& skin, int index, const std::vector<std::string>& faces) {
-        const Look look = lookOf(skin);
-        const std::string prefix = "skin" + std::to_string(index) + "_";
-        const std::string arm = addRegion(prefix + "arm", drawArm(look, scale_));
+    // A skin shows the body, head, hair and arms of its look; the faces are the same in every skin.
+    Json skinJson(const std::string& skin, const std::vector<std::string>& faces) {
+        const LookRegions& regions = regionsOf(lookNameOf(skin));
         const auto attachment = [](const std::string& region, float y) { return Json{{"region", region}, {"y", y}}; };
         Json faceSlot = Json::object();
         for (std::size_t i = 0; i < faces.size(); ++i)
             faceSlot["face" + std::to_string(i)] = attachment(faces[i], px(-12));
-        return Json{{"arm_left", {{"arm", attachment(arm, px(-105))}}},
-                    {"body", {{"body", attachment(addRegion(prefix + "body", drawBody(look, scale_)), 0)}}},
-                    {"head", {{"head", attachment(addRegion(prefix + "head", drawHead(look, scale_)), 0)}}},
-                    {"hair", {{"hair", attachment(addRegion(prefix + "hair", drawHair(look, scale_)), px(55))}}},
+        return Json{{"arm_left", {{"arm", attachment(regions.arm, px(-105))}}},
+                    {"body", {{"body", attachment(regions.body, 0)}}},
+                    {"head", {{"head", attachment(regions.head, 0)}}},
+                    {"hair", {{"hair", attachment(regions.hair, px(55))}}},
                     {"face", faceSlot},
-                    {"arm_right", {{"arm", attachment(arm, px(-105))}}}};
+                    {"arm_right", {{"arm", attachment(regions.arm, px(-105))}}}};
+    }
+
+    // The regions of a look, drawn the first time a skin asks for it.
+    const LookRegions& regionsOf(const std::string& lookName) {
+        if (const auto found = looks_.find(lookName); found != looks_.end()) return found->second;
+        const Look look = lookOf(lookName);
+        const std::string prefix = "look" + std::to_string(looks_.size()) + "_";
+        LookRegions regions{
+            addRegion(prefix + "body", drawBody(look, scale_)), addRegion(prefix + "head", drawHead(look, scale_)),
+            addRegion(prefix + "hair", drawHair(look, scale_)), addRegion(prefix + "arm", drawArm(look, scale_))};
+        return looks_.emplace(lookName, std::move(regions)).first->second;
     }
 
     // "idle" breathes; every other animation tilts the head, lifts an arm and shows its own face.
     Json animationJson(const std::string& name, const std::string& face) const {
         if (name == "idle") {
             return Json{{"duration", 2},
-                        {"bones", {{"body", {{"translate", Json::array({Json{{"time", 0}}, Json{{"time", 1}, {"y", px(6)}},
-                                                                         Json{{"time", 2}}})}}}}}};
+                        {"bones",
+                         {{"body",
+                           {{"translate",
+                             Json::array({Json{{"time", 0}}, Json{{"time", 1}, {"y", px(6)}}, Json{{"time", 2}}})}}}}}};
         }
         SeededRandom random(name);
         const float duration = rounded(random.between(1.0f, 2.0f));
         const auto swing = [duration](float angle) {
-            return Json{{"rotate", Json::array({Json{{"time", 0}}, Json{{"time", rounded(duration / 2)}, {"angle", angle}},
-                                                 Json{{"time", duration}}})}};
+            return Json{
+                {"rotate", Json::array({Json{{"time", 0}}, Json{{"time", rounded(duration / 2)}, {"angle", angle}},
+                                        Json{{"time", duration}}})}};
         };
         return Json{{"duration", duration},
-                    {"bones", {{"head", swing(rounded(random.between(-12.0f, 12.0f)))},
-                               {"arm_right", swing(rounded(random.between(10.0f, 60.0f)))}}},
+                    {"bones",
+                     {{"head", swing(rounded(random.between(-12.0f, 12.0f)))},
+                      {"arm_right", swing(rounded(random.between(10.0f, 60.0f)))}}},
                     {"slots", {{"face", {{"attachment", Json::array({Json{{"time", 0}, {"name", face}}})}}}}}};
     }
 
@@ -188,6 +218,7 @@ private:
     float scale_;
     AtlasPacker packer_;
     std::vector<int> pageIndex_;  // the kind's pages in files_.pages
+    std::map<std::string, LookRegions> looks_;
 };
 
 }  // namespace

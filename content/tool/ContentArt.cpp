@@ -60,10 +60,12 @@ Picture drawBackground(std::string_view name) {
     const int layers = 2 + random.below(2);
     for (int layer = 0; layer < layers; ++layer) {
         const float depth = static_cast<float>(layer + 1) / static_cast<float>(layers + 1);
-        const Colour hill = colourFromHsv(hue + 0.3f + 0.05f * layer, 0.45f, (night ? 0.3f : 0.7f) * (1.0f - 0.5f * depth));
+        const Colour hill =
+            colourFromHsv(hue + 0.3f + 0.05f * layer, 0.45f, (night ? 0.3f : 0.7f) * (1.0f - 0.5f * depth));
         fillBelow(picture, Ridge(random, horizon - 260.0f * (1.0f - depth), 120.0f * (1.0f - depth)), hill);
     }
-    if (random.below(2) == 0) drawSkyline(picture, random, horizon, colourFromHsv(hue + 0.5f, 0.2f, night ? 0.12f : 0.35f));
+    if (random.below(2) == 0)
+        drawSkyline(picture, random, horizon, colourFromHsv(hue + 0.5f, 0.2f, night ? 0.12f : 0.35f));
 
     const Colour groundTop = colourFromHsv(hue + 0.55f, 0.5f, night ? 0.25f : 0.6f);
     const Colour groundLow = mix(groundTop, Colour{0, 0, 0, 255}, 0.6f);
@@ -75,12 +77,14 @@ Picture drawSpeaker(std::string_view name) {
     SeededRandom random(name);
     Picture picture = blankPicture(kSpeakerWidth, kSpeakerHeight, Colour{0, 0, 0, 0});
     const Colour outfit = colourFromHsv(random.unit(), 0.6f, random.between(0.4f, 0.85f));
-    const Colour skin = colourFromHsv(random.between(0.04f, 0.1f), random.between(0.3f, 0.6f), random.between(0.45f, 0.95f));
+    const Colour skin =
+        colourFromHsv(random.between(0.04f, 0.1f), random.between(0.3f, 0.6f), random.between(0.45f, 0.95f));
     const Colour hair = colourFromHsv(random.between(0.0f, 0.15f), 0.6f, random.between(0.1f, 0.6f));
     const float centre = kSpeakerWidth / 2.0f;
     const float shoulders = random.between(190.0f, 260.0f);
 
-    fillRect(picture, static_cast<int>(centre - shoulders * 0.55f), 1500, static_cast<int>(shoulders * 1.1f), 775, mix(outfit, Colour{0, 0, 0, 255}, 0.35f));
+    fillRect(picture, static_cast<int>(centre - shoulders * 0.55f), 1500, static_cast<int>(shoulders * 1.1f), 775,
+             mix(outfit, Colour{0, 0, 0, 255}, 0.35f));
     fillEllipse(picture, centre, 1250, shoulders, 420, outfit);
     fillRect(picture, static_cast<int>(centre - 45), 760, 90, 160, skin);
     fillEllipse(picture, centre, 620, 170, 210, skin);

@@ -12,9 +12,9 @@ public:
     explicit SeededRandom(std::string_view name);
 
     std::uint64_t next();
-    float unit();                       // [0, 1)
+    float unit();  // [0, 1)
     float between(float low, float high);
-    int below(int count);               // [0, count), count > 0
+    int below(int count);  // [0, count), count > 0
 
 private:
     std::uint64_t state_;

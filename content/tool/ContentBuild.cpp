@@ -1,0 +1,76 @@
+#include "content/tool/ContentBuild.h"
+
+#include <future>
+#include <vector>
+
+#include "content/tool/ChapterArchive.h"
+#include "content/tool/StoryCoverFiles.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/data/SafePath.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Chapters are independent of each other, so they are built side by side; the first failure in folder order is
+// reported, whatever finished first.
+std::expected<void, std::string> buildChapters(const fs::path& stories, const fs::path& chapters) {
+    std::vector<std::future<std::expected<void, std::string>>> builds;
+    for (const std::string& story : listFolder(stories)) {
+        for (const std::string& chapter : listFolder(stories / story)) {
+            const fs::path source = stories / story / chapter / "source.json";
+            if (!fileExists(source)) continue;
+            builds.push_back(std::async(std::launch::async, buildChapterArchive, source,
+                                        chapters / (story + "_" + chapter + ".zip")));
+        }
+    }
+    std::expected<void, std::string> result;
+    for (auto& build : builds) {
+        auto built = build.get();
+        if (result && !built) result = std::move(built);
+    }
+    return result;
+}
+
+std::string textMember(const Json& object, std::string_view name) {
+    const Json* member = findMember(object, name);
+    return member != nullptr && member->is_string() ? member->get<std::string>() : std::string();
+}
+
+std::expected<void, std::string> buildCovers(const fs::path& stories, const fs::path& catalogue, const fs::path& out) {
+    const auto fail = [&](const std::string& why) { return std::unexpected(catalogue.string() + ": " + why); };
+    const std::optional<std::string> text = readFile(catalogue);
+    if (!text) return fail("cannot be read");
+    const auto json = parseJson(*text);
+    if (!json) return fail(json.error());
+    const Json* list = findMember(*json, "stories");
+    if (list == nullptr || !list->is_array()) return fail("has no \"stories\" list");
+    for (const Json& story : *list) {
+        const std::string id = textMember(story, "storyId");
+        const std::string cover = textMember(story, "coverName");
+        const std::string featured = textMember(story, "featuredCoverName");
+        if (!isSafePathSegment(id) || !isSafePathSegment(cover) || !isSafePathSegment(featured))
+            return fail("story \"" + id + "\" needs a storyId, coverName and featuredCoverName that are file names");
+        const auto colours = readStoryColours(stories / id, id);
+        if (!colours) return std::unexpected(colours.error());
+        if (auto written = writeStoryCovers(id, *colours, out / "covers" / cover, out / "featured" / featured);
+            !written)
+            return written;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::expected<void, std::string> buildContent(const fs::path& stories, const fs::path& catalogue, const fs::path& out) {
+    if (!folderExists(stories)) return std::unexpected(stories.string() + ": no such folder");
+    for (const char* folder : {"chapters", "covers", "featured"}) {
+        if (!makeFolders(out / folder)) return std::unexpected((out / folder).string() + ": cannot be made");
+    }
+    if (auto built = buildChapters(stories, out / "chapters"); !built) return built;
+    return buildCovers(stories, catalogue, out);
+}
+
+}  // namespace kav

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "content/tool/ChapterArchive.h"
+#include "content/tool/ContentBuild.h"
+#include "content/tool/LayerOneEncoder.h"
+#include "platform/data/Files.h"
+#include "platform/data/PictureDecoding.h"
+#include "platform/data/ZipExtract.h"
+#include "platform/media/SkeletonData.h"
+#include "platform/media/TextureAtlas.h"
+#include "support/TempFolder.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixture = fs::path(KAV_FIXTURES_DIR) / "content";
+const fs::path kChapterSource = kFixture / "stories" / "STORY_T_FIXTURE" / "1" / "source.json";
+
+// The fixture's content, built once for the suite, and its one chapter unpacked.
+class ContentToolTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        out = fs::temp_directory_path() / ("kav-ContentToolTest-" + std::to_string(::getpid()));
+        chapter = out / "unpacked";
+        fs::remove_all(out);
+        const auto built = buildContent(kFixture / "stories", kFixture / "catalogue.json", out);
+        ASSERT_TRUE(built) << built.error();
+        const auto unpacked = extractZip(out / "chapters" / "STORY_T_FIXTURE_1.zip", chapter);
+        ASSERT_TRUE(unpacked) << unpacked.error();
+    }
+
+    static void TearDownTestSuite() { fs::remove_all(out); }
+
+    static Picture picture(const fs::path& file) {
+        auto decoded = loadPicture(file);
+        EXPECT_TRUE(decoded) << decoded.error();
+        return decoded.value_or(Picture{});
+    }
+
+    static inline fs::path out;
+    static inline fs::path chapter;
+};
+
+TEST_F(ContentToolTest, ArchiveHoldsEveryFileTheDocumentNames) {
+    EXPECT_EQ(readFile(chapter / "source.json"), readFile(kChapterSource));
+    for (const char* file : {"bg/harbour.jpg", "bg/night_street.jpg", "m/theme.mp3", "chs/keeper.png",
+                             "ch/textures.atlas.txt", "ch/male.json", "ch/female.json", "ch/kid.json"})
+        EXPECT_TRUE(fileExists(chapter / file)) << file;
+}
+
+TEST_F(ContentToolTest, PicturesDecodeAtTheirSizes) {
+    struct Case {
+        fs::path file;
+        int width, height;
+    };
+    const std::vector<Case> cases{{chapter / "bg/harbour.jpg", 1920, 2048},
+                                  {chapter / "bg/night_street.jpg", 1920, 2048},
+                                  {chapter / "chs/keeper.png", 754, 2275},
+                                  {out / "covers/fixture.png", 400, 520},
+                                  {out / "featured/fixture_featured.png", 1200, 1000},
+                                  {out / "covers/plain.png", 400, 520},
+                                  {out / "featured/plain_featured.png", 1200, 1000}};
+    for (const Case& c : cases) {
+        const Picture decoded = picture(c.file);
+        EXPECT_EQ(decoded.width, c.width) << c.file;
+        EXPECT_EQ(decoded.height, c.height) << c.file;
+    }
+    EXPECT_NE(readFile(chapter / "bg/harbour.jpg"), readFile(chapter / "bg/night_street.jpg"));
+}
+
+TEST_F(ContentToolTest, SkeletonsHaveTheSkinsAndAnimationsOfTheLines) {
+    auto atlas = TextureAtlas::parse(readFile(chapter / "ch/textures.atlas.txt").value_or(""));
+    ASSERT_TRUE(atlas) << atlas.error();
+    TextureAtlas::PictureMap pages;
+    for (const AtlasPage& page : atlas->pages())
+        pages.emplace(page.name, std::make_shared<const Picture>(picture(chapter / "ch" / page.name)));
+    const auto attached = atlas->attachPages(pages);
+    ASSERT_TRUE(attached) << attached.error();
+
+    struct Case {
+        const char* kind;
+        std::vector<std::string> skins, animations;
+    };
+    const std::vector<Case> cases{{"male",
+                                   {"player_m_normal", "player_m_casual", "player_m_casual-AV0", "player_m_dress"},
+                                   {"idle", "normal", "worried"}},
+                                  {"female",
+                                   {"anna_red", "anna_coat", "anna_normal", "player_f_casual-AV2", "player_f_dress"},
+                                   {"idle", "smile", "normal"}},
+                                  {"kid", {"tom_normal"}, {"idle", "surprised"}}};
+    for (const Case& c : cases) {
+        const auto skeleton =
+            readSkeletonData(readFile(chapter / "ch" / (std::string(c.kind) + ".json")).value_or(""), *atlas, 0.01f);
+        ASSERT_TRUE(skeleton) << c.kind << ": " << skeleton.error();
+        for (const std::string& skin : c.skins) EXPECT_TRUE(skeleton->skins.contains(skin)) << c.kind << " " << skin;
+        for (const std::string& animation : c.animations)
+            EXPECT_NE(skeleton->findAnimation(animation), nullptr) << c.kind << " " << animation;
+    }
+}
+
+TEST_F(ContentToolTest, MusicIsWholeLayerOneFrames) {
+    const std::string bytes = readFile(chapter / "m/theme.mp3").value_or("");
+    ASSERT_EQ(bytes.size() % kLayerOneFrameBytes, 0u);
+    const double seconds = static_cast<double>(bytes.size() / kLayerOneFrameBytes) * 384 / kLayerOneSampleRate;
+    EXPECT_GE(seconds, 6.0);
+    EXPECT_LE(seconds, 10.0);
+    // Sync, MPEG-1, Layer I, no CRC; 64 kbit/s, 32 kHz, no padding; single channel.
+    const std::string header = "\xFF\xFF\x28\xC0";
+    for (std::size_t at = 0; at < bytes.size(); at += kLayerOneFrameBytes)
+        ASSERT_EQ(bytes.substr(at, 4), header) << "frame at " << at;
+}
+
+// A second build of the same document gives the bytes of the first, entry by entry.
+TEST_F(ContentToolTest, SameSourceGivesSameBytes) {
+    const auto entries = chapterEntries(kChapterSource);
+    ASSERT_TRUE(entries) << entries.error();
+    for (const ZipEntry& entry : *entries) EXPECT_TRUE(readFile(chapter / entry.name) == entry.bytes) << entry.name;
+}
+
+TEST(ContentTool, BadDocumentsFailWithTheFileAndTheProblem) {
+    struct Case {
+        const char* document;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {R"({"bgSprites": [], "bgMusic": [], "longestPath": "x", "storyNodes": {}})", "longestPath"},
+        {R"({"bgSprites": ["../up"], "bgMusic": [], "longestPath": 1, "storyNodes": {}})", "\"../up\" is no file name"},
+        {R"({"bgSprites": [], "bgMusic": [], "longestPath": 1, "storyNodes": {"start": [{"staticCharacter": "a/b"}]}})",
+         "\"a/b\" is no file name"}};
+    test::TempFolder temp;
+    for (const Case& c : cases) {
+        const fs::path file = temp.write("source.json", c.document);
+        const auto built = buildChapterArchive(file, temp / "chapter.zip");
+        ASSERT_FALSE(built) << c.document;
+        EXPECT_NE(built.error().find(file.string()), std::string::npos) << built.error();
+        EXPECT_NE(built.error().find(c.problem), std::string::npos) << built.error();
+        EXPECT_FALSE(fileExists(temp / "chapter.zip"));
+    }
+}
+
+}  // namespace
+}  // namespace kav
