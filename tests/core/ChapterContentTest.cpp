@@ -23,23 +23,13 @@ struct ChapterContentTest : GameFixture, ::testing::Test {
     void serve(const std::string& name, const std::vector<ZipEntry>& entries) {
         ASSERT_TRUE(writeZip(served / name, entries));
     }
-    // Runs `routine` on the game manager until it ends.
-    void run(Routine routine) {
-        done = false;
-        game().startRoutine([](Routine inner, bool& end) -> Routine {
-            co_await std::move(inner);
-            end = true;
-        }(std::move(routine), done));
-        ASSERT_TRUE(driver.framesUntil([this] { return done; }));
-    }
     void fetchAndUnpack(const std::string& folderName, const std::string& archive) {
-        run(game().DownloadStoryFile(archive, content.url("/" + archive), folderName));
-        run(game().decompressChapter(archive, folderName, false));
+        ASSERT_TRUE(runToEnd(game().DownloadStoryFile(archive, content.url("/" + archive), folderName)));
+        ASSERT_TRUE(runToEnd(game().decompressChapter(archive, folderName, false)));
     }
     std::string openTimes() { return runtime.preferences().getString("chaptersLastOpen"); }
 
     fs::path served;
-    bool done = false;
     LoopbackServer content{[this](httplib::Server& server) {
         // The server goes before the game's client: no connection may stay open to hold it.
         server.set_keep_alive_max_count(1);
@@ -85,9 +75,9 @@ TEST_F(ChapterContentTest, HostileNamesAreRefusedBeforeAnyDeleteOrWrite) {
     ASSERT_TRUE(writeFileAtomic(game().ppath / "keep.txt", "mine"));
     serve("ok.zip", {{"source.json", "{}"}});
     for (const char* name : {"..", ".", "a/b", ""}) {
-        run(game().DownloadStoryFile("ok.zip", content.url("/ok.zip"), name));
-        run(game().DownloadStoryFile(name, content.url("/ok.zip"), "STORY_S_1"));
-        run(game().decompressChapter(name, "STORY_S_1", false));
+        ASSERT_TRUE(runToEnd(game().DownloadStoryFile("ok.zip", content.url("/ok.zip"), name)));
+        ASSERT_TRUE(runToEnd(game().DownloadStoryFile(name, content.url("/ok.zip"), "STORY_S_1")));
+        ASSERT_TRUE(runToEnd(game().decompressChapter(name, "STORY_S_1", false)));
     }
     EXPECT_EQ(readFile(game().ppath / "keep.txt").value_or(""), "mine");
     EXPECT_FALSE(fs::exists(game().ppath / "STORY_S_1"));

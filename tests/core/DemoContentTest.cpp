@@ -9,17 +9,7 @@ namespace {
 
 // The demo stories as a player gets them: the backend lists them, serves their covers and archives, and the game
 // caches, downloads and unpacks them.
-struct DemoContentTest : GameFixture, ::testing::Test {
-    void run(Routine routine) {
-        done = false;
-        game().startRoutine([](Routine inner, bool& end) -> Routine {
-            co_await std::move(inner);
-            end = true;
-        }(std::move(routine), done));
-        ASSERT_TRUE(driver.framesUntil([this] { return done; }));
-    }
-    bool done = false;
-};
+struct DemoContentTest : GameFixture, ::testing::Test {};
 
 TEST_F(DemoContentTest, EveryChapterOfTheCatalogueDownloadsUnpacksAndReads) {
     startGame();
@@ -29,8 +19,8 @@ TEST_F(DemoContentTest, EveryChapterOfTheCatalogueDownloadsUnpacksAndReads) {
     for (const auto& [id, story] : stories) {
         const std::string folderName = id + "_" + std::to_string(story.chapterId);
         const std::string archive = story.chapterData.fileName + ".zip";
-        run(game().DownloadStoryFile(archive, story.chapterData.downloadLink, folderName));
-        run(game().decompressChapter(archive, folderName, false));
+        ASSERT_TRUE(runToEnd(game().DownloadStoryFile(archive, story.chapterData.downloadLink, folderName)));
+        ASSERT_TRUE(runToEnd(game().decompressChapter(archive, folderName, false)));
         const auto document =
             readChapterDocumentFile(game().ppath / folderName / story.chapterData.fileName / "source.json");
         ASSERT_TRUE(document) << id << ": " << document.error();
@@ -41,7 +31,7 @@ TEST_F(DemoContentTest, EveryChapterOfTheCatalogueDownloadsUnpacksAndReads) {
 TEST_F(DemoContentTest, TheFeaturedPicturesAndTheirStoriesCoversLoad) {
     startGame();
     ASSERT_TRUE(homeShown);
-    run(game().downloadAllAvailableCoverFeaturedStories());
+    ASSERT_TRUE(runToEnd(game().downloadAllAvailableCoverFeaturedStories()));
     ASSERT_FALSE(game().currentPlayer.storiesFeaturedCover.empty());
     for (const CoverFeaturedStoryInfo& featured : game().currentPlayer.storiesFeaturedCover) {
         EXPECT_TRUE(game().storyFeaturedCovers.contains(featured.storyId)) << featured.storyId;

@@ -39,6 +39,17 @@ struct GameFixture : BackendHolder, ShellFixture {
     }
 
     GameManager& game() { return *GameManager::Instance; }
+
+    // Runs `routine` on the game manager to its end, as a caller that awaits it would; false when it did not end
+    // within the real-time bound of framesUntil.
+    bool runToEnd(Routine routine) {
+        bool ended = false;
+        game().startRoutine([](Routine inner, bool& end) -> Routine {
+            co_await std::move(inner);
+            end = true;
+        }(std::move(routine), ended));
+        return driver.framesUntil([&] { return ended; });
+    }
     BackendServer& server() { return backend->server(); }
 
     // The complete "getPlayer" result kept with the tests, with `changes` merged over it (a null member removes

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "content/tool/PictureEncoding.h"
 #include "core/GameFixture.h"
 #include "platform/data/Files.h"
 #include "support/Loopback.h"
@@ -23,37 +24,28 @@ struct StoryCoversTest : GameFixture, ::testing::Test {
         state.coverUrl = pictures.url("/" + coverName);
         return state;
     }
-    void run(Routine routine) {
-        done = false;
-        game().startRoutine([](Routine inner, bool& end) -> Routine {
-            co_await std::move(inner);
-            end = true;
-        }(std::move(routine), done));
-        driver.framesUntil([this] { return done; });
-    }
     fs::path cover(const char* cache, const std::string& story, const std::string& name) {
         return game().ppath / cache / story / name;
     }
 
-    bool done = false;
     std::atomic<int> requests = 0;
     LoopbackServer pictures{[this](httplib::Server& server) {
         server.set_keep_alive_max_count(1);
-        server.Get(
-            R"(/(wide|narrow|broken)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
-                ++requests;
-                const std::string kind = request.matches[1].str();
-                const std::string bytes = kind == "broken" ? std::string("not a picture")
-                                          : kind == "wide" ? encodePngBytes(solidPicture(1200, 1100, 200, 30, 30))
-                                                           : encodePngBytes(solidPicture(400, 520, 30, 200, 30));
-                response.set_content(bytes, "image/png");
-            });
+        server.Get(R"(/(wide|narrow|broken)\.png)",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       ++requests;
+                       const std::string kind = request.matches[1].str();
+                       const std::string bytes = kind == "broken" ? std::string("not a picture")
+                                                 : kind == "wide" ? encodePng(solidPicture(1200, 1100, 200, 30, 30))
+                                                                  : encodePng(solidPicture(400, 520, 30, 200, 30));
+                       response.set_content(bytes, "image/png");
+                   });
     }};
 };
 
 TEST_F(StoryCoversTest, ACoverIsCachedLoadedAndCutByItsWidth) {
-    run(game().downloadSingleAvailableCoverStory(story("STORY_W", "wide.png")));
-    run(game().downloadSingleAvailableCoverStory(story("STORY_N", "narrow.png")));
+    ASSERT_TRUE(runToEnd(game().downloadSingleAvailableCoverStory(story("STORY_W", "wide.png"))));
+    ASSERT_TRUE(runToEnd(game().downloadSingleAvailableCoverStory(story("STORY_N", "narrow.png"))));
     ASSERT_TRUE(game().storyAvailableCovers.contains("STORY_W"));
     const Sprite& wide = game().storyAvailableCovers.at("STORY_W").sprite;
     EXPECT_EQ(wide.pixels.width, 741);
@@ -68,14 +60,14 @@ TEST_F(StoryCoversTest, ACoverIsCachedLoadedAndCutByItsWidth) {
     // Cached: no second download.
     const int before = requests;
     game().storyAvailableCovers.clear();
-    run(game().downloadSingleAvailableCoverStory(story("STORY_W", "wide.png")));
+    ASSERT_TRUE(runToEnd(game().downloadSingleAvailableCoverStory(story("STORY_W", "wide.png"))));
     EXPECT_EQ(requests, before);
     EXPECT_TRUE(game().storyAvailableCovers.contains("STORY_W"));
 }
 
 TEST_F(StoryCoversTest, ANewCoverNameReplacesTheOldFileAndABrokenOneIsDropped) {
-    run(game().downloadSingleAvailableCoverStory(story("STORY_A", "narrow.png")));
-    run(game().downloadSingleAvailableCoverStory(story("STORY_A", "broken.png")));
+    ASSERT_TRUE(runToEnd(game().downloadSingleAvailableCoverStory(story("STORY_A", "narrow.png"))));
+    ASSERT_TRUE(runToEnd(game().downloadSingleAvailableCoverStory(story("STORY_A", "broken.png"))));
     EXPECT_FALSE(fs::exists(cover("coverImages", "STORY_A", "narrow.png")));
     EXPECT_FALSE(fs::exists(cover("coverImages", "STORY_A", "broken.png"))) << "a cover that does not decode goes";
     EXPECT_EQ(game().storyAvailableCovers.at("STORY_A").sprite.name, "narrow") << "the placeholder stays as it was";
@@ -88,7 +80,7 @@ TEST_F(StoryCoversTest, HostileNamesAreRefusedAndEmptyNamesSkipped) {
                                    {"STORY_X", "a/b"},
                                    {"", "narrow.png"},
                                    {"STORY_X", ""}})
-        run(game().downloadSingleAvailableCoverStory(story(id, name)));
+        ASSERT_TRUE(runToEnd(game().downloadSingleAvailableCoverStory(story(id, name))));
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(readFile(game().ppath / "keep.txt").value_or(""), "mine");
     EXPECT_TRUE(game().storyAvailableCovers.empty());
@@ -102,13 +94,13 @@ TEST_F(StoryCoversTest, FeaturedPicturesComeFirstAndOnlyForKnownStories) {
     game().newStories = {story("STORY_F", "narrow.png"), story("STORY_1", "narrow.png"),
                          story("STORY_2", "narrow.png"), story("STORY_3", "narrow.png"),
                          story("STORY_4", "narrow.png"), story("STORY_5", "narrow.png")};
-    run(game().downloadAllAvailableCoverFeaturedStories());
+    ASSERT_TRUE(runToEnd(game().downloadAllAvailableCoverFeaturedStories()));
     EXPECT_TRUE(game().storyFeaturedCovers.contains("STORY_F"));
     EXPECT_EQ(game().storyFeaturedCovers.at("STORY_F").sprite.pixels.width, 1016);
     EXPECT_TRUE(game().storyAvailableCovers.contains("STORY_F"));
     EXPECT_FALSE(game().storyFeaturedCovers.contains("STORY_UNKNOWN"));
 
-    run(game().downloadAllAvailableCoverStories());
+    ASSERT_TRUE(runToEnd(game().downloadAllAvailableCoverStories()));
     ASSERT_TRUE(driver.framesUntil([this] { return game().storyAvailableCovers.size() == 4; }));
     driver.frames(10);
     EXPECT_EQ(game().storyAvailableCovers.size(), 4u) << "STORY_F by the featured pass, then the first four others";

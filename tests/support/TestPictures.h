@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "platform/ui/Sprite.h"
 
 namespace kav::test {
 
-// Pictures for tests: one colour all over, and its PNG bytes.
+// A picture of one colour all over; the content tool's encoders (content/tool/PictureEncoding.h) make files of it.
 Picture solidPicture(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
-std::string encodePngBytes(const Picture& picture);
-std::string encodeJpegBytes(const Picture& picture, int quality = 95);
 
 }  // namespace kav::test

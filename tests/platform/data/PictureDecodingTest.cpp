@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/tool/PictureEncoding.h"
 #include "support/TempFolder.h"
-#include "support/TestPictures.h"
 
 namespace kav {
 namespace {
 
-using test::encodeJpegBytes;
-using test::encodePngBytes;
+std::string encodeJpegAt95(const Picture& picture) { return encodeJpeg(picture, 95); }
 
 Picture filled(int width, int height, std::vector<std::uint8_t> rgba) {
     Picture picture{width, height, {}};
@@ -25,7 +24,7 @@ Picture filled(int width, int height, std::vector<std::uint8_t> rgba) {
 TEST(PictureDecoding, PngKeepsEveryPixelAndItsAlphaInRowOrder) {
     const Picture original{3, 2, {255, 0,  0,  255, 0,  255, 0,  128, 0,  0,   255, 0,  //
                                   10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 255}};
-    const auto decoded = decodePicture(encodePngBytes(original));
+    const auto decoded = decodePicture(encodePng(original));
     ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_EQ(decoded->width, 3);
     EXPECT_EQ(decoded->height, 2);
@@ -33,7 +32,7 @@ TEST(PictureDecoding, PngKeepsEveryPixelAndItsAlphaInRowOrder) {
 }
 
 TEST(PictureDecoding, JpegComesOutOpaqueWithItsColourNearlyKept) {
-    const auto decoded = decodePicture(encodeJpegBytes(filled(16, 8, {200, 40, 90, 255})));
+    const auto decoded = decodePicture(encodeJpegAt95(filled(16, 8, {200, 40, 90, 255})));
     ASSERT_TRUE(decoded) << decoded.error();
     ASSERT_EQ(decoded->width, 16);
     ASSERT_EQ(decoded->height, 8);
@@ -47,7 +46,7 @@ TEST(PictureDecoding, JpegComesOutOpaqueWithItsColourNearlyKept) {
 }
 
 TEST(PictureDecoding, RefusesWhatIsNotAWholePngOrJpegSayingWhy) {
-    const std::string png = encodePngBytes(filled(32, 32, {1, 2, 3, 4}));
+    const std::string png = encodePng(filled(32, 32, {1, 2, 3, 4}));
     const struct {
         const char* name;
         std::string bytes;
@@ -57,7 +56,7 @@ TEST(PictureDecoding, RefusesWhatIsNotAWholePngOrJpegSayingWhy) {
         {"text", "certainly not a picture", "not a PNG or JPEG picture"},
         {"gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), "not a PNG or JPEG picture"},
         {"truncated png", png.substr(0, png.size() / 2), "damaged picture"},
-        {"too wide", encodePngBytes(filled(kMaxPictureSide + 1, 1, {0, 0, 0, 255})), "picture too large: 8193x1"},
+        {"too wide", encodePng(filled(kMaxPictureSide + 1, 1, {0, 0, 0, 255})), "picture too large: 8193x1"},
     };
     for (const auto& c : cases) {
         const auto decoded = decodePicture(c.bytes);
@@ -68,7 +67,7 @@ TEST(PictureDecoding, RefusesWhatIsNotAWholePngOrJpegSayingWhy) {
 
 TEST(PictureDecoding, LoadsAFileAndNamesAFileItCannotUse) {
     test::TempFolder folder;
-    const auto good = loadPicture(folder.write("cover.png", encodePngBytes(filled(5, 7, {9, 9, 9, 255}))));
+    const auto good = loadPicture(folder.write("cover.png", encodePng(filled(5, 7, {9, 9, 9, 255}))));
     ASSERT_TRUE(good) << good.error();
     EXPECT_EQ(good->width, 5);
     EXPECT_EQ(good->height, 7);
