@@ -137,7 +137,8 @@ Routine StoryCovers::downloadAllAvailableCoverFeaturedStories() {
     int index = 0;
     game_.loadingBarImage->fillAmount = 0;
     // A copy: the record may change while the pictures download.
-    for (const CoverFeaturedStoryInfo cover : std::vector(covers)) {
+    const std::vector<CoverFeaturedStoryInfo> featured = covers;
+    for (const CoverFeaturedStoryInfo& cover : featured) {
         const auto story = stories->find(cover.storyId);
         if (story == stories->end() || cover.coverName.empty()) continue;
         const StoryState state = story->second;
