@@ -1,0 +1,16 @@
+#include "story/ChoicePricing.h"
+
+namespace kav {
+
+int effectivePrice(const StoryChoiceSerialized& choice, int defaultGemsPrice) {
+    return choice.price > 0 && defaultGemsPrice > 0 ? defaultGemsPrice : choice.price;
+}
+
+std::string purchaseKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
+    std::string key = choice.id;
+    if (key.empty() && (effectivePrice > 0 || choice.gemsGift > 0)) key = choice.nextNodeId;
+    if (key.empty()) return key;
+    return key.starts_with("ch_") ? key : "ch_" + std::to_string(chapterIndex) + "_" + key;
+}
+
+}  // namespace kav
