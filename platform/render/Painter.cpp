@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
+#include "platform/media/SkeletonView.h"
 #include "platform/render/SdlLibraries.h"
+#include "platform/render/SkeletonPainter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Node.h"
@@ -76,6 +78,7 @@ void Painter::paint(const Scene& scene) {
     for (const DrawItem& item : buildDrawList(scene)) drawItem(item);
     SDL_RenderSetClipRect(renderer_, nullptr);
     evictUnused();
+    richText_.endFrame();
 }
 
 void Painter::drawItem(const DrawItem& item) {
@@ -94,6 +97,8 @@ void Painter::drawItem(const DrawItem& item) {
     for (const auto& component : item.node->components()) {
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
             drawImage(area, item.alpha, *image);
+        } else if (const auto* rich = dynamic_cast<const Text*>(component.get()); rich && rich->richText) {
+            richText_.draw(area, item.alpha, scale_, *rich);
         } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
             drawLabel(
                 area, item.alpha,
@@ -105,6 +110,11 @@ void Painter::drawItem(const DrawItem& item) {
             drawLabel({area.x + pad, area.y, area.w - 2 * pad, area.h}, item.alpha,
                       {shown, field->fontSize, empty ? field->placeholderColor : field->color, TextAlign::Start,
                        TextAlign::Center, false, false});
+        } else if (const auto* skeleton = dynamic_cast<const SkeletonView*>(component.get())) {
+            paintSkeleton(renderer_, *skeleton, area, scale_, item.alpha, [this](const auto& picture) {
+                const CachedTexture* cached = pictureTexture(picture, false);
+                return cached ? cached->texture : nullptr;
+            });
         }
     }
 }

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/RichTextPainter.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -62,6 +64,9 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::string, CachedTexture> texts_;
     std::map<std::pair<const Picture*, bool>, CachedTexture> pictures_;
+    RichTextPainter richText_{renderer_, [this](const SDL_FRect& area, float alpha, const std::string& name) {
+                                  drawImage(area, alpha, Image(name));
+                              }};
 };
 
 }  // namespace kav

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/data/Files.h"
+#include "platform/media/sdl/SdlAudio.h"
 #include "platform/shell/Driver.h"
 #include "platform/shell/Runtime.h"
 #include "platform/shell/ScriptRunner.h"
@@ -95,6 +96,9 @@ int launch(const LaunchOptions& options, const GameInstaller& install, std::ostr
     std::unique_ptr<Clock> gameClock =
         driven ? std::unique_ptr<Clock>(std::move(manualClock)) : std::make_unique<SteadyClock>();
     Runtime runtime(std::move(gameClock), std::make_unique<SystemWallClock>(), dataDirectory);
+    // Before the game loads its clips: they belong to the device that loaded them.
+    const bool windowed = !driven && !options.headless;
+    if (windowed) runtime.setAudio(openAudio());
     install(runtime);
     runtime.scene().build();
     if (driven) return runDriven(options, runtime, *clock, out, err);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/data/Preferences.h"
+#include "platform/media/SilentAudio.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Display.h"
 #include "platform/sched/Clock.h"
@@ -55,6 +56,10 @@ public:
     void setGoogleSignIn(std::unique_ptr<PlatformSignIn> signIn) { googleSignIn_ = std::move(signIn); }
     void setGameServicesSignIn(std::unique_ptr<PlatformSignIn> signIn) { gameServicesSignIn_ = std::move(signIn); }
 
+    // Silent until the window mode opens the sound card.
+    AudioDevice& audio() { return *audio_; }
+    void setAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+
     void attachDisplay(std::unique_ptr<Display> display);
     Display* display() { return display_.get(); }
 
@@ -84,6 +89,7 @@ private:
     Scene scene_;
     FrameLoop frameLoop_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<AudioDevice> audio_ = std::make_unique<SilentAudio>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
     // Without a local identity service there is no account to sign in with.

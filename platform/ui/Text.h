@@ -23,6 +23,7 @@ public:
     TextAlign vertical = TextAlign::Center;
     bool bold = false;
     bool wrap = true;
+    bool richText = false;       // `text` holds mark-up (see RichText.h)
     bool raycastTarget = false;  // labels let taps through to what they label
 
     bool isRaycastTarget() const override { return raycastTarget; }

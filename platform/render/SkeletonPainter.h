@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/Sprite.h"
+
+namespace kav {
+
+class SkeletonView;
+
+// The texture of a picture, kept by the caller; null when it cannot be made.
+using PictureTextures = std::function<SDL_Texture*(const std::shared_ptr<const Picture>&)>;
+
+// Draws the view's quads as textured triangles over `area`, its node rect in pixels, at `scale` pixels per
+// canvas unit; a region whose page has no picture is drawn as a flat quad. A masked view stays inside `area`.
+void paintSkeleton(SDL_Renderer* renderer, const SkeletonView& view, const SDL_FRect& area, float scale, float alpha,
+                   const PictureTextures& textures);
+
+}  // namespace kav
