@@ -9,6 +9,7 @@
 #include "platform/media/SkeletonView.h"
 #include "platform/render/SdlLibraries.h"
 #include "platform/render/SkeletonPainter.h"
+#include "platform/render/TextPlacement.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Node.h"
@@ -197,16 +198,8 @@ void Painter::drawLabel(const SDL_FRect& area, float alpha, const Label& label) 
     const int wrapWidth = label.wrap ? std::max(1, static_cast<int>(area.w)) : 0;
     const CachedTexture* cached = textTexture(label, pixelSize, wrapWidth);
     if (!cached) return;
-    auto place = [](TextAlign align, float start, float room, float size) {
-        switch (align) {
-            case TextAlign::Start: return start;
-            case TextAlign::Center: return start + (room - size) / 2;
-            case TextAlign::End: return start + room - size;
-        }
-        return start;
-    };
-    const SDL_FRect target{place(label.horizontal, area.x, area.w, static_cast<float>(cached->width)),
-                           place(label.vertical, area.y, area.h, static_cast<float>(cached->height)),
+    const SDL_FRect target{alignedStart(label.horizontal, area.x, area.w, static_cast<float>(cached->width)),
+                           alignedStart(label.vertical, area.y, area.h, static_cast<float>(cached->height)),
                            static_cast<float>(cached->width), static_cast<float>(cached->height)};
     SDL_SetTextureAlphaMod(cached->texture, scaled(label.color.a, alpha));
     SDL_RenderCopyF(renderer_, cached->texture, nullptr, &target);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
+#include "platform/render/TextPlacement.h"
 #include "platform/ui/Utf8.h"
 
 namespace kav {
@@ -62,17 +63,9 @@ void RichTextPainter::draw(const SDL_FRect& area, float alpha, float scale, cons
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(regular));
     const std::vector<RichRun> runs = parseRichText(text.text);
     const std::vector<Line> lines = layout(runs, pixelSize, scale, text.wrap ? area.w : 0.0f);
-    auto place = [](TextAlign align, float start, float room, float size) {
-        switch (align) {
-            case TextAlign::Start: return start;
-            case TextAlign::Center: return start + (room - size) / 2;
-            case TextAlign::End: return start + room - size;
-        }
-        return start;
-    };
-    float top = place(text.vertical, area.y, area.h, lineHeight * static_cast<float>(lines.size()));
+    float top = alignedStart(text.vertical, area.y, area.h, lineHeight * static_cast<float>(lines.size()));
     for (const Line& line : lines) {
-        float x = place(text.horizontal, area.x, area.w, line.width);
+        float x = alignedStart(text.horizontal, area.x, area.w, line.width);
         for (const Piece& piece : line.pieces) {
             drawPiece(piece, x, top, lineHeight, pixelSize, scale, piece.run->color.value_or(text.color), alpha);
             x += piece.width;
