@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/data/Json.h"
+#include "platform/ui/Utf8.h"
 #include "support/TempFolder.h"
 
 namespace kav {
@@ -148,21 +149,7 @@ TEST(ChapterDocumentReaderTest, UnknownValuesNestedTooDeeplyAreRefused) {
 
 std::string utf8(char32_t codePoint) {
     std::string text;
-    if (codePoint < 0x80) {
-        text += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        text += static_cast<char>(0xC0 | (codePoint >> 6));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        text += static_cast<char>(0xE0 | (codePoint >> 12));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (codePoint >> 18));
-        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
+    appendUtf8(text, codePoint);
     return text;
 }
 
