@@ -68,6 +68,15 @@ private:
     std::thread thread_;
 };
 
+// A reply cut short: the headers promise `promised` bytes, the body sends `sent` and the connection closes.
+inline void replyCutShort(httplib::Response& response, std::size_t promised, std::string sent, const char* type) {
+    response.set_content_provider(promised, type,
+                                  [sent = std::move(sent)](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(sent.data(), sent.size());
+                                      return false;
+                                  });
+}
+
 // Holds server handlers back until the test opens it (or the bound passes), standing in for a slow server.
 class Gate {
 public:

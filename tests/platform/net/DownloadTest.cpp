@@ -104,10 +104,7 @@ struct DownloadTest : ::testing::Test {
         });
         // Promises 100 bytes; the connection closes after 10.
         s.Get("/drop", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(100, "application/zip", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                sink.write("0123456789", 10);
-                return false;
-            });
+            test::replyCutShort(res, 100, "0123456789", "application/zip");
         });
     }};
     MainThreadQueue queue;

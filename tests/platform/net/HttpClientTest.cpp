@@ -76,10 +76,7 @@ struct HttpClientTest : ::testing::Test {
         // Headers promise 100 bytes; the connection closes after 10.
         s.Get("/drop", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
-            res.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                sink.write("0123456789", 10);
-                return false;
-            });
+            test::replyCutShort(res, 100, "0123456789", "text/plain");
         });
     }};
     MainThreadQueue queue;

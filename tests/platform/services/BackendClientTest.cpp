@@ -93,10 +93,7 @@ private:
         if (answer.hold) gate_.pass();
         res.status = answer.status;
         if (!answer.drop) return res.set_content(answer.body, "application/json");
-        res.set_content_provider(1000, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-            sink.write("{\"code\":", 8);
-            return false;
-        });
+        test::replyCutShort(res, 1000, "{\"code\":", "application/json");
     }
 
     test::Gate& gate_;
