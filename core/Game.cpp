@@ -9,6 +9,7 @@
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
 #include "progression/ShopManager.h"
+#include "story/StoriesPanel.h"
 
 namespace kav {
 
@@ -17,6 +18,7 @@ void installGame(Runtime& runtime, const OnlineSettings& online) {
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), buildLibraryPanel);
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
     runtime.prefabs().add(prefabName(PrefabType::SHOP), buildShopPanel);
+    runtime.prefabs().add(prefabName(PrefabType::STORIES), buildStoriesPanel);
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.scene().setBuilder([&runtime, online](Scene& scene) { buildGameScene(runtime, scene, online); });
 }

@@ -30,6 +30,8 @@
 #include "platform/sched/TaskHandle.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/ui/Behaviour.h"
+#include "story/StoryChapterInfoProgress.h"
+#include "story/StoryReward.h"
 
 namespace kav {
 
@@ -229,6 +231,8 @@ public:
     std::vector<StoryState> completedPlayingStories;
     Node* firstScreenPanel = nullptr;
     MissingResourcesManager* missingResourcesManager = nullptr;
+    StoryChapterInfoProgress currentStoryChapterInfoProgress;  // the chapter being played
+    StoryReward currentStoryReward;
 
 private:
     void classifyScreen();

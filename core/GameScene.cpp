@@ -6,6 +6,7 @@
 #include "core/LifecyclePopups.h"
 #include "core/LoadingScreen.h"
 #include "core/SortingOrders.h"
+#include "core/SoundManager.h"
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
 #include "online/PlayFabManager.h"
@@ -76,6 +77,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     root.add<PlayFabManager>(runtime, online);
     GameManager& manager = root.add<GameManager>(runtime, parts);
     manager.missingResourcesManager = missingResources.get<MissingResourcesManager>();
+    root.add<SoundManager>(runtime).AppLoaded = true;
 }
 
 }  // namespace kav

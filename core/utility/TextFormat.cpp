@@ -33,6 +33,18 @@ void appendHexByte(std::string& text, std::uint8_t byte) {
 
 }  // namespace
 
+std::string toUpperAscii(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), upperAscii);
+    return result;
+}
+
+std::string toLowerAscii(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), lowerAscii);
+    return result;
+}
+
 std::string firstLetterCapital(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), lowerAscii);

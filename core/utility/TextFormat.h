@@ -13,6 +13,9 @@ namespace kav::Utility {
 
 // Lower case with the first character upper case: "hELLO wORLD" -> "Hello world". Only ASCII letters change.
 std::string firstLetterCapital(std::string_view text);
+// The text with its ASCII letters in upper or lower case; other bytes stay.
+std::string toUpperAscii(std::string_view text);
+std::string toLowerAscii(std::string_view text);
 // Six hexadecimal digits without "#" ("AEAEAE") as a colour with alpha `a`; nullopt for any other text.
 std::optional<Color> HexToColor(std::string_view hex, std::uint8_t a);
 // Red, green and blue as six upper-case hexadecimal digits; alpha is left out.

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kav {
+
+class Node;
+
+// "StoriesPanel": the whole screen while a chapter plays, with its story player.
+Node& buildStoriesPanel(Node& parent);
+
+}  // namespace kav

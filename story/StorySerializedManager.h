@@ -1,0 +1,201 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/player/PlayerBean.h"
+#include "platform/media/Audio.h"
+#include "platform/media/SkeletonData.h"
+#include "platform/media/TextureAtlas.h"
+#include "platform/media/Tween.h"
+#include "platform/sched/Routine.h"
+#include "platform/sched/TaskHandle.h"
+#include "platform/ui/Behaviour.h"
+#include "story/BackGroundInfo.h"
+#include "story/SpeakerResolution.h"
+#include "story/StoryDataStorageSerialized.h"
+#include "story/StoryLineType.h"
+
+namespace kav {
+
+class Button;
+class GameManager;
+class Image;
+class Node;
+class SkeletonView;
+class StoryCharacterCustomization;
+class StoryLineComponent;
+class Text;
+
+// The panel parts the story player drives, made by the panel builder.
+struct StoryPanelParts {
+    Image* bgImage = nullptr;
+    Image* darkBackground = nullptr;
+    StoryLineComponent* center = nullptr;
+    Text* scorText = nullptr;
+    Button* exitButton = nullptr;
+    Image* progressBar = nullptr;
+    StoryCharacterCustomization* characterCustomization = nullptr;
+    StoryCharacterCustomization* nameCustomization = nullptr;
+};
+
+// The player of a downloaded chapter: loads the chapter folder, resumes where the player left, plays its nodes
+// line by line on the centre panel and keeps the stage (background, music, speaker) in step with the lines.
+class StorySerializedManager : public Behaviour {
+public:
+    StorySerializedManager(GameManager& game, StoryPanelParts parts);
+    ~StorySerializedManager() override;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // Loading.
+    Routine openChapter();
+    Routine buildStoryFromPersistenceData(std::string folderName);
+    Routine LoadTextureByWeb(std::string path, std::string texturName, int index, bool isCharacterTexture,
+                             bool isStaticCharacters);
+    Routine loadMusicAsync(std::string path, std::string musicTitle);
+    Routine retryDownloadingChapter();
+
+    // Playback.
+    void showNode(std::string title, int jumpIndex, bool startNode, bool returnToCharacterScreen);
+    Routine showFirstLine(StoryLineSerialized line, bool returnToCharacterScreen);
+    Routine showStoryLine(StoryLineSerialized line, bool firstLine, bool returnToCharacterScreen);
+    void nextLine();
+    void previousLine();
+    void backToCharacterSelection();
+    void reset();
+    void nextNode(const std::string& nodeTitle, int jumpIndex);
+    std::string replaceVariablesAndFormsInText(const std::string& text);
+
+    // The stage.
+    void setupCharacter(SetupCharacter character);
+    Routine setupCharacterAsync(SetupCharacter character);
+    void moveBackground(int direction);
+    void fadeInOutBg();
+    void resizeBackground();
+
+    // What the pickers and choice buttons hand back.
+    void makeChoice(int index);
+    void validateName(const std::string& name, const std::string& nextNodeId, const std::string& idVariable,
+                      bool isDefault);
+    void validateCharactereChoice(int index, const std::string& key);
+    void commitPlayerCharacter(int index);
+    void finishStory();
+    void failStory();
+    void exitStory();
+
+    bool hasSuccessExit() const;
+    // The player's story variables and character picks: the player record's own maps for this story.
+    TextMap& playerVariables();
+    TextMap& playerCharacterChoices();
+
+    // Loaded chapter.
+    StoryDataStorageSerialized storyData;
+    std::string ppath;
+    StoryLineComponent* center = nullptr;
+    Text* scorText = nullptr;
+    Button* exitButton = nullptr;
+    int chapterIndex = 0;
+    std::map<std::string, BackGroundInfo> backgroundsMap;
+    std::optional<std::map<std::string, Sprite>> staticImagesMap;
+    std::map<std::string, AudioClip> musicBackgroundsMap;
+    std::map<std::string, std::shared_ptr<const SkeletonData>> charactersMap;
+    std::shared_ptr<const TextureAtlas> characterAtlas;
+    int countBg = 0;
+    int countMusicBg = 0;
+    int countCharacterTextures = 0;
+    std::vector<std::shared_ptr<const Picture>> characterTextures;
+    int score = 0;
+    int step = 0;
+    int gems = 0;
+    int currentLineIndex = 0;
+    std::string playerName;
+    TextMap choicesRecord;
+    TextMap playerCharacterCondition;
+    TextMap otherCharacterCondition;
+    Image* progressBar = nullptr;
+    int characterIdChosen = 0;
+    std::string playerCharacterId;
+    std::vector<std::pair<std::string, std::string>> playerCharacterIdByGender;
+    bool buildDone = false;
+    int currentJumpIndexLimit = 0;
+    bool isTutorial = false;
+    bool successExit = false;
+
+    // Playback state.
+    Image* bgImage = nullptr;
+    bool backgroundResized = false;
+    std::string currentNodeTitle;
+    std::vector<StoryLineSerialized> currentNode;
+    std::string currentNodeName;
+    StoryLineComponent* currentPanel = nullptr;
+    Button* backButton = nullptr;
+    bool clickPermitted = true;
+    std::string lastSkinName;
+    std::string characterId = "-1";
+    std::string oldcharacterTitle;
+    bool isPremumBlock = false;
+    std::string pcOutfitPrefix;
+    StoryCharacterCustomization* characterCustomization = nullptr;
+    StoryCharacterCustomization* nameCustomization = nullptr;
+    std::optional<AudioClip> bgMusicPlaying;
+    TaskHandle textAnimationCoroutine;
+
+    // Stage state.
+    std::string currentCharacterName;
+    SkeletonView* currentAnimation = nullptr;
+    float kidSkeleTonYposition = -5.0f;
+    float skeleTonYposition = -6.43f;
+    Image* darkBackground = nullptr;
+    bool characterChanging = false;
+
+private:
+    // The chapter played: S and C of the resume and score keys.
+    std::string storyKey() const;
+    std::string resumeKey() const;
+    std::string scoreKey() const;
+    const StoryState* storyState() const;
+    std::string currentStoryId() const;
+    std::string chapterFolderName() const;
+    // "storyId: ..., storyChapter: ..., currentNodeName: ..., Exception details: " + what, after `stage`.
+    std::string failureText(std::string_view stage, std::string_view what) const;
+    bool lastLineIsNameInput() const;
+    void applyBackButtonRule();
+    void setTapHints();
+    void continueAction(const StoryLineSerialized& line);
+    void pickerAction(const StoryLineSerialized& line);
+    void sendChoicesEvent(const std::string& nextBlock, bool exit);
+    std::string storyType() const;
+    void applyCharacterConditions();
+    void showBackground(const std::string& bgId);
+    void playLineMusic(const StoryLineSerialized& line);
+    void setPlaying(StoryLineComponent& panel, bool shown);
+    void playEntrance(bool fromLeft);
+    std::shared_ptr<const SkeletonData> skeletonOfKind(const std::string& kind) const;
+    std::string genderOf(const std::string& characterName) const;
+    std::shared_ptr<const SkeletonData> skeletonOf(const std::string& characterName) const;
+    SpeakerContext speakerContext() const;
+    void playLine(StoryLineSerialized line);
+    void lockTaps();
+    void releaseClipsAndPictures();
+    const StoryChoiceSerialized* currentChoice(int index) const;
+    void leaveStory();
+
+    GameManager& game_;
+    std::optional<std::string> damagedPage_;  // why a texture page of the chapter could not be read
+    Tween backgroundSlide_;
+    Tween overlayFade_;
+    Tween entranceSlide_;
+    TaskHandle opening_;
+    TaskHandle lineRoutine_;
+    TaskHandle stageRoutine_;
+    TaskHandle tapLock_;
+};
+
+}  // namespace kav

@@ -1,0 +1,445 @@
+// Playing a chapter node by node and line by line on the centre panel.
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "core/utility/TextFormat.h"
+#include "core/utility/UtilityValues.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
+#include "platform/ui/Text.h"
+#include "story/BranchRule.h"
+#include "story/ChoicePricing.h"
+#include "story/ResumePoint.h"
+#include "story/StageRules.h"
+#include "story/StoryCharacterCustomization.h"
+#include "story/StoryLineComponent.h"
+#include "story/StorySerializedManager.h"
+#include "story/StoryTextForms.h"
+
+namespace kav {
+namespace {
+
+constexpr double kLineStartSeconds = 0.01;
+constexpr double kBackgroundFadeHoldSeconds = 0.6;
+constexpr double kStageSeconds = 0.5;
+constexpr double kTapLockSeconds = 1.0;
+constexpr float kChapterMusicVolume = 0.2f;
+
+constexpr std::string_view kFirstPart =
+    "Exception in StorySerializedManager class, method : showStotyLine, first part, ";
+constexpr std::string_view kSecondPart =
+    "Exception in StorySerializedManager class, method : showStotyLine, second part, ";
+constexpr std::string_view kFourthPart =
+    "Exception in StorySerializedManager class, method : showStotyLine, fourth part, ";
+
+// SYSTEM and unknown kinds play as regular lines, EXIT_FAIL as a failed chapter.
+StoryLineType kindOf(const std::string& type) {
+    if (type.empty()) return StoryLineType::REGULAR;
+    const std::optional<StoryLineType> kind = matchStoryLineType(type);
+    if (!kind || *kind == StoryLineType::SYSTEM) return StoryLineType::REGULAR;
+    return *kind;
+}
+
+bool isKind(const std::string& type, StoryLineType kind) { return matchStoryLineType(type) == kind; }
+
+bool isNameInput(const StoryLineSerialized& line) {
+    return isKind(line.type, StoryLineType::INPUT) && !line.choices.empty() && line.choices[0].input == "playername";
+}
+
+void setShown(Node* node, bool shown) {
+    if (node != nullptr) node->setActive(shown);
+}
+
+}  // namespace
+
+bool StorySerializedManager::lastLineIsNameInput() const {
+    return !currentNode.empty() && isNameInput(currentNode.back());
+}
+
+void StorySerializedManager::showNode(std::string title, int jumpIndex, bool startNode, bool returnToCharacterScreen) {
+    auto node = storyData.storyNodes.find(title);
+    if (node == storyData.storyNodes.end()) {
+        step = 0;
+        progressBar->fillAmount = 0;
+        title = "start";
+        node = storyData.storyNodes.find(title);
+        if (node == storyData.storyNodes.end()) {
+            Log::error(failureText(kFirstPart, "the chapter has no start node"));
+            return;
+        }
+    }
+    const std::vector<StoryLineSerialized>& lines = node->second;
+    if (jumpIndex < 0 || jumpIndex >= static_cast<int>(lines.size())) jumpIndex = 0;
+    if (!startNode) currentJumpIndexLimit = jumpIndex;
+    currentNodeTitle = title;
+    game_.addOrUpdateFlag("ad_placement", Utility::toLowerAscii(currentStoryId()) + "_" + std::to_string(chapterIndex) +
+                                              "_" + currentNodeName);
+    currentLineIndex = jumpIndex;
+    currentNode = lines;
+    currentNodeName = title;
+    if (lines.empty()) return;
+    if (step >= 4 && title != "start" && !lastLineIsNameInput() &&
+        game_.runtime().preferences().has("player_character" + currentStoryId()))
+        validateName("", "", "playername", false);
+    const StoryLineSerialized& last = lines.back();
+    if (isKind(last.type, StoryLineType::EXIT_SUCCESS_) || (isKind(last.type, StoryLineType::EXIT) && !successExit))
+        progressBar->fillAmount = 1;
+    lineRoutine_ = scene().scheduler().start(
+        showFirstLine(lines[static_cast<std::size_t>(currentLineIndex)], returnToCharacterScreen), "story line");
+}
+
+Routine StorySerializedManager::showFirstLine(StoryLineSerialized line, bool returnToCharacterScreen) {
+    co_await showStoryLine(std::move(line), true, returnToCharacterScreen);
+    setTapHints();
+}
+
+Routine StorySerializedManager::showStoryLine(StoryLineSerialized line, bool firstLine, bool returnToCharacterScreen) {
+    co_await Wait::seconds(kLineStartSeconds);
+    std::string title = "you";
+    bool backgroundFaded = false;
+    Preferences& preferences = game_.runtime().preferences();
+    const bool exitWithSuccess =
+        successExit && !currentNode.empty() && isKind(currentNode.back().type, StoryLineType::EXIT);
+    const std::string point = resumePointText(currentNodeName, currentLineIndex, currentJumpIndexLimit);
+    if (!exitWithSuccess) preferences.setString(resumeKey(), point);
+    if (isKind(line.type, StoryLineType::PLAYER_CHARACTER)) {
+        const StoryState* state = storyState();
+        const std::string key = state ? state->storyId + "_" + std::to_string(state->chapterId) : storyKey();
+        preferences.setString("characternode_story" + key, point);
+    }
+    applyBackButtonRule();
+    reset();
+    currentPanel = center;
+
+    // The background: a change fades and holds the line; a node entered further down shows its nearest one.
+    if (!line.bgId.empty()) {
+        const auto found = backgroundsMap.find(line.bgId);
+        const bool showsOther =
+            bgImage->sprite && (found == backgroundsMap.end() || bgImage->sprite->name != line.bgId);
+        if (showsOther && found != backgroundsMap.end()) {
+            fadeInOutBg();
+            backgroundFaded = true;
+            showBackground(line.bgId);
+            setPlaying(*currentPanel, false);
+            co_await Wait::seconds(kBackgroundFadeHoldSeconds);
+        } else {
+            showBackground(line.bgId);
+        }
+    } else if (firstLine && currentLineIndex >= 1) {
+        for (int i = currentLineIndex - 1; i >= 0; --i) {
+            const std::string& earlier = currentNode[static_cast<std::size_t>(i)].bgId;
+            if (earlier.empty()) continue;
+            showBackground(earlier);
+            break;
+        }
+    }
+    playLineMusic(line);
+
+    currentPanel = center;
+    setShown(currentPanel->bubbleImage, false);
+    currentPanel->nextLineButton->removeAllListeners();
+    isPremumBlock = std::ranges::any_of(line.choices, [](const StoryChoiceSerialized& choice) {
+        return choice.price >= 1 && effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE) > 0;
+    });
+
+    const StoryLineType kind = kindOf(line.type);
+    if (kind == StoryLineType::EXIT_SUCCESS_ || kind == StoryLineType::EXIT || kind == StoryLineType::EXIT_FAIL) {
+        const bool fails = kind == StoryLineType::EXIT_FAIL || (kind == StoryLineType::EXIT && successExit);
+        if (!fails) setPlaying(*currentPanel, false);
+        sendChoicesEvent(fails ? "exit_fail" : "exit", true);
+        if (fails)
+            failStory();
+        else
+            finishStory();
+        co_return;
+    }
+    const bool decision = kind == StoryLineType::DECISIVE || kind == StoryLineType::DECISIVETHOUGHT;
+
+    // The speaker.
+    if (decision) setPlaying(*currentPanel, true);
+    const StageInstruction instruction = resolveSpeaker(line, speakerContext(), decision, backgroundFaded);
+    if (const auto* failure = std::get_if<SpeakerFailure>(&instruction)) {
+        Log::error(failureText(decision ? kFourthPart : kSecondPart, failure->reason));
+        co_return;
+    }
+    if (const auto* character = std::get_if<SetupCharacter>(&instruction)) {
+        if (character->removeSkeletonFirst) currentPanel->skeletonHolder->destroyChildren();
+        title = character->characterTitle;
+        setupCharacter(*character);
+    } else if (std::holds_alternative<ClearStage>(instruction)) {
+        currentPanel->skeletonHolder->destroyChildren();
+        currentAnimation = nullptr;
+        setShown(currentPanel->characterHolder, false);
+        setShown(currentPanel->expressionPanel, false);
+        characterChanging = true;
+        lastSkinName.clear();
+        title = speakerTitle(line.characterName);
+    }
+    if (line.characterId.empty() && line.staticCharacter.empty())
+        setShown(currentPanel->textHolder, false);
+    else
+        setShown(currentPanel->systemTextHolder, false);
+    co_await Wait::seconds(kStageSeconds);
+    // The text step shows this line's stage: the stage routine ends its own half second first.
+    co_await Wait::until([this] { return !stageRoutine_.active(); });
+
+    // The text.
+    const std::string upperTitle = Utility::toUpperAscii(title);
+    if (!decision) setPlaying(*currentPanel, true);
+    const std::string text = replaceVariablesAndFormsInText(line.text);
+    if (lastSkinName.empty()) {
+        currentPanel->setAnimatedText(*currentPanel->systemLineText, text);
+        const bool titled = upperTitle == "SYSTEM" || upperTitle == "LESSON" || upperTitle == "TIPS";
+        setShown(currentPanel->systemTriplePointTitleImage, titled);
+        setShown(&currentPanel->systemTitleText->node(), !titled);
+        currentPanel->systemTitleText->text = upperTitle;
+        setShown(currentPanel->systemTextHolder, true);
+        setShown(currentPanel->textHolder, false);
+        backButton = currentPanel->systemBackButton;
+    } else {
+        if (!line.characterId.empty() && upperTitle != oldcharacterTitle) {
+            currentPanel->textHolder->setActive(false);
+            currentPanel->textHolder->setActive(true);
+        }
+        setShown(currentPanel->textHolder, true);
+        setShown(currentPanel->systemTextHolder, false);
+        backButton = currentPanel->regularBackButton;
+        currentPanel->setAnimatedText(*currentPanel->lineText, text);
+    }
+    applyBackButtonRule();
+    characterId = line.characterId;
+    oldcharacterTitle = upperTitle;
+    currentPanel->title->text = upperTitle;
+
+    // Icons: the line's kind, or for a decision its sub-kind.
+    const std::string& iconKind = decision ? line.subType : line.type;
+    const bool narration = decision ? line.characterId.empty() : lastSkinName.empty();
+    const auto showIcons = [&](const std::string& type) {
+        const bool whisper = isKind(type, StoryLineType::WHISPER), chat = isKind(type, StoryLineType::CHAT);
+        const bool video = isKind(type, StoryLineType::VIDEO), door = isKind(type, StoryLineType::DOOR);
+        setShown(narration ? currentPanel->whisperAIIcon : currentPanel->whisperIcon, whisper);
+        setShown(narration ? currentPanel->chatAIIcon : currentPanel->chatIcon, chat);
+        setShown(narration ? currentPanel->videoCallAIIcon : currentPanel->videoCallIcon, video);
+        setShown(narration ? currentPanel->doorAIIcon : currentPanel->doorIcon, door);
+    };
+    const bool thoughtSub = isKind(line.subType, StoryLineType::THOUGHT);
+    if (decision) {
+        setShown(currentPanel->bubbleImage, kind == StoryLineType::DECISIVETHOUGHT || thoughtSub);
+        showIcons(iconKind);
+        currentPanel->initChoices(line, currentNodeName);
+        co_return;
+    }
+    currentPanel->hideChoices();
+    showIcons(iconKind);
+    if (!narration)
+        setShown(currentPanel->bubbleImage, kind == StoryLineType::THOUGHT || kind == StoryLineType::OUTFITTHOUGHT ||
+                                                kind == StoryLineType::PLAYER_CHARACTERTHOUGHT || thoughtSub);
+
+    switch (kind) {
+        case StoryLineType::PLAYER_CHARACTER:
+        case StoryLineType::PLAYER_CHARACTERTHOUGHT: {
+            setPlaying(*currentPanel, false);
+            const auto& first = playerCharacterIdByGender.empty() ? std::pair<std::string, std::string>{}
+                                                                  : playerCharacterIdByGender.front();
+            characterCustomization->init(line, skeletonOfKind(first.second), first.first, returnToCharacterScreen);
+            break;
+        }
+        case StoryLineType::INPUT:
+            if (isNameInput(line)) {
+                setPlaying(*currentPanel, false);
+                nameCustomization->init(line, skeletonOf(playerCharacterId), playerCharacterId, false);
+            } else {
+                currentPanel->nextLineButton->addListener([this, line] { pickerAction(line); });
+            }
+            break;
+        case StoryLineType::FACE:
+        case StoryLineType::OUTFIT:
+        case StoryLineType::OUTFITTHOUGHT:
+            currentPanel->nextLineButton->addListener([this, line] { pickerAction(line); });
+            break;
+        default: currentPanel->nextLineButton->addListener([this, line] { continueAction(line); }); break;
+    }
+}
+
+void StorySerializedManager::playLineMusic(const StoryLineSerialized& line) {
+    std::string musicId = line.musicId;
+    if (musicId.empty()) {
+        const auto start = storyData.storyNodes.find("start");
+        if (start != storyData.storyNodes.end() && !start->second.empty()) musicId = start->second.front().musicId;
+    }
+    SoundManager* sound = SoundManager::Instance;
+    if (musicId.empty()) {
+        if (sound != nullptr && sound->currentClip) sound->StopAmbiance();
+        return;
+    }
+    if (game_.runtime().preferences().getInt("MUSIC_ON", 1) != 1) return;
+    const auto clip = musicBackgroundsMap.find(musicId);
+    if (clip == musicBackgroundsMap.end() || bgMusicPlaying == clip->second) return;
+    if (sound != nullptr && sound->currentClip) sound->StopAmbiance();
+    AudioDevice& audio = game_.runtime().audio();
+    audio.setMusicVolume(kChapterMusicVolume);
+    audio.playMusic(clip->second, 0);
+    bgMusicPlaying = clip->second;
+}
+
+void StorySerializedManager::showBackground(const std::string& bgId) {
+    const auto found = backgroundsMap.find(bgId);
+    if (found == backgroundsMap.end()) return;
+    bgImage->sprite = std::make_shared<const Sprite>(found->second.sprite);
+    bgImage->spriteName = bgId;
+    bgImage->node().setActive(true);
+    if (!backgroundResized) {
+        resizeBackground();
+        backgroundResized = true;
+    }
+}
+
+void StorySerializedManager::setPlaying(StoryLineComponent& panel, bool shown) { panel.node().setActive(shown); }
+
+void StorySerializedManager::reset() {
+    if (characterCustomization != nullptr) characterCustomization->node().setActive(false);
+    if (nameCustomization != nullptr) nameCustomization->node().setActive(false);
+    setShown(&currentPanel->nextLineButton->node(), true);
+}
+
+void StorySerializedManager::applyBackButtonRule() {
+    if (backButton == nullptr) return;
+    backButton->node().setActive(lastLineIsNameInput() || currentJumpIndexLimit < currentLineIndex);
+}
+
+void StorySerializedManager::setTapHints() {
+    const bool noChoices = currentLineIndex < static_cast<int>(currentNode.size()) &&
+                           currentNode[static_cast<std::size_t>(currentLineIndex)].choices.empty();
+    setShown(currentPanel->tapToMoveText, noChoices);
+    setShown(currentPanel->tapToMoveSystemText, noChoices);
+}
+
+void StorySerializedManager::continueAction(const StoryLineSerialized& line) {
+    if (!line.nextNodeId) {
+        nextLine();
+        return;
+    }
+    if (!clickPermitted) return;
+    lockTaps();
+    const Branch branch = chooseBranch(line, choicesRecord, chapterIndex);
+    nextNode(branch.node, std::max(branch.jumpIndex, 0));
+    sendChoicesEvent(branch.node, false);
+}
+
+void StorySerializedManager::pickerAction(const StoryLineSerialized& line) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE, false, 0, false);
+    setPlaying(*currentPanel, false);
+    StoryCharacterCustomization& picker =
+        isKind(line.type, StoryLineType::INPUT) ? *nameCustomization : *characterCustomization;
+    picker.init(line, skeletonOf(playerCharacterId), playerCharacterId, false);
+}
+
+void StorySerializedManager::nextLine() {
+    if (!clickPermitted) return;
+    if (SoundManager::Instance != nullptr)
+        SoundManager::Instance->PlaySfx(SFXList::NOTIFICATION_CONVERSATION, false, 0, false);
+    lockTaps();
+    ++currentLineIndex;
+    if (currentLineIndex >= static_cast<int>(currentNode.size())) {
+        nextNode("", 0);
+        return;
+    }
+    playLine(currentNode[static_cast<std::size_t>(currentLineIndex)]);
+}
+
+void StorySerializedManager::previousLine() {
+    if (lastLineIsNameInput()) {
+        backToCharacterSelection();
+        return;
+    }
+    if (!clickPermitted || currentNode.empty()) return;
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::DELETE, false, 0, false);
+    lockTaps();
+    currentLineIndex = std::max(currentLineIndex - 1, 0);
+    playLine(currentNode[static_cast<std::size_t>(currentLineIndex)]);
+}
+
+void StorySerializedManager::playLine(StoryLineSerialized line) {
+    lineRoutine_ = scene().scheduler().start(showStoryLine(std::move(line), false, false), "story line");
+}
+
+// Taps on the story are dropped for a second after one is taken, so a double tap moves one line.
+void StorySerializedManager::lockTaps() {
+    clickPermitted = false;
+    setShown(currentPanel->tapToMoveText, false);
+    setShown(currentPanel->tapToMoveSystemText, false);
+    tapLock_ = scene().scheduler().after(kTapLockSeconds, [this] {
+        clickPermitted = true;
+        setTapHints();
+    });
+}
+
+void StorySerializedManager::backToCharacterSelection() {
+    if (!lastLineIsNameInput()) {
+        previousLine();
+        return;
+    }
+    const StoryState* state = storyState();
+    const std::string key = state ? state->storyId + "_" + std::to_string(state->chapterId) : storyKey();
+    const ResumePoint point =
+        parseResumePoint(game_.runtime().preferences().getString("characternode_story" + key, "start"));
+    --step;
+    progressBar->fillAmount = progressFill(step, storyData.longestPath);
+    showNode(point.node, point.lineIndex.value_or(0), true, true);
+}
+
+void StorySerializedManager::nextNode(const std::string& nodeTitle, int jumpIndex) {
+    ++step;
+    progressBar->fillAmount = progressFill(step, storyData.longestPath);
+    showNode(nodeTitle.empty() ? "start" : nodeTitle, jumpIndex, false, false);
+}
+
+std::string StorySerializedManager::replaceVariablesAndFormsInText(const std::string& text) {
+    // The mark-up pass first, so that what players typed into variables stays as they typed it.
+    return replaceStoryVariables(replaceBoldItalicText(text), playerVariables());
+}
+
+std::string StorySerializedManager::storyType() const {
+    const StoryState* state = storyState();
+    const auto secondPart = [](const std::string& id) -> std::optional<std::string> {
+        const std::size_t first = id.find('_');
+        if (first == std::string::npos) return std::nullopt;
+        const std::size_t second = id.find('_', first + 1);
+        return Utility::toLowerAscii(
+            id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+    };
+    const std::string id = state ? state->storyId : currentStoryId();
+    std::string type = secondPart(id).value_or("");
+    if (state && !state->storyIdToContinue.empty())
+        if (auto other = secondPart(state->storyIdToContinue)) type = *other;
+    return type;
+}
+
+void StorySerializedManager::sendChoicesEvent(const std::string& nextBlock, bool exit) {
+    const StoryState* state = storyState();
+    const PlayerBean& player = game_.currentPlayer;
+    Json parameters = Json::object();
+    parameters["episode"] = isTutorial ? 1 : (state ? state->chapterId : 0);
+    parameters["story"] = Utility::toLowerAscii(isTutorial || !state ? currentStoryId() : state->storyId);
+    parameters["type"] = isTutorial ? std::string("x") : storyType();
+    parameters["block_name"] = currentNodeName;
+    parameters["option"] = 1;
+    parameters["diamonds_spent"] = 0;
+    parameters["diamonds_balance"] = gems;
+    parameters["cash_balance"] = player.cash;
+    parameters["cash_reward"] = 0;
+    parameters["diamonds_reward"] = 0;
+    parameters["is_first"] = game_.runtime().preferences().has("TutorialOngoing");
+    parameters["level"] = player.level;
+    if (exit) parameters["next_block"] = nextBlock;
+    parameters["is_premium_block"] = false;
+    parameters["is_outfit_choice"] = false;
+    parameters["is_skill_choice"] = false;
+    if (!exit) parameters["next_block"] = nextBlock;
+    game_.runtime().analytics().logEvent("choices", parameters);
+}
+
+}  // namespace kav

@@ -1,0 +1,263 @@
+// The stage: the speaker entering, its skin and expression, and the background sliding and fading.
+#include "core/GameManager.h"
+#include "core/utility/TextFormat.h"
+#include "platform/log/Log.h"
+#include "platform/media/SkeletonView.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
+#include "story/StageRules.h"
+#include "story/StoryLineComponent.h"
+#include "story/StorySerializedManager.h"
+
+namespace kav {
+namespace {
+
+// One world unit of the stage on the 1920-unit-high canvas: the screen is ten units high.
+constexpr float kWorldUnit = 192.0f;
+// Where the stage's origin sits below the top of the screen; characters stand their y below it.
+constexpr float kStageOriginY = 465.0f;
+constexpr float kPixelsPerUnit = 100.0f;
+constexpr float kBackgroundSlide = 0.45f;
+constexpr double kBackgroundSlideSeconds = 0.35;
+constexpr double kOverlayFadeSeconds = 2.5;
+constexpr double kStageSeconds = 0.5;
+constexpr double kEntranceSeconds = 0.5;
+constexpr float kEntranceDistance = 4.4f;
+constexpr int kCharacterSortingOrder = 1;
+
+constexpr std::string_view kStageFailure =
+    "Exception in StorySerializedManager class, method : setupCharacterAsync, first part,";
+
+void setShown(Node* node, bool shown) {
+    if (node != nullptr) node->setActive(shown);
+}
+
+Vec2 spriteSize(const Sprite& sprite, float scale) {
+    return {static_cast<float>(sprite.pixels.width) / kPixelsPerUnit * scale * kWorldUnit,
+            static_cast<float>(sprite.pixels.height) / kPixelsPerUnit * scale * kWorldUnit};
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> StorySerializedManager::skeletonOfKind(const std::string& kind) const {
+    const auto found = charactersMap.find(kind);
+    return found == charactersMap.end() ? nullptr : found->second;
+}
+
+std::string StorySerializedManager::genderOf(const std::string& characterName) const {
+    if (storyData.genders)
+        for (const auto& [id, kind] : *storyData.genders)
+            if (id == characterName) return kind;
+    return {};
+}
+
+std::shared_ptr<const SkeletonData> StorySerializedManager::skeletonOf(const std::string& characterName) const {
+    return skeletonOfKind(genderOf(characterName));
+}
+
+SpeakerContext StorySerializedManager::speakerContext() const {
+    SpeakerContext context;
+    const StoryState* state = storyState();
+    const auto& choices = game_.currentPlayer.storyCharacterChoices;
+    if (const auto found = choices.find(state ? state->storyId : std::string()); found != choices.end())
+        context.playerCharacterChoices = found->second;
+    context.playerCharacterCondition = playerCharacterCondition;
+    context.otherCharacterCondition = otherCharacterCondition;
+    context.pcOutfitPrefix = pcOutfitPrefix;
+    context.characterIdChosen = characterIdChosen;
+    context.playerCharacterId = playerCharacterId;
+    context.isTutorial = isTutorial;
+    return context;
+}
+
+void StorySerializedManager::setupCharacter(SetupCharacter character) {
+    Log::debug("setupCharacter==>" + character.characterTitle);
+    stageRoutine_ = scene().scheduler().start(setupCharacterAsync(std::move(character)), "stage");
+}
+
+Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
+    StoryLineComponent& panel = *currentPanel;
+    std::shared_ptr<const SkeletonData> data;
+    std::string kind;
+    if (!c.staticCh) {
+        if (c.silhouette) {
+            kind = c.skin;
+        } else {
+            kind = genderOf(c.characterName);
+            data = skeletonOfKind(kind);
+            if (!data || !characterAtlas) {
+                Log::error(failureText(kStageFailure, "no skeleton for " + c.characterName));
+                co_return;
+            }
+        }
+    }
+    const bool wasSilhouette = currentCharacterName == "silhouette";
+    const bool changed = !c.staticCh && (c.characterName != currentCharacterName || c.characterName == "silhouette" ||
+                                         c.backgroundFaded);
+    if (changed) {
+        setShown(panel.characterHolder, false);
+        setShown(panel.expressionPanel, false);
+        if (c.characterName != currentCharacterName || c.characterName == "silhouette") {
+            panel.skeletonHolder->destroyChildren();
+            currentAnimation = nullptr;
+            characterChanging = true;
+        }
+        setShown(panel.textHolder, false);
+        currentCharacterName = c.characterName;
+    } else if (c.staticCh && c.characterName != currentCharacterName) {
+        setShown(panel.textHolder, false);
+    }
+    co_await Wait::seconds(kStageSeconds);
+
+    const auto placeSkeleton = [&] {
+        setShown(panel.skeletonSilhouetteHolder, false);
+        setShown(panel.skeletonFemaleSilhouetteHolder, false);
+        setShown(panel.skeletonKidSilhouetteHolder, false);
+        const float y = kind == "kid" ? kidSkeleTonYposition : skeleTonYposition;
+        panel.skeletonHolder->rect.position.y = kStageOriginY - y * kWorldUnit;
+        setShown(panel.skeletonHolder, true);
+        setShown(panel.staticImage, false);
+        if (currentAnimation == nullptr) {
+            Node& view = panel.skeletonHolder->addChild("Skeleton");
+            view.rect = RectLayout::fill();
+            currentAnimation = &view.add<SkeletonView>(data, characterAtlas);
+        }
+    };
+    if (c.staticCh) {
+        setShown(panel.textHolder, true);
+        backButton = panel.regularBackButton;
+        if (c.characterName != currentCharacterName) {
+            setShown(panel.characterHolder, false);
+            characterChanging = true;
+        }
+        setShown(panel.expressionPanel, false);
+        currentCharacterName = c.characterName;
+        setShown(panel.skeletonHolder, false);
+        setShown(panel.skeletonSilhouetteHolder, false);
+        setShown(panel.skeletonFemaleSilhouetteHolder, false);
+        setShown(panel.skeletonKidSilhouetteHolder, false);
+        if (staticImagesMap && staticImagesMap->contains(c.characterName)) {
+            const Sprite& sprite = staticImagesMap->at(c.characterName);
+            Image& still = *panel.staticImage->get<Image>();
+            still.sprite = std::make_shared<const Sprite>(sprite);
+            still.spriteName = c.characterName;
+            panel.staticImage->rect.sizeDelta = spriteSize(sprite, staticPictureScale(sprite.pixels.width));
+            setShown(panel.staticImage, true);
+        }
+    } else if (c.silhouette) {
+        setShown(panel.skeletonHolder, false);
+        setShown(panel.skeletonSilhouetteHolder, c.skin == "male");
+        setShown(panel.skeletonFemaleSilhouetteHolder, c.skin == "female");
+        setShown(panel.skeletonKidSilhouetteHolder, c.skin != "male" && c.skin != "female");
+        setShown(panel.staticImage, false);
+        currentAnimation = nullptr;
+    } else {
+        placeSkeleton();
+    }
+
+    // The entrance: the player comes from the left, anyone else from the right, the background the other way.
+    const std::string upperTitle = Utility::toUpperAscii(c.characterTitle);
+    if (characterChanging || c.backgroundFaded || oldcharacterTitle != upperTitle) {
+        panel.characterHolder->setActive(false);
+        panel.characterHolder->setActive(true);
+        setShown(&panel.node(), true);
+        const bool fromLeft = c.characterName.empty() || upperTitle == "YOU";
+        moveBackground(fromLeft ? 1 : -1);
+        playEntrance(fromLeft);
+    }
+    const bool skeletal = !c.staticCh && !c.silhouette;
+    if (skeletal) {
+        const int index = expressionToPanelIndex(c.expression);
+        if (index < static_cast<int>(panel.expressionSprites.size()))
+            panel.expressionPanel->get<Image>()->sprite =
+                std::make_shared<const Sprite>(panel.expressionSprites[static_cast<std::size_t>(index)]);
+    }
+    setShown(panel.expressionPanel, skeletal);
+    if (c.staticCh) {
+        lastSkinName = c.characterName;
+        characterChanging = false;
+        co_return;
+    }
+    if (c.silhouette) {
+        lastSkinName = c.skin;
+        characterChanging = false;
+        co_return;
+    }
+
+    SkeletonView& view = *currentAnimation;
+    std::string skin = (c.skinNameComplete ? "" : c.characterName + "_") + (c.skin.empty() ? "normal" : c.skin);
+    if (!view.hasSkin(skin)) {
+        if (view.hasSkin("PC_OUTFIT-" + skin))
+            skin = "PC_OUTFIT-" + skin;
+        else if (view.hasSkin("PC_FACEOUTFIT-" + skin))
+            skin = "PC_FACEOUTFIT-" + skin;
+    }
+    constexpr std::string_view kSeventh =
+        "Exception in StorySerializedManager class, method : setupCharacterAsync, seventh part,";
+    const bool skinChanged = skin != lastSkinName || wasSilhouette;
+    if (skinChanged) {
+        if (auto worn = view.setSkins({skin}); !worn) {
+            Log::error(failureText(kSeventh, worn.error()));
+            co_return;
+        }
+        lastSkinName = skin;
+        // The setup pose clears the tracks: the idle starts again below.
+        view.setToSetupPose();
+        characterChanging = true;
+    }
+    if (characterChanging) {
+        if (auto idle = view.setAnimation(0, "idle", true); !idle) Log::error(failureText(kSeventh, idle.error()));
+    }
+    if (c.expression.empty()) {
+        view.clearTrack(1);
+    } else if (view.trackAnimation(1) != c.expression) {
+        if (auto expression = view.setAnimation(1, c.expression, true); !expression)
+            Log::error(failureText(kSeventh, expression.error()));
+    }
+    view.node().sortingOrder = kCharacterSortingOrder;
+    view.mask = true;
+    characterChanging = false;
+}
+
+void StorySerializedManager::playEntrance(bool fromLeft) {
+    Node& holder = *currentPanel->characterHolder;
+    holder.get<Animator>()->play(fromLeft ? "Character_New_Animation_L" : "Character_New_Animation_R");
+    const float from = (fromLeft ? -kEntranceDistance : kEntranceDistance) * kWorldUnit;
+    holder.rect.position.x = from;
+    entranceSlide_ = startTween(
+        scene().scheduler(),
+        {.from = from, .to = 0, .duration = kEntranceSeconds, .ease = Ease::CubicOut, .onStep = [&holder](float x) {
+             holder.rect.position.x = x;
+         }});
+}
+
+void StorySerializedManager::moveBackground(int direction) {
+    Node& background = bgImage->node();
+    const float to = direction < 0 ? -kBackgroundSlide : direction > 0 ? kBackgroundSlide : 0.0f;
+    backgroundSlide_ = startTween(scene().scheduler(),
+                                  {.from = background.rect.position.x / kWorldUnit,
+                                   .to = to,
+                                   .duration = kBackgroundSlideSeconds,
+                                   .ease = Ease::CubicOut,
+                                   .onStep = [&background](float x) { background.rect.position.x = x * kWorldUnit; }});
+}
+
+void StorySerializedManager::fadeInOutBg() {
+    // The new picture comes up out of the dark.
+    Image& overlay = *darkBackground;
+    overlayFade_ = startTween(scene().scheduler(),
+                              {.from = 1, .to = 0, .duration = kOverlayFadeSeconds, .onStep = [&overlay](float alpha) {
+                                   overlay.node().alpha = alpha;
+                               }});
+}
+
+void StorySerializedManager::resizeBackground() {
+    if (!bgImage->sprite) return;
+    const Sprite& sprite = *bgImage->sprite;
+    const int width = sprite.picture ? sprite.picture->width : sprite.pixels.width;
+    bgImage->node().rect.sizeDelta = spriteSize(sprite, backgroundScale(width));
+}
+
+}  // namespace kav

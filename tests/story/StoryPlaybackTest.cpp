@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+#include "platform/media/SilentAudio.h"
+#include "platform/media/SkeletonView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "story/StoryCharacterCustomization.h"
+#include "story/StoryLineComponent.h"
+#include "story/StorySerializedManager.h"
+#include "support/LogCapture.h"
+
+namespace kav::test {
+namespace {
+
+constexpr const char* kPanel = "Game/MainPanel/StoriesPanel";
+constexpr const char* kChapter = "STORY_X_0_1";
+
+// The onboarding chapter, downloaded from the stand-in backend and opened the way the first start opens it.
+struct StoryPlaybackTest : GameFixture, ::testing::Test {
+    StoryPlaybackTest() {
+        auto silent = std::make_unique<SilentAudio>();
+        audio = silent.get();
+        runtime.setAudio(std::move(silent));
+    }
+
+    static std::string at(std::string_view part) { return std::string(kPanel) + "/" + std::string(part); }
+
+    StorySerializedManager* story() const {
+        Node* panel = driver.find(kPanel);
+        return panel ? panel->get<StorySerializedManager>() : nullptr;
+    }
+
+    void fetchChapter() {
+        startGame();
+        runtime.preferences().setInt("TutorialOngoing", 1);
+        game().currentPlayer.currentStoryId = "STORY_X_0";
+        ASSERT_FALSE(game().currentPlayer.storyOnBoardingLink.empty());
+        ASSERT_TRUE(runToEnd(game().DownloadStoryFile(std::string(kChapter) + ".zip",
+                                                      game().currentPlayer.storyOnBoardingLink, kChapter)));
+    }
+
+    void openChapter() {
+        fetchChapter();
+        ASSERT_TRUE(runToEnd(game().decompressChapter(std::string(kChapter) + ".zip", kChapter, true)));
+        ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+        settle();
+    }
+
+    // Lets the line's stage, its typing and the tap lock run out.
+    void settle() { driver.advance(1.5); }
+
+    void tapStory() {
+        ASSERT_EQ(driver.tap(at("Center/NextLineButton")), TapResult::Tapped);
+        settle();
+    }
+
+    void pick(const char* picker, const char* button) {
+        ASSERT_EQ(driver.tap(at(std::string(picker) + "/" + button)), TapResult::Tapped) << picker << "/" << button;
+        settle();
+    }
+
+    void typeName(std::string_view text) {
+        ASSERT_EQ(driver.tap(at("NameCustomization/NameField")), TapResult::Tapped);
+        ASSERT_TRUE(driver.type(text));
+    }
+
+    std::string dialogue() const { return driver.text(at("Center/TextHolder/LineText")).value_or(""); }
+    std::string narration() const { return driver.text(at("Center/SystemTextHolder/SystemLineText")).value_or(""); }
+    std::string speaker() const { return driver.text(at("Center/TextHolder/TitleBand/Title")).value_or(""); }
+    SkeletonView* character() const {
+        Node* view = driver.find(at("Center/CharacterHolder/SkeletonHolder/Skeleton"));
+        return view ? view->get<SkeletonView>() : nullptr;
+    }
+
+    SilentAudio* audio = nullptr;
+};
+
+TEST_F(StoryPlaybackTest, TheOnboardingChapterPlaysFromItsFolderToItsExit) {
+    openChapter();
+    StorySerializedManager& player = *story();
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    EXPECT_EQ(player.backgroundsMap.size(), 2u);
+    EXPECT_EQ(player.charactersMap.count("female"), 1u);
+    EXPECT_FALSE(driver.visible(at("ExitButton"))) << "the tutorial cannot be left";
+
+    // Narration over the street, with the chapter's music.
+    EXPECT_EQ(player.bgImage->spriteName, "onboarding_street");
+    EXPECT_EQ(audio->music().value_or(""), "onboarding_theme.mp3");
+    EXPECT_TRUE(driver.visible(at("Center/SystemTextHolder")));
+    EXPECT_FALSE(driver.visible(at("Center/TextHolder")));
+    EXPECT_TRUE(narration().starts_with("Lantern Row is a street")) << narration();
+    EXPECT_EQ(runtime.preferences().getString("storySTORY_X_0_1"), "start+0+0");
+
+    // Ivy enters with her skin and expression.
+    tapStory();
+    EXPECT_EQ(speaker(), "IVY");
+    EXPECT_TRUE(dialogue().starts_with("Oh! A new face.")) << dialogue();
+    ASSERT_NE(character(), nullptr);
+    EXPECT_EQ(character()->skins(), std::vector<std::string>{"guide_ivy_guide"});
+    EXPECT_EQ(character()->trackAnimation(0), "idle");
+    EXPECT_EQ(character()->trackAnimation(1), "smile");
+    EXPECT_TRUE(driver.visible(at("Center/TextHolder/BackButton"))) << "line 1 of a node entered at line 0";
+
+    // The player character picker opens by itself; its arrows stop at the ends.
+    tapStory();
+    EXPECT_TRUE(driver.visible(at("CharacterCustomization")));
+    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Nora");
+    EXPECT_FALSE(driver.visible(at("CharacterCustomization/Previous")));
+    pick("CharacterCustomization", "Next");
+    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Theo");
+    EXPECT_FALSE(driver.visible(at("CharacterCustomization/Next")));
+    pick("CharacterCustomization", "Previous");
+    pick("CharacterCustomization", "Validate");
+    EXPECT_EQ(player.playerCharacterId, "player_f");
+    EXPECT_EQ(player.playerCharacterChoices().at("PLAYER_CHARACTER"), "player_f_01");
+    EXPECT_EQ(player.currentNodeName, "looks");
+    EXPECT_EQ(player.step, 1);
+
+    // Face and outfit: each picker opens from a tap.
+    EXPECT_FALSE(driver.visible(at("CharacterCustomization")));
+    tapStory();
+    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Bright eyes");
+    pick("CharacterCustomization", "Validate");
+    EXPECT_EQ(player.currentLineIndex, 1);
+    EXPECT_NE(dialogue().find("<i>messy</i>"), std::string::npos) << dialogue();
+    tapStory();
+    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Denim jacket");
+    pick("CharacterCustomization", "Validate");
+    EXPECT_EQ(player.pcOutfitPrefix, "PC_OUTFIT-");
+
+    // The name: a bad one is refused with its reason, a good one goes into the text.
+    EXPECT_EQ(player.currentNodeName, "name");
+    tapStory();
+    EXPECT_TRUE(driver.visible(at("NameCustomization")));
+    typeName("x");
+    pick("NameCustomization", "Validate");
+    EXPECT_TRUE(driver.visible(at("NameCustomization")));
+    EXPECT_FALSE(driver.text(at("NameCustomization/Message")).value_or("").empty());
+    typeName("ander");
+    pick("NameCustomization", "Validate");
+    EXPECT_FALSE(driver.visible(at("NameCustomization")));
+    EXPECT_EQ(player.currentNodeName, "premise");
+    EXPECT_EQ(player.bgImage->spriteName, "onboarding_doors");
+    EXPECT_NE(dialogue().find("Xander"), std::string::npos) << dialogue();
+
+    // A tip is narration with its bold part marked.
+    tapStory();
+    EXPECT_TRUE(driver.visible(at("Center/SystemTextHolder")));
+    EXPECT_NE(narration().find("<b>the people you meet remember it</b>"), std::string::npos) << narration();
+    tapStory();
+    tapStory();
+    EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "the exit leads back to the library";
+}
+
+TEST_F(StoryPlaybackTest, AChapterResumesAtItsStoredLineWithItsScore) {
+    runtime.preferences().setString("storySTORY_X_0_1", "premise+2+2");
+    runtime.preferences().setString("score storySTORY_X_0_1", "5_2_1_0_1");
+    openChapter();
+    StorySerializedManager& player = *story();
+    EXPECT_EQ(player.currentNodeName, "premise");
+    EXPECT_EQ(player.currentLineIndex, 2);
+    EXPECT_EQ(player.score, 5);
+    EXPECT_EQ(player.step, 2);
+    EXPECT_EQ(game().currentStoryChapterInfoProgress.choiceGemsNumber, 1);
+    EXPECT_EQ(game().currentStoryChapterInfoProgress.choiceSkill, 1);
+    EXPECT_EQ(driver.text(at("Score")), "5");
+    EXPECT_FLOAT_EQ(player.progressBar->fillAmount, 1.0f) << "the node that ends the chapter fills the bar";
+    EXPECT_EQ(player.bgImage->spriteName, "onboarding_doors") << "the nearest earlier background of the node";
+    EXPECT_FALSE(driver.visible(at("Center/TextHolder/BackButton"))) << "never before the line the node was entered at";
+}
+
+TEST_F(StoryPlaybackTest, TapsWithinASecondMoveOneLineAndBackStepsBack) {
+    openChapter();
+    StorySerializedManager& player = *story();
+    ASSERT_EQ(driver.tap(at("Center/NextLineButton")), TapResult::Tapped);
+    driver.advance(0.6);
+    driver.tap(at("Center/NextLineButton"));
+    settle();
+    EXPECT_EQ(player.currentLineIndex, 1);
+    ASSERT_EQ(driver.tap(at("Center/TextHolder/BackButton")), TapResult::Tapped);
+    settle();
+    EXPECT_EQ(player.currentLineIndex, 0);
+    EXPECT_TRUE(narration().starts_with("Lantern Row")) << narration();
+}
+
+TEST_F(StoryPlaybackTest, AFolderWithoutItsDocumentOffersARetryThatFetchesItAgain) {
+    fetchChapter();
+    ASSERT_TRUE(runToEnd(game().decompressChapter(std::string(kChapter) + ".zip", kChapter, false)));
+    const std::filesystem::path document = game().ppath / kChapter / kChapter / "source.json";
+    ASSERT_TRUE(removeFile(document));
+    LogCapture log;
+    game().showPrefab(PrefabType::STORIES);
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "The content could not be loaded! Please retry");
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    EXPECT_FALSE(story()->buildDone);
+    ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/DynamicRetryButton"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return story()->buildDone; }));
+    EXPECT_FALSE(driver.visible("Game/ErrorPopup"));
+    EXPECT_TRUE(fileExists(document));
+}
+
+}  // namespace
+}  // namespace kav::test
