@@ -77,7 +77,7 @@ void buildDialogue(Node& panel, StoryLineComponent& line) {
     holder.rect.pivot = {0.5f, 1};
     holder.add<Image>(kBubble).raycastTarget = false;
     Node& band = holder.addChild("TitleBand");
-    band.rect = RectLayout::at({0, 0}, {460, 90}, {40, -60}, {0, 0});
+    band.rect = RectLayout::at({0, 0}, {460, 90}, {150, -60}, {0, 0});
     band.add<Image>(kTitleBand).raycastTarget = false;
     line.title = &addText(band, "Title", RectLayout::fill(20, 0, 20, 0), 46, kNarrationInk);
     line.title->bold = true;
@@ -154,8 +154,9 @@ void buildStage(Node& panel, StoryLineComponent& line) {
     line.characterHolder = &holder;
 
     Node& expression = panel.addChild("ExpressionPanel");
-    expression.rect = RectLayout::at({1, 1}, {150, 150}, {-50, -520}, {1, 1});
-    expression.add<Image>().raycastTarget = false;
+    expression.rect = RectLayout::at({1, 1}, {130, 130}, {-50, -520}, {1, 1});
+    expression.add<Image>(kTitleBand).raycastTarget = false;
+    addText(expression, "Face", RectLayout::fill(), 90, kNarrationInk);
     expression.setActive(false);
     line.expressionPanel = &expression;
     for (const char* name :
@@ -245,6 +246,13 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
         const double until = scene().scheduler().time() + kRevealWaitLimit;
         co_await Wait::until([&] { return !slot.nextBlocked || scene().scheduler().time() >= until; });
     }
+}
+
+void StoryLineComponent::showExpression(int index) {
+    // Until the expression art comes, each picture is drawn as a face glyph over the panel's colour.
+    static constexpr const char* kFaces[] = {"\u263A", "\u263B", "\u2639", "!", "\u2639"};
+    if (index < 0 || index >= static_cast<int>(std::size(kFaces))) index = 0;
+    expressionPanel->child("Face")->get<Text>()->text = kFaces[index];
 }
 
 void StoryLineComponent::hideChoices() {

@@ -69,6 +69,8 @@ public:
     void initChoices(const StoryLineSerialized& line, const std::string& nodeName);
     Routine initChoicesCoroutine(StoryLineSerialized line);
     void hideChoices();
+    // The expression picture at `index` of expressionSprites.
+    void showExpression(int index);
 
 private:
     TaskHandle choiceReveal_;

@@ -121,10 +121,7 @@ Routine StorySerializedManager::retryDownloadingChapter() {
     co_await openChapter();
 }
 
-void StorySerializedManager::onDestroy() {
-    releaseClipsAndPictures();
-    game_.displayHudForStory(true);
-}
+void StorySerializedManager::onDestroy() { releaseClipsAndPictures(); }
 
 void StorySerializedManager::releaseClipsAndPictures() {
     AudioDevice& audio = game_.runtime().audio();

@@ -178,6 +178,8 @@ private:
     void setPlaying(StoryLineComponent& panel, bool shown);
     void playEntrance(bool fromLeft);
     std::shared_ptr<const SkeletonData> skeletonOfKind(const std::string& kind) const;
+    // The stage is ten units high, whatever the screen's shape.
+    float worldUnit() const;
     std::string genderOf(const std::string& characterName) const;
     std::shared_ptr<const SkeletonData> skeletonOf(const std::string& characterName) const;
     SpeakerContext speakerContext() const;

@@ -79,6 +79,9 @@ void StorySerializedManager::failStory() {
 
 void StorySerializedManager::exitStory() { leaveStory(); }
 
-void StorySerializedManager::leaveStory() { game_.showPrefab(PrefabType::LIBRARY); }
+void StorySerializedManager::leaveStory() {
+    game_.displayHudForStory(true);
+    game_.showPrefab(PrefabType::LIBRARY);
+}
 
 }  // namespace kav

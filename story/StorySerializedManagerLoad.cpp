@@ -17,8 +17,8 @@ namespace kav {
 namespace {
 
 constexpr const char* kContentError = "The content could not be loaded! Please retry";
-// Skeleton files are made in picture pixels; the stage shows one pixel as this many canvas units.
-constexpr float kSkeletonScale = 1.92f;
+// Skeleton files are made in picture pixels; a grown-up character stands about half the screen high.
+constexpr float kSkeletonShareOfScreen = 0.00098f;
 
 bool hasPngExtension(const std::string& name) {
     if (name.size() < 4) return false;
@@ -137,7 +137,7 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
     for (const char* kind : {"male", "female", "kid"}) {
         const std::optional<std::string> text = readFile(folder / "ch" / (std::string(kind) + ".json"));
         if (!text) continue;
-        auto skeleton = readSkeletonData(*text, *characterAtlas, kSkeletonScale);
+        auto skeleton = readSkeletonData(*text, *characterAtlas, kSkeletonShareOfScreen * node().canvasRect().height);
         if (!skeleton) {
             fail(kSecond, std::string(kind) + ".json: " + skeleton.error());
             co_return;

@@ -14,18 +14,16 @@
 namespace kav {
 namespace {
 
-// One world unit of the stage on the 1920-unit-high canvas: the screen is ten units high.
-constexpr float kWorldUnit = 192.0f;
-// Where the stage's origin sits below the top of the screen; characters stand their y below it.
-constexpr float kStageOriginY = 465.0f;
+// Where the stage's origin sits below the top of the screen, in units; characters stand their y below it.
+constexpr float kStageOrigin = 2.42f;
 constexpr float kPixelsPerUnit = 100.0f;
+constexpr float kScreenUnits = 10.0f;
 constexpr float kBackgroundSlide = 0.45f;
 constexpr double kBackgroundSlideSeconds = 0.35;
 constexpr double kOverlayFadeSeconds = 2.5;
 constexpr double kStageSeconds = 0.5;
 constexpr double kEntranceSeconds = 0.5;
 constexpr float kEntranceDistance = 4.4f;
-constexpr int kCharacterSortingOrder = 1;
 
 constexpr std::string_view kStageFailure =
     "Exception in StorySerializedManager class, method : setupCharacterAsync, first part,";
@@ -34,9 +32,9 @@ void setShown(Node* node, bool shown) {
     if (node != nullptr) node->setActive(shown);
 }
 
-Vec2 spriteSize(const Sprite& sprite, float scale) {
-    return {static_cast<float>(sprite.pixels.width) / kPixelsPerUnit * scale * kWorldUnit,
-            static_cast<float>(sprite.pixels.height) / kPixelsPerUnit * scale * kWorldUnit};
+Vec2 spriteSize(const Sprite& sprite, float scale, float unit) {
+    return {static_cast<float>(sprite.pixels.width) / kPixelsPerUnit * scale * unit,
+            static_cast<float>(sprite.pixels.height) / kPixelsPerUnit * scale * unit};
 }
 
 }  // namespace
@@ -71,6 +69,8 @@ SpeakerContext StorySerializedManager::speakerContext() const {
     context.isTutorial = isTutorial;
     return context;
 }
+
+float StorySerializedManager::worldUnit() const { return node().canvasRect().height / kScreenUnits; }
 
 void StorySerializedManager::setupCharacter(SetupCharacter character) {
     Log::debug("setupCharacter==>" + character.characterTitle);
@@ -115,8 +115,11 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
         setShown(panel.skeletonSilhouetteHolder, false);
         setShown(panel.skeletonFemaleSilhouetteHolder, false);
         setShown(panel.skeletonKidSilhouetteHolder, false);
+        // The holder spans the stage above the speaker's feet; the view is masked to it.
         const float y = kind == "kid" ? kidSkeleTonYposition : skeleTonYposition;
-        panel.skeletonHolder->rect.position.y = kStageOriginY - y * kWorldUnit;
+        const float feet = (kStageOrigin - y) * worldUnit();
+        panel.skeletonHolder->rect.position.y = feet;
+        panel.skeletonHolder->rect.sizeDelta = {panel.node().canvasRect().width, feet};
         setShown(panel.skeletonHolder, true);
         setShown(panel.staticImage, false);
         if (currentAnimation == nullptr) {
@@ -143,7 +146,8 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
             Image& still = *panel.staticImage->get<Image>();
             still.sprite = std::make_shared<const Sprite>(sprite);
             still.spriteName = c.characterName;
-            panel.staticImage->rect.sizeDelta = spriteSize(sprite, staticPictureScale(sprite.pixels.width));
+            panel.staticImage->rect.sizeDelta =
+                spriteSize(sprite, staticPictureScale(sprite.pixels.width), worldUnit());
             setShown(panel.staticImage, true);
         }
     } else if (c.silhouette) {
@@ -168,12 +172,7 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
         playEntrance(fromLeft);
     }
     const bool skeletal = !c.staticCh && !c.silhouette;
-    if (skeletal) {
-        const int index = expressionToPanelIndex(c.expression);
-        if (index < static_cast<int>(panel.expressionSprites.size()))
-            panel.expressionPanel->get<Image>()->sprite =
-                std::make_shared<const Sprite>(panel.expressionSprites[static_cast<std::size_t>(index)]);
-    }
+    if (skeletal) panel.showExpression(expressionToPanelIndex(c.expression));
     setShown(panel.expressionPanel, skeletal);
     if (c.staticCh) {
         lastSkinName = c.characterName;
@@ -216,7 +215,6 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
         if (auto expression = view.setAnimation(1, c.expression, true); !expression)
             Log::error(failureText(kSeventh, expression.error()));
     }
-    view.node().sortingOrder = kCharacterSortingOrder;
     view.mask = true;
     characterChanging = false;
 }
@@ -224,7 +222,7 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
 void StorySerializedManager::playEntrance(bool fromLeft) {
     Node& holder = *currentPanel->characterHolder;
     holder.get<Animator>()->play(fromLeft ? "Character_New_Animation_L" : "Character_New_Animation_R");
-    const float from = (fromLeft ? -kEntranceDistance : kEntranceDistance) * kWorldUnit;
+    const float from = (fromLeft ? -kEntranceDistance : kEntranceDistance) * worldUnit();
     holder.rect.position.x = from;
     entranceSlide_ = startTween(
         scene().scheduler(),
@@ -235,13 +233,14 @@ void StorySerializedManager::playEntrance(bool fromLeft) {
 
 void StorySerializedManager::moveBackground(int direction) {
     Node& background = bgImage->node();
+    const float unit = worldUnit();
     const float to = direction < 0 ? -kBackgroundSlide : direction > 0 ? kBackgroundSlide : 0.0f;
     backgroundSlide_ = startTween(scene().scheduler(),
-                                  {.from = background.rect.position.x / kWorldUnit,
+                                  {.from = background.rect.position.x / unit,
                                    .to = to,
                                    .duration = kBackgroundSlideSeconds,
                                    .ease = Ease::CubicOut,
-                                   .onStep = [&background](float x) { background.rect.position.x = x * kWorldUnit; }});
+                                   .onStep = [&background, unit](float x) { background.rect.position.x = x * unit; }});
 }
 
 void StorySerializedManager::fadeInOutBg() {
@@ -257,7 +256,7 @@ void StorySerializedManager::resizeBackground() {
     if (!bgImage->sprite) return;
     const Sprite& sprite = *bgImage->sprite;
     const int width = sprite.picture ? sprite.picture->width : sprite.pixels.width;
-    bgImage->node().rect.sizeDelta = spriteSize(sprite, backgroundScale(width));
+    bgImage->node().rect.sizeDelta = spriteSize(sprite, backgroundScale(width), worldUnit());
 }
 
 }  // namespace kav
