@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "platform/data/Files.h"
 #include "platform/data/ZipExtract.h"
 #include "platform/data/ZipWrite.h"
@@ -106,32 +106,11 @@ void BM_UnzipCommand(benchmark::State& state) {
 BENCHMARK(BM_ExtractZip)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnzipCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of each benchmark (the median when repetitions give several).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) times_[name] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[name] = true;
-                times_[name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times_;
-
-private:
-    std::map<std::string, bool> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kav::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ours = reporter.times_.find("BM_ExtractZip");
     const auto theirs = reporter.times_.find("BM_UnzipCommand");

@@ -91,6 +91,8 @@ public:
     void exitStory();
 
     bool hasSuccessExit() const;
+    // The stage is ten units high, whatever the screen's shape: one unit in canvas units.
+    float worldUnit() const;
     // The player's story variables and character picks: the player record's own maps for this story.
     TextMap& playerVariables();
     TextMap& playerCharacterChoices();
@@ -178,8 +180,6 @@ private:
     void setPlaying(StoryLineComponent& panel, bool shown);
     void playEntrance(bool fromLeft);
     std::shared_ptr<const SkeletonData> skeletonOfKind(const std::string& kind) const;
-    // The stage is ten units high, whatever the screen's shape.
-    float worldUnit() const;
     std::string genderOf(const std::string& characterName) const;
     std::shared_ptr<const SkeletonData> skeletonOf(const std::string& characterName) const;
     SpeakerContext speakerContext() const;

@@ -1,0 +1,201 @@
+// One frame of the story panel: update and software render at 1080 x 1920 while the guide stands over the
+// street and her line is being typed, in the onboarding chapter fetched from the game's own backend. Then the
+// process's peak resident memory once the chapter has played several lines.
+// Budgets: a median frame under 8 ms, a peak under 200 MB. Prints both against their budgets; exits with 1 over
+// either.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <expected>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/embedded/EmbeddedBackend.h"
+#include "bench/MedianReporter.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "platform/data/Files.h"
+#include "platform/render/Display.h"
+#include "platform/sched/Clock.h"
+#include "platform/sched/WallClock.h"
+#include "platform/shell/Driver.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Text.h"
+#include "story/StoryLineComponent.h"
+#include "story/StorySerializedManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrameBudgetMs = 8.0;
+constexpr double kMemoryBudgetMb = 200.0;
+constexpr int kLinesPlayed = 6;
+constexpr const char* kChapter = "STORY_X_0_1";
+constexpr const char* kPanel = "Game/MainPanel/StoriesPanel";
+constexpr const char* kNextLine = "Game/MainPanel/StoriesPanel/Center/NextLineButton";
+
+// A fresh data folder, removed with everything in it at the end.
+struct ScratchFolder {
+    ScratchFolder() : path(fs::temp_directory_path() / ("kav-bench-story-" + std::to_string(::getpid()))) {
+        kav::removeTree(path);
+        kav::makeFolders(path);
+    }
+    ~ScratchFolder() { kav::removeTree(path); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    fs::path path;
+};
+
+// The whole game on a manual clock in a scratch folder, logged in to its embedded backend over loopback and
+// drawing into an offscreen picture, as a first start that opens the onboarding chapter.
+class StorySession {
+public:
+    StorySession()
+        : clock_(new kav::ManualClock),
+          runtime_(std::unique_ptr<kav::Clock>(clock_), std::make_unique<kav::ManualWallClock>(), folder_.path),
+          driver_(runtime_, *clock_) {}
+
+    // Plays from start-up to the guide's first line, standing on the stage and starting to type.
+    std::expected<void, std::string> open() {
+        auto display = kav::openOffscreen(1080, 1920);
+        if (!display) return std::unexpected(display.error());
+        runtime_.attachDisplay(std::move(*display));
+        auto started = kav::EmbeddedBackend::start(folder_.path / "backend");
+        if (!started) return std::unexpected(started.error());
+        backend_ = std::move(*started);
+        backend_->connectSignIns(runtime_);
+        kav::installGame(runtime_, backend_->onlineSettings());
+
+        runtime_.scene().build();
+        driver_.frames(1);
+        if (!driver_.framesUntil([] {
+                return kav::GameManager::Instance &&
+                       kav::GameManager::Instance->currentPrefabType == kav::PrefabType::LIBRARY;
+            }))
+            return std::unexpected("the library did not show");
+        kav::GameManager& game = *kav::GameManager::Instance;
+        runtime_.preferences().setInt("TutorialOngoing", 1);
+        game.currentPlayer.currentStoryId = "STORY_X_0";
+        if (!runToEnd(game.DownloadStoryFile(std::string(kChapter) + ".zip", game.currentPlayer.storyOnBoardingLink,
+                                             kChapter)))
+            return std::unexpected("the chapter did not download");
+        if (!runToEnd(game.decompressChapter(std::string(kChapter) + ".zip", kChapter, true)))
+            return std::unexpected("the chapter did not unpack");
+        if (!driver_.framesUntil([this] { return story() && story()->buildDone; }))
+            return std::unexpected("the story panel was not built");
+        driver_.advance(1.5);
+        if (driver_.tap(kNextLine) != kav::TapResult::Tapped) return std::unexpected("the next-line tap missed");
+        driver_.advance(0.6);
+        line_ = story()->currentPanel->lineText;
+        if (!line_ || line_->text.empty()) return std::unexpected("no line is being typed");
+        driver_.advance(1.0);
+        typedLine_ = line_->text;
+        return {};
+    }
+
+    // One frame of game time, then the picture of it. A line typed out is typed again, so every frame has one
+    // still typing.
+    void frame() {
+        if (line_->text == typedLine_) story()->currentPanel->setAnimatedText(*line_, typedLine_);
+        clock_->advance(kav::Driver::frameSeconds);
+        runtime_.frame();
+        runtime_.display()->present(runtime_.scene());
+    }
+
+    // Taps through `count` lines, each given time to stage and type out, drawing every frame.
+    void playLines(int count) {
+        for (int i = 0; i < count; ++i) {
+            driver_.tap(kNextLine);
+            for (int f = 0; f < 90; ++f) {
+                clock_->advance(kav::Driver::frameSeconds);
+                runtime_.frame();
+                runtime_.display()->present(runtime_.scene());
+            }
+        }
+    }
+
+private:
+    kav::StorySerializedManager* story() const {
+        kav::Node* panel = driver_.find(kPanel);
+        return panel ? panel->get<kav::StorySerializedManager>() : nullptr;
+    }
+
+    // Runs `routine` on the game manager to its end, as a caller awaiting it would.
+    bool runToEnd(kav::Routine routine) {
+        bool ended = false;
+        kav::GameManager::Instance->startRoutine([](kav::Routine inner, bool& end) -> kav::Routine {
+            co_await std::move(inner);
+            end = true;
+        }(std::move(routine), ended));
+        return driver_.framesUntil([&] { return ended; });
+    }
+
+    // Declared first so the folder goes last, and the backend after the runtime, whose connections must close
+    // before the server stops.
+    ScratchFolder folder_;
+    std::unique_ptr<kav::EmbeddedBackend> backend_;
+    kav::ManualClock* clock_;
+    kav::Runtime runtime_;
+    kav::Driver driver_;
+    kav::Text* line_ = nullptr;
+    std::string typedLine_;
+};
+
+// Opened on the first use and kept for every repetition and the memory reading after them.
+StorySession* session() {
+    static const std::unique_ptr<StorySession> opened = []() -> std::unique_ptr<StorySession> {
+        auto made = std::make_unique<StorySession>();
+        if (auto ready = made->open(); !ready) {
+            std::fprintf(stderr, "story session: %s\n", ready.error().c_str());
+            return nullptr;
+        }
+        return made;
+    }();
+    return opened.get();
+}
+
+// The process's peak resident set ("VmHWM") in MB.
+std::optional<double> peakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    return std::nullopt;
+}
+
+void BM_StoryFrame(benchmark::State& state) {
+    StorySession* story = session();
+    if (!story) {
+        state.SkipWithError("the story did not open");
+        return;
+    }
+    for (auto _ : state) story->frame();
+}
+BENCHMARK(BM_StoryFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+const char* verdict(bool pass) { return pass ? "PASS" : "FAIL"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    kav::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto frame = reporter.times_.find("BM_StoryFrame");
+    if (frame == reporter.times_.end() || !session()) return 1;
+    session()->playLines(kLinesPlayed);
+    const std::optional<double> peak = peakMemoryMb();
+    if (!peak) return 1;
+    const bool frameFits = frame->second < kFrameBudgetMs;
+    const bool memoryFits = *peak < kMemoryBudgetMb;
+    std::printf("story frame: median %.2f ms (budget %.0f ms) %s\n", frame->second, kFrameBudgetMs, verdict(frameFits));
+    std::printf("peak memory: %.0f MB after %d lines (budget %.0f MB) %s\n", *peak, kLinesPlayed, kMemoryBudgetMb,
+                verdict(memoryFits));
+    return frameFits && memoryFits ? 0 : 1;
+}

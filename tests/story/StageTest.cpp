@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "content/tool/ChapterArchive.h"
+#include "platform/data/Files.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "story/StoryFixture.h"
+#include "support/LogCapture.h"
+#include "support/RecordingServices.h"
+
+namespace kav::test {
+namespace {
+
+// A chapter of the keeper's story, unpacked where the chapter start leaves chapters, with every picture, tune and
+// character its document names.
+struct StageTest : StoryFixture, ::testing::Test {
+    static constexpr const char* kDocument = R"({
+      "characterList": ["Tom"], "bgSprites": ["dock", "lamp"], "bgMusic": ["waves"], "characterTexturesNumber": 1,
+      "genders": {"player_m": "male", "keeper_tom": "male", "kid_pip": "kid"},
+      "storyCharacterConditions": [
+        {"condition": "ch_1_gift", "skin": "coat", "succeededConditionSkin": "scarf", "failedConditionSkin": "coat",
+         "characterId": "keeper_tom"}],
+      "longestPath": 2,
+      "storyNodes": {
+        "start": [
+          {"text": "Tom waves.", "characterName": "Tom", "characterId": "keeper_tom", "skin": "coat",
+           "expression": "smile", "bgId": "dock", "musicId": "waves"},
+          {"text": "Tom frowns.", "characterName": "Tom", "characterId": "keeper_tom", "skin": "coat",
+           "expression": "Frown"},
+          {"text": "I answer.", "characterName": "player", "characterId": "player_m", "skin": "casual",
+           "expression": "normal"},
+          {"text": "A small shape.", "characterName": "???", "characterId": "silhouette", "skin": "kid"},
+          {"text": "A stranger.", "characterName": "Stranger", "staticCharacter": "stranger"},
+          {"text": "The lamp.", "characterName": "Tom", "characterId": "keeper_tom", "skin": "coat",
+           "expression": "normal", "bgId": "lamp", "nextNodeId": "risky"},
+          {"text": "Home.", "type": "EXIT_SUCCESS"}
+        ],
+        "risky": [
+          {"text": "You climb.", "type": "REGULAR"},
+          {"text": "You fall.", "type": "EXIT"}
+        ]
+      }
+    })";
+
+    StageTest() {
+        auto recording = std::make_unique<RecordingAnalytics>();
+        analytics = recording.get();
+        runtime.setAnalytics(std::move(recording));
+    }
+
+    void openStage(const std::string& choices = "") {
+        startGame();
+        // A chapter of a story of the library, not the onboarding one.
+        runtime.preferences().deleteKey("TutorialOngoing");
+        PlayerBean& player = game().currentPlayer;
+        player.currentStoryId = "STORY_T";
+        StoryState state;
+        state.storyId = "STORY_T";
+        state.chapterId = 1;
+        (*player.storiesState)["STORY_T"] = state;
+        player.storyCharacterChoices["STORY_T"]["characterIdChosen"] = "1";
+        if (!choices.empty()) player.storyChoices["STORY_T"][choices] = "1";
+        game().currentChapterName = "STORY_T_1";
+        ASSERT_TRUE(writeFileAtomic(folder / "source.json", kDocument));
+        auto entries = chapterEntries(folder / "source.json");
+        ASSERT_TRUE(entries) << entries.error();
+        const std::filesystem::path chapter = game().ppath / "STORY_T_1" / "STORY_T_1";
+        for (const ZipEntry& entry : *entries) {
+            ASSERT_TRUE(makeFolders((chapter / entry.name).parent_path()));
+            ASSERT_TRUE(writeFileAtomic(chapter / entry.name, entry.bytes));
+        }
+        game().showPrefab(PrefabType::STORIES);
+        ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+        settle();
+    }
+
+    Node& node(std::string_view part) { return *driver.find(at(part)); }
+
+    RecordingAnalytics* analytics = nullptr;
+};
+
+TEST_F(StageTest, SpeakersEnterChangeAndLeaveTheStage) {
+    openStage();
+    StorySerializedManager& player = *story();
+    SkeletonView* tom = character();
+    ASSERT_NE(tom, nullptr);
+    EXPECT_EQ(tom->skins(), std::vector<std::string>{"keeper_tom_coat"});
+    EXPECT_EQ(tom->trackAnimation(1), "smile");
+    EXPECT_EQ(node("Center/CharacterHolder").get<Animator>()->state(), "Character_New_Animation_R");
+    EXPECT_LT(node("Background").rect.position.x, 0) << "the background slides left for anyone but the player";
+    EXPECT_EQ(audio->music().value_or(""), "waves.mp3");
+
+    tapStory();
+    EXPECT_EQ(character(), tom) << "the same speaker keeps the view";
+    EXPECT_EQ(tom->trackAnimation(1), "Frown");
+    EXPECT_EQ(node("Center/ExpressionPanel/Face").get<Text>()->text, "\u2639") << "a frown, whatever its case";
+
+    tapStory();
+    ASSERT_NE(character(), nullptr);
+    EXPECT_EQ(speaker(), "YOU");
+    EXPECT_EQ(character()->skins(), std::vector<std::string>{"player_m_casual-AV0"});
+    EXPECT_EQ(node("Center/CharacterHolder").get<Animator>()->state(), "Character_New_Animation_L");
+    EXPECT_GT(node("Background").rect.position.x, 0) << "the player comes from the left, the background goes right";
+
+    tapStory();
+    EXPECT_TRUE(node("Center/CharacterHolder/SilhouetteKid").activeInHierarchy());
+    EXPECT_FALSE(node("Center/CharacterHolder/SkeletonHolder").activeInHierarchy());
+    EXPECT_FALSE(node("Center/ExpressionPanel").activeInHierarchy()) << "a silhouette has no expression";
+
+    tapStory();
+    Node& still = node("Center/CharacterHolder/StaticImage");
+    EXPECT_TRUE(still.activeInHierarchy());
+    EXPECT_EQ(still.get<Image>()->spriteName, "stranger");
+    EXPECT_NEAR(still.rect.sizeDelta.x, 754 * 0.4f / 100 * player.worldUnit(), 0.5f);
+    EXPECT_FALSE(node("Center/ExpressionPanel").activeInHierarchy());
+    EXPECT_TRUE(driver.visible(at("Center/TextHolder"))) << "a still speaker talks in the dialogue layout";
+
+    tapStory();
+    EXPECT_EQ(player.bgImage->spriteName, "lamp");
+    EXPECT_EQ(character()->skins(), std::vector<std::string>{"keeper_tom_coat"}) << "no condition held";
+}
+
+TEST_F(StageTest, AConditionPicksTheSkinAndAFailedExitLeavesTheResumePointAlone) {
+    openStage("ch_1_gift");
+    StorySerializedManager& player = *story();
+    EXPECT_EQ(player.otherCharacterCondition.at("keeper_tom_coat"), "scarf");
+    EXPECT_EQ(character()->skins(), std::vector<std::string>{"keeper_tom_scarf"});
+    for (int line = 0; line < 5; ++line) tapStory();
+    EXPECT_EQ(player.currentLineIndex, 5);
+    tapStory();
+    EXPECT_EQ(player.currentNodeName, "risky");
+    EXPECT_EQ(player.step, 1);
+    EXPECT_EQ(runtime.preferences().getString("storySTORY_T_1"), "start+5+0")
+        << "a node that ends in a failing exit keeps the last resume point";
+    tapStory();
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    const auto& events = analytics->events;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "choices");
+    EXPECT_EQ(events.back().parameters["next_block"], "exit_fail");
+    EXPECT_EQ(events.back().parameters["story"], "story_t");
+    EXPECT_EQ(events.back().parameters["type"], "t");
+}
+
+TEST_F(StageTest, AMissingBackgroundIsLoggedAndADamagedPageOffersTheRetry) {
+    LogCapture log;
+    openStage();
+    EXPECT_TRUE(story()->buildDone);
+    // Once more with one picture gone and the character page damaged.
+    const std::filesystem::path chapter = game().ppath / "STORY_T_1" / "STORY_T_1";
+    ASSERT_TRUE(removeFile(chapter / "bg" / "lamp.jpg"));
+    game().showPrefab(PrefabType::STORIES);
+    ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+    EXPECT_TRUE(log.contains("lamp.jpg"));
+    EXPECT_EQ(story()->backgroundsMap.count("lamp"), 0u);
+    for (const std::string& page : listFolder(chapter / "ch")) {
+        if (!page.ends_with(".png")) continue;
+        ASSERT_TRUE(writeFileAtomic(chapter / "ch" / page, "not a picture"));
+    }
+    game().showPrefab(PrefabType::STORIES);
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "The content could not be loaded! Please retry");
+    EXPECT_FALSE(story()->buildDone);
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+}
+
+}  // namespace
+}  // namespace kav::test
