@@ -237,9 +237,10 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
             (price > 0 || choice.gemsGift > 0) && owned != player.storyChoices.end() && owned->second.contains(key);
         if (!paidBefore && (price > 0 || choice.gemsGift > 0)) {
             Image& badge = *slot.gemsHolder->get<Image>();
-            slot.gemsText->text = std::to_string(price > 0 ? price : choice.gemsGift);
+            slot.gemsText->text = "\u25C6 " + std::to_string(price > 0 ? price : choice.gemsGift);
+            slot.gemsText->color = price > 0 ? kTitleBand : kNarrationInk;
             badge.color = price > 0 ? Color::rgb(0xFFFFFF) : Utility::HexToColor("00B919", 255).value_or(kGift);
-            badge.spriteName = price > 0 ? gemsHolderDecrease.name : gemsHolderIncrease.name;
+            badge.sprite = std::make_shared<const Sprite>(price > 0 ? gemsHolderDecrease : gemsHolderIncrease);
             slot.gemsHolder->setActive(true);
         }
         slot.appear();
@@ -272,7 +273,8 @@ StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots) {
     buildNarration(panel, line);
     buildDialogue(panel, line);
     Node& choices = panel.addChild("Choices");
-    choices.rect = RectLayout::spanX(0, 1, 1, 4 * 180.0f, -60);
+    // Above the text box, so the question stays readable under its answers.
+    choices.rect = RectLayout::spanX(0, 1, 1, 4 * 180.0f, -540);
     choices.rect.pivot = {0.5f, 1};
     for (std::size_t i = 0; i < slots; ++i) line.choiceHolderList.push_back(&buildChoiceSlot(choices, i));
     line.gemsHolderDecrease = namedSprite("gems_price");

@@ -49,7 +49,7 @@ struct StageTest : StoryFixture, ::testing::Test {
         runtime.setAnalytics(std::move(recording));
     }
 
-    void openStage(const std::string& choices = "") {
+    void openStage(const std::string& choices = "", const char* document = kDocument, bool settled = true) {
         startGame();
         // A chapter of a story of the library, not the onboarding one.
         runtime.preferences().deleteKey("TutorialOngoing");
@@ -62,7 +62,7 @@ struct StageTest : StoryFixture, ::testing::Test {
         player.storyCharacterChoices["STORY_T"]["characterIdChosen"] = "1";
         if (!choices.empty()) player.storyChoices["STORY_T"][choices] = "1";
         game().currentChapterName = "STORY_T_1";
-        ASSERT_TRUE(writeFileAtomic(folder / "source.json", kDocument));
+        ASSERT_TRUE(writeFileAtomic(folder / "source.json", document));
         auto entries = chapterEntries(folder / "source.json");
         ASSERT_TRUE(entries) << entries.error();
         const std::filesystem::path chapter = game().ppath / "STORY_T_1" / "STORY_T_1";
@@ -72,7 +72,7 @@ struct StageTest : StoryFixture, ::testing::Test {
         }
         game().showPrefab(PrefabType::STORIES);
         ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
-        settle();
+        if (settled) settle();
     }
 
     Node& node(std::string_view part) { return *driver.find(at(part)); }
@@ -163,6 +163,55 @@ TEST_F(StageTest, AMissingBackgroundIsLoggedAndADamagedPageOffersTheRetry) {
     EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "The content could not be loaded! Please retry");
     EXPECT_FALSE(story()->buildDone);
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+}
+
+constexpr const char* kDecision = R"({
+  "characterList": ["Tom"], "bgSprites": ["dock"], "bgMusic": [], "characterTexturesNumber": 1,
+  "genders": {"keeper_tom": "male"}, "storyCharacterConditions": [], "longestPath": 1,
+  "storyNodes": {
+    "start": [
+      {"text": "Which way?", "characterName": "Tom", "characterId": "keeper_tom", "skin": "coat",
+       "expression": "normal", "type": "DECISIVE", "bgId": "dock", "choices": [
+         {"id": "walk", "text": "Walk @@home@@", "nextNodeId": "home"},
+         {"id": "boat", "text": "Take the boat", "price": 3, "nextNodeId": "home"},
+         {"id": "gift", "text": "Accept the gift", "gemsGift": 5, "nextNodeId": "home"}]}
+    ],
+    "home": [{"text": "Home.", "type": "EXIT_SUCCESS"}]
+  }
+})";
+
+TEST_F(StageTest, ChoicesAppearOneAfterAnotherWithTheirGemBadges) {
+    openStage("ch_1_gift", kDecision, false);
+    const auto slot = [this](int i) -> Node& { return node("Center/Choices/Choice" + std::to_string(i)); };
+    ASSERT_TRUE(driver.framesUntil([&] { return slot(0).activeSelf(); }));
+    EXPECT_FALSE(slot(1).activeSelf()) << "the next slot waits for the first one's appearance";
+    driver.advance(0.3);
+    EXPECT_TRUE(slot(1).activeSelf());
+    settle();
+    EXPECT_TRUE(slot(2).activeSelf());
+    EXPECT_FALSE(slot(3).activeSelf()) << "a slot for each choice only";
+    EXPECT_FALSE(driver.visible(at("Center/NextLineButton"))) << "only a choice moves a decision on";
+    EXPECT_NE(driver.text(at("Center/Choices/Choice0/Text")).value_or("").find("<b>home</b>"), std::string::npos);
+    EXPECT_FALSE(node("Center/Choices/Choice0/Gems").activeSelf()) << "a free choice has no badge";
+    EXPECT_TRUE(node("Center/Choices/Choice1/Gems").activeSelf());
+    EXPECT_EQ(driver.text(at("Center/Choices/Choice1/Gems/Amount")), "\u25C6 3");
+    EXPECT_EQ(node("Center/Choices/Choice1/Gems").get<Image>()->sprite->name, "gems_price");
+    EXPECT_FALSE(node("Center/Choices/Choice2/Gems").activeSelf()) << "a gift taken before shows no badge again";
+    EXPECT_TRUE(story()->isPremumBlock);
+
+    ASSERT_EQ(driver.tap(at("Center/Choices/Choice0")), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+}
+
+TEST_F(StageTest, AGiftNotYetTakenShowsItsGreenBadgeAndMusicStaysOffWhenSwitchedOff) {
+    runtime.preferences().setInt("MUSIC_ON", 0);
+    openStage("", kDecision);
+    Node& badge = node("Center/Choices/Choice2/Gems");
+    EXPECT_TRUE(badge.activeSelf());
+    EXPECT_EQ(driver.text(at("Center/Choices/Choice2/Gems/Amount")), "\u25C6 5");
+    EXPECT_EQ(badge.get<Image>()->color, Color::rgb(0x00B919));
+    EXPECT_EQ(badge.get<Image>()->sprite->name, "gems_gift");
+    EXPECT_FALSE(audio->music().has_value());
 }
 
 }  // namespace
