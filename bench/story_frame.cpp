@@ -103,24 +103,24 @@ public:
     // still typing.
     void frame() {
         if (line_->text == typedLine_) story()->currentPanel->setAnimatedText(*line_, typedLine_);
-        clock_->advance(kav::Driver::frameSeconds);
-        runtime_.frame();
-        runtime_.display()->present(runtime_.scene());
+        step();
     }
 
     // Taps through `count` lines, each given time to stage and type out, drawing every frame.
     void playLines(int count) {
         for (int i = 0; i < count; ++i) {
             driver_.tap(kNextLine);
-            for (int f = 0; f < 90; ++f) {
-                clock_->advance(kav::Driver::frameSeconds);
-                runtime_.frame();
-                runtime_.display()->present(runtime_.scene());
-            }
+            for (int f = 0; f < 90; ++f) step();
         }
     }
 
 private:
+    void step() {
+        clock_->advance(kav::Driver::frameSeconds);
+        runtime_.frame();
+        runtime_.display()->present(runtime_.scene());
+    }
+
     kav::StorySerializedManager* story() const {
         kav::Node* panel = driver_.find(kPanel);
         return panel ? panel->get<kav::StorySerializedManager>() : nullptr;

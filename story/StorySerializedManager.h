@@ -171,6 +171,7 @@ private:
     void applyBackButtonRule();
     void setTapHints();
     void continueAction(const StoryLineSerialized& line);
+    void restartProgress();
     void pickerAction(const StoryLineSerialized& line);
     void sendChoicesEvent(const std::string& nextBlock, bool exit);
     std::string storyType() const;

@@ -62,8 +62,7 @@ bool StorySerializedManager::lastLineIsNameInput() const {
 void StorySerializedManager::showNode(std::string title, int jumpIndex, bool startNode, bool returnToCharacterScreen) {
     auto node = storyData.storyNodes.find(title);
     if (node == storyData.storyNodes.end()) {
-        step = 0;
-        progressBar->fillAmount = 0;
+        restartProgress();
         title = "start";
         node = storyData.storyNodes.find(title);
         if (node == storyData.storyNodes.end()) {
@@ -325,8 +324,20 @@ void StorySerializedManager::continueAction(const StoryLineSerialized& line) {
     if (!clickPermitted) return;
     lockTaps();
     const Branch branch = chooseBranch(line, choicesRecord, chapterIndex);
-    nextNode(branch.node, std::max(branch.jumpIndex, 0));
+    // A failed condition without a node to go to plays as a node the chapter lacks: "start", from step 0.
+    const bool noTarget = branch.node.empty() && !conditionHolds(line.condition, choicesRecord, chapterIndex);
+    if (noTarget) {
+        restartProgress();
+        showNode("start", 0, false, false);
+    } else {
+        nextNode(branch.node, std::max(branch.jumpIndex, 0));
+    }
     sendChoicesEvent(branch.node, false);
+}
+
+void StorySerializedManager::restartProgress() {
+    step = 0;
+    progressBar->fillAmount = 0;
 }
 
 void StorySerializedManager::pickerAction(const StoryLineSerialized& line) {

@@ -79,6 +79,7 @@ void Painter::paint(const Scene& scene) {
     for (const DrawItem& item : buildDrawList(scene)) drawItem(item);
     SDL_RenderSetClipRect(renderer_, nullptr);
     evictUnused();
+    scaled_.endFrame();
     richText_.endFrame();
 }
 
@@ -112,16 +113,23 @@ void Painter::drawItem(const DrawItem& item) {
                       {shown, field->fontSize, empty ? field->placeholderColor : field->color, TextAlign::Start,
                        TextAlign::Center, false, false});
         } else if (const auto* skeleton = dynamic_cast<const SkeletonView*>(component.get())) {
-            paintSkeleton(renderer_, *skeleton, area, scale_, item.alpha, [this](const auto& picture) {
-                const CachedTexture* cached = pictureTexture(picture, false);
-                return cached ? cached->texture : nullptr;
-            });
+            paintSkeleton(
+                renderer_, *skeleton, area, scale_, item.alpha,
+                [this](const auto& picture) {
+                    const CachedTexture* cached = pictureTexture(picture, false);
+                    return cached ? cached->texture : nullptr;
+                },
+                [this](const auto& picture, const SDL_Rect& source, int width, int height) {
+                    return scaled_.find(picture, source, width, height);
+                });
         }
     }
 }
 
 void Painter::fillRect(const SDL_FRect& area, Color color, float alpha) {
     const std::uint8_t opacity = scaled(color.a, alpha);
+    // An invisible fill (a tap area) would still cost the software renderer a blend over its whole rect.
+    if (opacity == 0) return;
     // Blending costs the software renderer a read per pixel; an opaque fill needs none.
     SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, opacity);
@@ -164,9 +172,24 @@ void Painter::drawImage(const SDL_FRect& area, float alpha, const Image& image) 
         source.h = std::max(1, static_cast<int>(std::lround(source.h * fill)));
         target.h *= fill;
     }
-    SDL_SetTextureColorMod(cached->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(cached->texture, scaled(tint.a, alpha));
-    SDL_RenderCopyF(renderer_, cached->texture, &source, &target);
+    const std::uint8_t opacity = scaled(tint.a, alpha);
+    if (opacity == 0) return;
+    const int width = static_cast<int>(std::lround(target.w)), height = static_cast<int>(std::lround(target.h));
+    SDL_Texture* prescaled = grey || (width == source.w && height == source.h)
+                                 ? nullptr
+                                 : scaled_.find(sprite.picture, source, width, height);
+    SDL_Texture* texture = prescaled ? prescaled : cached->texture;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, opacity);
+    // A full-screen photograph blended pixel by pixel is the software renderer's dearest draw; opaque needs none.
+    SDL_SetTextureBlendMode(texture, cached->opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (prescaled) {
+        const SDL_Rect exact{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), width,
+                             height};
+        SDL_RenderCopy(renderer_, prescaled, nullptr, &exact);
+    } else {
+        SDL_RenderCopyF(renderer_, cached->texture, &source, &target);
+    }
 }
 
 void Painter::drawPlaceholder(const SDL_FRect& area, float alpha, const Image& image) {
@@ -260,7 +283,9 @@ const Painter::CachedTexture* Painter::pictureTexture(const std::shared_ptr<cons
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), picture->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return &(pictures_[key] = CachedTexture{texture, picture->width, picture->height, frame_, picture});
+    bool opaque = true;
+    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+    return &(pictures_[key] = CachedTexture{texture, picture->width, picture->height, frame_, picture, opaque});
 }
 
 void Painter::evictUnused() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/render/RichTextPainter.h"
+#include "platform/render/ScaledPictures.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -46,6 +47,7 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
         std::weak_ptr<const Picture> source;
+        bool opaque = false;  // every pixel has full alpha
     };
 
     void drawItem(const DrawItem& item);
@@ -64,6 +66,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::string, CachedTexture> texts_;
     std::map<std::pair<const Picture*, bool>, CachedTexture> pictures_;
+    ScaledPictures scaled_{renderer_};
     RichTextPainter richText_{renderer_, [this](const SDL_FRect& area, float alpha, const std::string& name) {
                                   drawImage(area, alpha, Image(name));
                               }};

@@ -37,10 +37,74 @@ private:
     std::optional<SDL_Rect> previous_;
 };
 
+struct ScreenQuad {
+    std::array<SDL_FPoint, 4> corners;  // bottom-left, bottom-right, top-right, top-left of the region
+};
+
+// A quad that is a rectangle, turned and perhaps mirrored, as the renderer's rotated copy takes it.
+struct TurnedRect {
+    SDL_FRect target;
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+std::optional<TurnedRect> asTurnedRect(const ScreenQuad& quad) {
+    const SDL_FPoint& p0 = quad.corners[0];
+    const float ax = quad.corners[1].x - p0.x, ay = quad.corners[1].y - p0.y;
+    const float bx = quad.corners[3].x - p0.x, by = quad.corners[3].y - p0.y;
+    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
+    if (width < 0.5f || height < 0.5f) return std::nullopt;
+    // Sheared quads (a skewed parent) need the triangle path.
+    if (std::abs(ax * bx + ay * by) > 0.01f * width * height) return std::nullopt;
+    // On screen, y grows downwards: the region's top edge lies against the turn of its bottom edge.
+    const bool mirrored = ax * by - ay * bx > 0;
+    const float cx = (p0.x + quad.corners[2].x) / 2, cy = (p0.y + quad.corners[2].y) / 2;
+    return TurnedRect{{cx - width / 2, cy - height / 2, width, height},
+                      std::atan2(ay, ax) * 180.0 / M_PI,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+}
+
+// The textures a skeleton is drawn with.
+struct QuadTextures {
+    const PictureTextures& pictures;
+    const ScaledTextures& scaled;
+};
+
+void setBlending(SDL_Texture* texture, std::uint8_t opacity) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, opacity);
+}
+
 void drawQuad(SDL_Renderer* renderer, const PoseQuad& quad, const TextureAtlas& atlas, SDL_FPoint origin, float scale,
-              std::uint8_t opacity, const PictureTextures& textures) {
+              std::uint8_t opacity, const QuadTextures& textures) {
     const std::optional<Sprite> sprite = atlas.sprite(quad.region);
-    SDL_Texture* texture = sprite && sprite->picture ? textures(sprite->picture) : nullptr;
+    SDL_Texture* texture = sprite && sprite->picture ? textures.pictures(sprite->picture) : nullptr;
+    ScreenQuad screen;
+    const std::array<Vec2, 4> corners = quad.corners();
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        screen.corners[i] = {origin.x + corners[i].x * scale, origin.y - corners[i].y * scale};
+    if (texture) {
+        setBlending(texture, opacity);
+        // The software renderer fills triangles pixel by pixel; a rectangle copies many times faster.
+        if (const std::optional<TurnedRect> rect = asTurnedRect(screen)) {
+            const SDL_Rect source{sprite->pixels.x, sprite->pixels.y, sprite->pixels.width, sprite->pixels.height};
+            if (std::abs(rect->degrees) >= 0.05 || rect->flip != SDL_FLIP_NONE) {
+                SDL_RenderCopyExF(renderer, texture, &source, &rect->target, rect->degrees, nullptr, rect->flip);
+                return;
+            }
+            const SDL_Rect exact{
+                static_cast<int>(std::lround(rect->target.x)), static_cast<int>(std::lround(rect->target.y)),
+                static_cast<int>(std::lround(rect->target.w)), static_cast<int>(std::lround(rect->target.h))};
+            if (SDL_Texture* kept = textures.scaled(sprite->picture, source, exact.w, exact.h)) {
+                setBlending(kept, opacity);
+                SDL_RenderCopy(renderer, kept, nullptr, &exact);
+            } else {
+                SDL_RenderCopyF(renderer, texture, &source, &rect->target);
+            }
+            return;
+        }
+    }
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (texture) {
         const auto width = static_cast<float>(sprite->picture->width);
@@ -52,11 +116,9 @@ void drawQuad(SDL_Renderer* renderer, const PoseQuad& quad, const TextureAtlas& 
     }
     SDL_Color color = texture ? SDL_Color{255, 255, 255, 255} : kPlaceholder;
     color.a = opacity;
-    const std::array<Vec2, 4> corners = quad.corners();
     const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        vertices[i] = {{origin.x + corners[i].x * scale, origin.y - corners[i].y * scale}, color, uv[i]};
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {screen.corners[i], color, uv[i]};
     constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), kTriangles.data(),
                        static_cast<int>(kTriangles.size()));
@@ -65,13 +127,15 @@ void drawQuad(SDL_Renderer* renderer, const PoseQuad& quad, const TextureAtlas& 
 }  // namespace
 
 void paintSkeleton(SDL_Renderer* renderer, const SkeletonView& view, const SDL_FRect& area, float scale, float alpha,
-                   const PictureTextures& textures) {
+                   const PictureTextures& textures, const ScaledTextures& scaled) {
     std::optional<MaskClip> clip;
     if (view.mask) clip.emplace(renderer, area);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const SDL_FPoint origin{area.x + area.w / 2, area.y + area.h};
     const auto opacity = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
-    for (const PoseQuad& quad : view.quads()) drawQuad(renderer, quad, view.atlas(), origin, scale, opacity, textures);
+    const QuadTextures quadTextures{textures, scaled};
+    for (const PoseQuad& quad : view.quads())
+        drawQuad(renderer, quad, view.atlas(), origin, scale, opacity, quadTextures);
 }
 
 }  // namespace kav

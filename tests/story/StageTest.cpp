@@ -214,5 +214,34 @@ TEST_F(StageTest, AGiftNotYetTakenShowsItsGreenBadgeAndMusicStaysOffWhenSwitched
     EXPECT_FALSE(audio->music().has_value());
 }
 
+constexpr const char* kGate = R"({
+  "characterList": [], "bgSprites": [], "bgMusic": [], "characterTexturesNumber": 1, "genders": {},
+  "storyCharacterConditions": [], "longestPath": 2,
+  "storyNodes": {
+    "start": [
+      {"text": "The gate."},
+      {"text": "Locked.", "nextNodeId": "yard", "condition": "key", "secondCondition": "rope"}
+    ],
+    "yard": [{"text": "The yard."}, {"text": "Home.", "type": "EXIT_SUCCESS"}]
+  }
+})";
+
+TEST_F(StageTest, AConditionMetUnderItsChapterKeyOpensTheWay) {
+    openStage("ch_1_key", kGate);
+    tapStory();
+    tapStory();
+    EXPECT_EQ(story()->currentNodeName, "yard");
+    EXPECT_EQ(story()->step, 1);
+}
+
+TEST_F(StageTest, AFailedConditionWithNowhereToGoStartsTheChapterOver) {
+    openStage("", kGate);
+    tapStory();
+    tapStory();
+    EXPECT_EQ(story()->currentNodeName, "start");
+    EXPECT_EQ(story()->currentLineIndex, 0);
+    EXPECT_EQ(story()->step, 0);
+}
+
 }  // namespace
 }  // namespace kav::test

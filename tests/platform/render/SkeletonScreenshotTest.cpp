@@ -85,5 +85,29 @@ TEST_F(SkeletonScreenshotTest, AMaskKeepsTheSkeletonInsideItsRect) {
     EXPECT_GT(shot(1240, 1300).red, 55 * 55);
 }
 
+// Parts drawn at one size frame after frame are kept scaled from the second frame on; they must look the same.
+TEST_F(SkeletonScreenshotTest, KeptScaledPartsLookLikeStretchedOnes) {
+    ASSERT_TRUE(view->setSkins({"base", "suit"}));
+    Node& photo = box(scene.root(), "Photo", {100, 100, 451, 333});
+    Picture gradient{300, 200, {}};
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            gradient.rgba.insert(gradient.rgba.end(),
+                                 {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255});
+    photo.add<Image>().sprite = std::make_shared<const Sprite>(
+        Sprite{"photo", std::make_shared<const Picture>(std::move(gradient)), {20, 10, 250, 180}, {0.5f, 0.5f}});
+    photo.alpha = 0.6f;
+    frame();
+    auto display = openOffscreen(1440, 1920);
+    ASSERT_TRUE(display) << display.error();
+    std::vector<Picture> frames;
+    for (int i = 0; i < 3; ++i) {
+        (*display)->present(scene);
+        frames.push_back((*display)->capture());
+    }
+    EXPECT_EQ(frames[0].rgba, frames[1].rgba);
+    EXPECT_EQ(frames[0].rgba, frames[2].rgba);
+}
+
 }  // namespace
 }  // namespace kav::test
