@@ -54,8 +54,10 @@ std::expected<BackendState, std::string> openState(const BackendServerSettings& 
     if (!catalogue) return std::unexpected(catalogue.error());
     auto store = PlayerStore::open(settings.dataDirectory / "backend.sqlite3");
     if (!store) return std::unexpected(store.error());
-    return BackendState{settings.titleId,  std::move(*store), std::move(*titleData), std::move(*catalogue),
-                        standardScripts(), SessionTickets(),  googleCodes,           gameCenterCodes};
+    ChapterDocuments documents = ChapterDocuments::open(settings.contentDirectory, *titleData);
+    return BackendState{settings.titleId,      std::move(*store), std::move(*titleData),
+                        std::move(*catalogue), standardScripts(), SessionTickets(),
+                        googleCodes,           gameCenterCodes,   std::move(documents)};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/ChapterDocuments.h"
 #include "backend/PlayerStore.h"
 #include "backend/ScriptRegistry.h"
 #include "backend/SessionTickets.h"
@@ -22,6 +23,7 @@ struct BackendState {
     // Issued through the server's in-process interface, which works before the server starts too.
     SignInCodes& googleCodes;
     SignInCodes& gameCenterCodes;
+    ChapterDocuments documents;
     std::string contentBase = {};  // set once the server knows its port
 };
 

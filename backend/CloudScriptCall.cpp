@@ -30,7 +30,13 @@ std::expected<ScriptResult, ApiError> runScript(CallRequest& request, const std:
     if (!script) return ScriptResult(std::unexpected("no script named " + name));
     Account& player = *request.caller;
     settleTickets(player.record, request.nowMs);
-    ScriptCall call{player, argument, request.nowMs, request.state.store, request.state.contentBase};
+    ScriptCall call{player,
+                    argument,
+                    request.nowMs,
+                    request.state.store,
+                    request.state.contentBase,
+                    request.state.catalogue,
+                    request.state.documents};
     ScriptResult result;
     try {
         result = (*script)(call);

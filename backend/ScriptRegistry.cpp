@@ -1,7 +1,9 @@
 #include "backend/ScriptRegistry.h"
 
+#include "backend/ChoiceScripts.h"
 #include "backend/CurrencyScripts.h"
 #include "backend/LoginScripts.h"
+#include "backend/StoryScripts.h"
 
 namespace kav {
 
@@ -16,6 +18,8 @@ ScriptRegistry standardScripts() {
     ScriptRegistry registry;
     addLoginScripts(registry);
     addCurrencyScripts(registry);
+    addChoiceScripts(registry);
+    addStoryScripts(registry);
     return registry;
 }
 

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "backend/Account.h"
+#include "backend/ChapterDocuments.h"
 #include "backend/PlayerStore.h"
+#include "backend/StoryCatalogue.h"
 
 namespace kav {
 
@@ -20,6 +22,8 @@ struct ScriptCall {
     std::int64_t nowMs;
     PlayerStore& store;
     const std::string& contentBase;  // "http://127.0.0.1:<port>", what content addresses start with
+    const StoryCatalogue& catalogue;
+    ChapterDocuments& documents;
 };
 
 // The function result, or the message of the script's failure.

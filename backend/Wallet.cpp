@@ -64,4 +64,8 @@ void spend(Json& record, std::string_view currency, std::int64_t amount, std::in
         record["server"]["ticketsRechargeFrom"] = nowMs;
 }
 
+void earn(Json& record, std::string_view currency, std::int64_t amount) {
+    setBalance(record, currency, balance(record, currency) + amount);
+}
+
 }  // namespace kav

@@ -26,5 +26,7 @@ Json rechargeTimes(const Json& record, std::int64_t nowMs);
 // Takes `amount` (already checked against the balance) from a settled record. Spending from full
 // tickets starts the recharge.
 void spend(Json& record, std::string_view currency, std::int64_t amount, std::int64_t nowMs);
+// Adds a reward of `amount` (0 or more) to a settled record; tickets may go above kTicketsMax.
+void earn(Json& record, std::string_view currency, std::int64_t amount);
 
 }  // namespace kav

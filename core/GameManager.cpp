@@ -63,6 +63,7 @@ GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : runtime_(runt
     updatePop = parts.updatePop;
     existingAccountPop = parts.existingAccountPop;
     firstScreenPanel = parts.firstScreenPanel;
+    messageObject = parts.messageObject;
 }
 
 GameManager::~GameManager() {
@@ -307,8 +308,6 @@ void GameManager::displayErrorPop(bool val, std::string_view mainText, bool show
                                   bool showDynamicRetryButton, std::function<void()> action) {
     kav::displayErrorPop(*errorPop, val, mainText, showRetryButton, showDynamicRetryButton, std::move(action));
 }
-
-void GameManager::showMessage(MessageInfo info) { messageQueue.push_back(std::move(info)); }
 
 void GameManager::hideSplash() { splash->setActive(false); }
 

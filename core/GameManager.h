@@ -36,6 +36,7 @@
 namespace kav {
 
 class Image;
+class MessageManager;
 class MissingResourcesManager;
 class Node;
 class Runtime;
@@ -56,6 +57,7 @@ struct GameSceneParts {
     Node* existingAccountPop = nullptr;
     Node* firstScreenPanel = nullptr;
     MissingResourcesManager* missingResourcesManager = nullptr;
+    MessageManager* messageObject = nullptr;
 };
 
 // The one central object of the game scene: the player record, the timers and flags, the top bar, the main
@@ -114,7 +116,10 @@ public:
     void displayLoadingScreen(bool show, bool transparent);
     void displayErrorPop(bool val, std::string_view mainText, bool showRetryButton, bool showDynamicRetryButton,
                          std::function<void()> action = {});
+    // Queues a reward popup; the popups show one at a time, in order.
     void showMessage(MessageInfo info);
+    // The shown popup has closed and its rewards have landed: the queue goes on.
+    void messageClosed();
     void hideSplash();
 
     // Panels, the footer and the top bar.
@@ -204,6 +209,7 @@ public:
     Image* loadingBarImage = nullptr;
     std::deque<MessageInfo> messageQueue;
     bool anyShowingMessage = false;
+    MessageManager* messageObject = nullptr;
     std::map<std::string, std::any, std::less<>> genericFlags;
     Node* existingAccountPop = nullptr;
     Node* errorPop = nullptr;
@@ -250,6 +256,7 @@ private:
     Routine validatePurchaseAtStartup();
     HomeRouteInputs homeRouteInputs() const;
     void catchUpTimers(std::chrono::system_clock::duration away);
+    Routine handleMessage();
 
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
@@ -257,6 +264,7 @@ private:
     ChapterContent chapters_{*this};
     StoryCovers covers_{*this};
     TaskHandle prefabSwitch_;
+    TaskHandle messageHandler_;
     std::map<const Text*, Tween> counterTweens_;
     // A social-points gain being counted up: where it started and where it ends.
     std::optional<std::int64_t> socialPointsTarget_;

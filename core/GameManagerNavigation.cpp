@@ -155,7 +155,12 @@ void GameManager::displayTip(Node& gObject, const std::optional<std::string>& te
 void GameManager::hideTip(Node& gObject) { gObject.setActive(false); }
 
 void GameManager::displayHudForStory(bool show) {
-    setShown(*infoContainer, show);
+    // A story keeps the gems in sight, above its own screen: choices are paid and gifts arrive there.
+    Node& gemsCounter = *gems->node().parent();
+    for (const auto& part : infoContainer->children()) setShown(*part, show || part.get() == &gemsCounter);
+    Image& bar = *infoContainer->get<Image>();
+    bar.color.a = show ? 255 : 0;
+    bar.raycastTarget = show;
     setShown(*footer, show);
 }
 

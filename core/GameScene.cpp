@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LifecyclePopups.h"
 #include "core/LoadingScreen.h"
+#include "core/MessagePopup.h"
 #include "core/SortingOrders.h"
 #include "core/SoundManager.h"
 #include "core/SplashPanel.h"
@@ -72,6 +73,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
         root, [](int tab) { game().goToMenu(tab); }, [](Node& tip) { game().hideTip(tip); });
     parts.inputBlocker = &buildInputBlocker(root);
     buildPopups(root, parts);
+    parts.messageObject = &buildMessagePopup(root, runtime);
     buildOverlays(root, parts);
     Node& missingResources = buildMissingResourcesPopup(root);
     root.add<PlayFabManager>(runtime, online);

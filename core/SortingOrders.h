@@ -8,6 +8,8 @@ namespace kav::SortingOrders {
 inline constexpr int firstScreen = 100;
 // The tutorial's blocker: under the control it points at (54) and that control's arrow (55).
 inline constexpr int inputBlocker = 53;
+// The reward popup: over the panels and the top bar it counts into, under the lifecycle popups.
+inline constexpr int messagePopup = 400;
 // The app's lifecycle popups (quit, app update, existing account).
 inline constexpr int popup = 500;
 // The splash: over the panels and the top bar while start-up runs, under the overlays that report on it.

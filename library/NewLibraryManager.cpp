@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/utility/TextFormat.h"
+#include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -49,8 +51,34 @@ void NewLibraryManager::awake() {
 
 void NewLibraryManager::start() {
     chestRewardButton->setActive(GameManager::Instance->isFlagOn("chestReady"));
+    takeChapterReward();
     listStories();
     IsLoaded = true;
+}
+
+void NewLibraryManager::takeChapterReward() {
+    GameManager& game = *GameManager::Instance;
+    game.currentStoryChapterInfoProgress = {};
+    StoryReward& reward = game.currentStoryReward;
+    if (!reward.storiesState || reward.storiesState->empty()) return;
+    PlayerBean& player = game.currentPlayer;
+    const std::string storyId = player.currentStoryId.value_or("");
+    if (const auto state = reward.storiesState->find(storyId); state != reward.storiesState->end()) {
+        if (!player.storiesState) player.storiesState.emplace();
+        (*player.storiesState)[storyId] = state->second;
+    }
+    Preferences& preferences = game.runtime().preferences();
+    preferences.deleteKey("counter" + Utility::toLowerAscii(storyId));
+    game.deleteFlag("tutorial_finished");
+    if (preferences.has("TutorialOngoing")) {
+        preferences.deleteKey("TutorialOngoing");
+        game.addOrUpdateFlag("tutorial_finished", true);
+    }
+    // The backend has paid the chapter's reward already; the record shows it now rather than at the next login.
+    if (reward.cash > 0) game.consumeResources(ResourceType::CASH, reward.cash);
+    if (reward.gems > 0) game.consumeResources(ResourceType::GEMS, reward.gems);
+    if (reward.tickets > 0) game.consumeResources(ResourceType::TICKETS, reward.tickets);
+    reward = {};
 }
 
 void NewLibraryManager::listStories() {

@@ -19,6 +19,8 @@ public:
     void start() override;
 
 private:
+    // A chapter has just finished: its state, counters and reward go into the player record.
+    void takeChapterReward();
     void listStories();
 };
 

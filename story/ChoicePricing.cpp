@@ -6,9 +6,9 @@ int effectivePrice(const StoryChoiceSerialized& choice, int defaultGemsPrice) {
     return choice.price > 0 && defaultGemsPrice > 0 ? defaultGemsPrice : choice.price;
 }
 
-std::string purchaseKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
-    std::string key = choice.id;
-    if (key.empty() && (effectivePrice > 0 || choice.gemsGift > 0)) key = choice.nextNodeId;
+std::string recordKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
+    const bool keptByNode = effectivePrice > 0 || choice.gemsGift > 0 || choice.action == "save";
+    const std::string& key = keptByNode ? choice.nextNodeId : choice.id;
     if (key.empty()) return key;
     return key.starts_with("ch_") ? key : "ch_" + std::to_string(chapterIndex) + "_" + key;
 }

@@ -1,6 +1,7 @@
 #include "story/ResumePoint.h"
 
-#include <charconv>
+#include "story/WholeNumbers.h"
+
 #include <vector>
 
 namespace kav {
@@ -18,12 +19,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 }  // namespace
-
-int lenientInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
 
 ResumePoint parseResumePoint(std::string_view text) {
     const std::vector<std::string_view> parts = split(text, '+');

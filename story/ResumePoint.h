@@ -30,7 +30,4 @@ struct ScoreParts {
 
 ScoreParts parseScoreParts(std::string_view text);
 
-// A whole number in decimal, or 0.
-int lenientInt(std::string_view text);
-
 }  // namespace kav

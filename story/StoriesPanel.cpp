@@ -34,7 +34,8 @@ void buildHeader(Node& panel, StoryPanelParts& parts) {
     cross.add<Text>("\u2715", 56, kInk);
     parts.exitButton = &exit.add<Button>();
     Node& track = panel.addChild("Progress");
-    track.rect = RectLayout::spanX(0.25f, 0.75f, 0, 24, 83);
+    // Under the gems counter, which stays above the story.
+    track.rect = RectLayout::spanX(0.2f, 0.8f, 0, 24, 200);
     track.add<Image>(Color::rgb(0x1E1A2E, 200));
     Node& fill = track.addChild("Fill");
     fill.rect = RectLayout::fill();
@@ -71,7 +72,7 @@ Node& buildStoriesPanel(Node& parent) {
     auto& manager = panel.add<StorySerializedManager>(*GameManager::Instance, parts);
     parts.center->regularBackButton->addListener([&manager] { manager.previousLine(); });
     parts.center->systemBackButton->addListener([&manager] { manager.previousLine(); });
-    parts.exitButton->addListener([&manager] { manager.exitStory(); });
+    parts.exitButton->addListener([&manager] { manager.exit(); });
     parts.characterCustomization->manager = &manager;
     parts.nameCustomization->manager = &manager;
     return panel;

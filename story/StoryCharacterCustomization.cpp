@@ -86,7 +86,8 @@ void StoryCharacterCustomization::validateChoice() {
     }
     const StoryChoiceSerialized& choice = line_.choices[static_cast<std::size_t>(option_)];
     GameManager& game = *GameManager::Instance;
-    if (game.currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
+    if (!manager->choiceOwned(choice) &&
+        game.currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
         game.addOrUpdateFlag("fromStory", true);
         game.goToStore(kStoreGemsCategory);
         return;

@@ -1,5 +1,6 @@
 // The story player's life: creation, the opening routine, the resume point and what goes with the panel.
 #include "story/StorySerializedManager.h"
+#include "story/WholeNumbers.h"
 
 #include "core/GameManager.h"
 #include "core/utility/TextFormat.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,18 +9,24 @@
 #include <utility>
 #include <vector>
 
+#include "core/ResourceType.h"
+#include "core/player/ChoiceRewardCounter.h"
 #include "core/player/PlayerBean.h"
+#include "online/CloudScriptCallInfo.h"
+#include "platform/data/Json.h"
 #include "platform/media/Audio.h"
 #include "platform/media/SkeletonData.h"
 #include "platform/media/TextureAtlas.h"
 #include "platform/media/Tween.h"
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
+#include "platform/services/BackendRecords.h"
 #include "platform/ui/Behaviour.h"
 #include "story/BackGroundInfo.h"
 #include "story/SpeakerResolution.h"
 #include "story/StoryDataStorageSerialized.h"
 #include "story/StoryLineType.h"
+#include "story/StoryReward.h"
 
 namespace kav {
 
@@ -80,17 +88,46 @@ public:
     void fadeInOutBg();
     void resizeBackground();
 
-    // What the pickers and choice buttons hand back.
+    // What a rewarded choice earned, for the analytics of the after-choice treatment.
+    struct Earned {
+        std::int64_t cash = 0;
+        std::int64_t diamonds = 0;
+    };
+
+    // Choices.
     void makeChoice(int index);
+    void sendChoiceMakingService(const StoryChoiceSerialized& choice, int index, const std::string& id, int blockType,
+                                 bool rewardBonus);
+    void afterMakeChoiceTrtmnts(const StoryChoiceSerialized& choice, int index, const std::optional<Earned>& earned);
+    void updateScore(int valueToAdd);
+    void registerStories(int genderCode);
+
+    // Choice rewards.
+    void getChoiceReward(int rewardType, const StoryChoiceSerialized& choice, int index, int blockType);
+    Routine showChoiceRewardCoroutine(Json resultMap, StoryChoiceSerialized choice, int index, int blockType,
+                                      bool path);
+    Routine afterChoiceWithGiftTreatment(int gemsReward, StoryChoiceSerialized choice, int index);
+    Routine showFlyingRewad(Node& from, std::int64_t flyingValue, ResourceType type);
+
+    // Names and looks.
     void validateName(const std::string& name, const std::string& nextNodeId, const std::string& idVariable,
                       bool isDefault);
     void validateCharactereChoice(int index, const std::string& key);
+    void afterCharacterChoiceTrtmnt(const StoryChoiceSerialized& choice, int index,
+                                    const std::optional<Earned>& earned);
     void commitPlayerCharacter(int index);
+
+    // The chapter's end.
     void finishStory();
     void failStory();
-    void exitStory();
+    void exit();
+
+    // The chance draw, a whole number from 0 to 100; tests give their own.
+    std::function<int()> drawPercent;
 
     bool hasSuccessExit() const;
+    // Whether the player bought or took this choice of the story before.
+    bool choiceOwned(const StoryChoiceSerialized& choice) const;
     // The stage is ten units high, whatever the screen's shape: one unit in canvas units.
     float worldUnit() const;
     // The player's story variables and character picks: the player record's own maps for this story.
@@ -144,6 +181,8 @@ public:
     std::string oldcharacterTitle;
     bool isPremumBlock = false;
     std::string pcOutfitPrefix;
+    std::string pcOutfitAlternativePrefix;
+    std::int64_t dtdGemsSpent = 0;
     StoryCharacterCustomization* characterCustomization = nullptr;
     StoryCharacterCustomization* nameCustomization = nullptr;
     std::optional<AudioClip> bgMusicPlaying;
@@ -173,6 +212,19 @@ private:
     void continueAction(const StoryLineSerialized& line);
     void restartProgress();
     void pickerAction(const StoryLineSerialized& line);
+    // What the "choices" event tells of one resolved choice, exit or tap.
+    struct ChoiceEvent {
+        int option = 1;
+        int spent = 0;
+        int balance = 0;
+        Earned earned = {};
+        std::string nextBlock = {};
+        bool premium = false;
+        bool outfit = false;
+        bool skill = false;
+        bool nextBlockFirst = false;  // exits and character choices give the next block before the block's kind
+    };
+    void logChoicesEvent(const ChoiceEvent& event);
     void sendChoicesEvent(const std::string& nextBlock, bool exit);
     std::string storyType() const;
     void applyCharacterConditions();
@@ -188,9 +240,33 @@ private:
     void lockTaps();
     void releaseClipsAndPictures();
     const StoryChoiceSerialized* currentChoice(int index) const;
-    void leaveStory();
+    const StoryLineSerialized* currentLine() const;
+    int draw() const;
+    // The story's chance-reward counter when it is this chapter's; otherwise a fresh one is stored and nullopt says so.
+    std::optional<ChoiceRewardCounter> chapterRewardCounter();
+    bool storyChoicesHold(const std::string& key) const;
+    void choiceFailed(const CloudScriptResult& result, bool answered);
+    void replaceStoryChoices(const Json& reply);
+    void chargeChoice(int price);
+    void storeScore();
+    Json commonParameters() const;
+    static std::optional<ChoiceRewardCounter> readRewardCounter(const Json& reply);
+    // Starts the reward presentation when the reply grants one; false when it does not.
+    bool presentChoiceReward(const Json& reply, const StoryChoiceSerialized& choice, int index, int blockType,
+                             bool path);
+    // Offers to boost a reward with a video; false, and the caller goes on at once, when no offer is made.
+    bool offerBoost(int blockType, std::function<void()> continuation);
+    std::string pendingRecordKey() const;
+    // A reply to a call made while the chapter played; dropped when the panel is gone by the time it comes.
+    CloudScriptAction whilePlaying(std::function<void(const CloudScriptResult&)> handler);
+    void logNameEvents(const std::string& nextNodeId, bool isDefault);
+    void onStoryResult(const CloudScriptResult& result);
+    // The reward moves the player on to another story: it takes over the old one's cover and state.
+    void adoptNextStory(StoryReward& reward, const std::string& oldId);
+    void finishTutorial();
 
     GameManager& game_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::optional<std::string> damagedPage_;  // why a texture page of the chapter could not be read
     Tween backgroundSlide_;
     Tween overlayFade_;
@@ -199,6 +275,8 @@ private:
     TaskHandle lineRoutine_;
     TaskHandle stageRoutine_;
     TaskHandle tapLock_;
+    std::vector<Tween> punches_;
+    bool choiceResolving_ = false;
 };
 
 }  // namespace kav

@@ -430,26 +430,24 @@ std::string StorySerializedManager::storyType() const {
 }
 
 void StorySerializedManager::sendChoicesEvent(const std::string& nextBlock, bool exit) {
-    const StoryState* state = storyState();
-    const PlayerBean& player = game_.currentPlayer;
-    Json parameters = Json::object();
-    parameters["episode"] = isTutorial ? 1 : (state ? state->chapterId : 0);
-    parameters["story"] = Utility::toLowerAscii(isTutorial || !state ? currentStoryId() : state->storyId);
-    parameters["type"] = isTutorial ? std::string("x") : storyType();
-    parameters["block_name"] = currentNodeName;
-    parameters["option"] = 1;
-    parameters["diamonds_spent"] = 0;
-    parameters["diamonds_balance"] = gems;
-    parameters["cash_balance"] = player.cash;
-    parameters["cash_reward"] = 0;
-    parameters["diamonds_reward"] = 0;
+    logChoicesEvent({.balance = gems, .nextBlock = nextBlock, .nextBlockFirst = exit});
+}
+
+void StorySerializedManager::logChoicesEvent(const ChoiceEvent& event) {
+    Json parameters = commonParameters();
+    parameters["option"] = event.option;
+    parameters["diamonds_spent"] = event.spent;
+    parameters["diamonds_balance"] = event.balance;
+    parameters["cash_balance"] = game_.currentPlayer.cash;
+    parameters["cash_reward"] = event.earned.cash;
+    parameters["diamonds_reward"] = event.earned.diamonds;
     parameters["is_first"] = game_.runtime().preferences().has("TutorialOngoing");
-    parameters["level"] = player.level;
-    if (exit) parameters["next_block"] = nextBlock;
-    parameters["is_premium_block"] = false;
-    parameters["is_outfit_choice"] = false;
-    parameters["is_skill_choice"] = false;
-    if (!exit) parameters["next_block"] = nextBlock;
+    parameters["level"] = game_.currentPlayer.level;
+    if (event.nextBlockFirst) parameters["next_block"] = event.nextBlock;
+    parameters["is_premium_block"] = event.premium;
+    parameters["is_outfit_choice"] = event.outfit;
+    parameters["is_skill_choice"] = event.skill;
+    if (!event.nextBlockFirst) parameters["next_block"] = event.nextBlock;
     game_.runtime().analytics().logEvent("choices", parameters);
 }
 

@@ -40,6 +40,8 @@ public:
             addExpression(kind->second, expression);
             return;
         }
+        // Whoever the player turns out to be, the line's expression plays on them.
+        for (const auto& [id, kind] : speakers_.players) addExpression(kind, expression);
         if (skin.empty() || skin == "player" || skin == "start") return;
         if (const auto own = speakers_.kindOf.find(characterId); own != speakers_.kindOf.end())
             addSkin(characterId, own->second, skin);
@@ -47,7 +49,6 @@ public:
             addSkin(id, kind, skin);
             for (int variant = 0; variant < kVariants; ++variant)
                 addSkin(id, kind, skin + "-AV" + std::to_string(variant));
-            addExpression(kind, expression);
         }
     }
 

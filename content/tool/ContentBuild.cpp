@@ -14,16 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The backend reads the prices and gifts of a chapter's choices from its document, unpacked.
+std::expected<void, std::string> copyDocument(const fs::path& source, const fs::path& document) {
+    std::error_code error;
+    fs::copy_file(source, document, fs::copy_options::overwrite_existing, error);
+    if (error) return std::unexpected(document.string() + ": cannot be written");
+    return {};
+}
+
 // Chapters are independent of each other, so they are built side by side; the first failure in folder order is
 // reported, whatever finished first.
-std::expected<void, std::string> buildChapters(const fs::path& stories, const fs::path& chapters) {
+std::expected<void, std::string> buildChapters(const fs::path& stories, const fs::path& out) {
     std::vector<std::future<std::expected<void, std::string>>> builds;
     for (const std::string& story : listFolder(stories)) {
         for (const std::string& chapter : listFolder(stories / story)) {
             const fs::path source = stories / story / chapter / "source.json";
             if (!fileExists(source)) continue;
-            builds.push_back(std::async(std::launch::async, buildChapterArchive, source,
-                                        chapters / (story + "_" + chapter + ".zip")));
+            const std::string name = story + "_" + chapter;
+            if (auto copied = copyDocument(source, out / "documents" / (name + ".json")); !copied) return copied;
+            builds.push_back(
+                std::async(std::launch::async, buildChapterArchive, source, out / "chapters" / (name + ".zip")));
         }
     }
     std::expected<void, std::string> result;
@@ -66,10 +76,10 @@ std::expected<void, std::string> buildCovers(const fs::path& stories, const fs::
 
 std::expected<void, std::string> buildContent(const fs::path& stories, const fs::path& catalogue, const fs::path& out) {
     if (!folderExists(stories)) return std::unexpected(stories.string() + ": no such folder");
-    for (const char* folder : {"chapters", "covers", "featured"}) {
+    for (const char* folder : {"chapters", "documents", "covers", "featured"}) {
         if (!makeFolders(out / folder)) return std::unexpected((out / folder).string() + ": cannot be made");
     }
-    if (auto built = buildChapters(stories, out / "chapters"); !built) return built;
+    if (auto built = buildChapters(stories, out); !built) return built;
     return buildCovers(stories, catalogue, out);
 }
 

@@ -137,6 +137,12 @@ TextMap readTextMap(const Json& object, std::string_view recordName) {
     return texts;
 }
 
+Json textMapJson(const TextMap& map) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) object[key] = value;
+    return object;
+}
+
 std::optional<TextMap> readTextMapMember(JsonBinder& binder, std::string_view name) {
     auto nested = objectMember(binder, name);
     if (!nested) return std::nullopt;

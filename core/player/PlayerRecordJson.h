@@ -34,6 +34,8 @@ std::optional<Json> arrayMember(JsonBinder& binder, std::string_view name);
 
 // A map of texts; values that are numbers or booleans are kept as their text, others skipped and logged.
 TextMap readTextMap(const Json& object, std::string_view recordName);
+// The map as a JSON object of texts, the form scripts take it in.
+Json textMapJson(const TextMap& map);
 
 template <class Record>
 std::optional<Record> readRecordMember(JsonBinder& binder, std::string_view name) {

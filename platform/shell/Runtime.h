@@ -17,6 +17,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/LocalAccountChooser.h"
+#include "platform/services/RewardedAds.h"
 #include "platform/shell/DesktopWebPage.h"
 #include "platform/ui/PrefabRegistry.h"
 #include "platform/ui/Scene.h"
@@ -49,6 +50,8 @@ public:
     void setAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
     CrashReporter& crashReporter() { return *crashReporter_; }
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
+    RewardedAds& ads() { return *ads_; }
+    void setAds(std::unique_ptr<RewardedAds> ads) { ads_ = std::move(ads); }
 
     // The platform's account sign-in and game-services sign-in.
     PlatformSignIn& googleSignIn() { return *googleSignIn_; }
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<AudioDevice> audio_ = std::make_unique<SilentAudio>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
+    std::unique_ptr<RewardedAds> ads_ = std::make_unique<StandInRewardedAds>();
     // Without a local identity service there is no account to sign in with.
     std::unique_ptr<PlatformSignIn> googleSignIn_ =
         std::make_unique<LocalAccountChooser>(scheduler_.mainThread(), nullptr);

@@ -14,6 +14,8 @@ namespace {
 
 // A chapter of the keeper's story, unpacked where the chapter start leaves chapters, with every picture, tune and
 // character its document names.
+constexpr const char* kStory = "STORY_B_LIGHTHOUSE";
+
 struct StageTest : StoryFixture, ::testing::Test {
     static constexpr const char* kDocument = R"({
       "characterList": ["Tom"], "bgSprites": ["dock", "lamp"], "bgMusic": ["waves"], "characterTexturesNumber": 1,
@@ -53,19 +55,17 @@ struct StageTest : StoryFixture, ::testing::Test {
         startGame();
         // A chapter of a story of the library, not the onboarding one.
         runtime.preferences().deleteKey("TutorialOngoing");
+        // The keeper's story of the catalogue, with a chapter document of the test's own.
         PlayerBean& player = game().currentPlayer;
-        player.currentStoryId = "STORY_T";
-        StoryState state;
-        state.storyId = "STORY_T";
-        state.chapterId = 1;
-        (*player.storiesState)["STORY_T"] = state;
-        player.storyCharacterChoices["STORY_T"]["characterIdChosen"] = "1";
-        if (!choices.empty()) player.storyChoices["STORY_T"][choices] = "1";
-        game().currentChapterName = "STORY_T_1";
+        player.currentStoryId = kStory;
+        ASSERT_TRUE(player.storiesState && player.storiesState->contains(kStory));
+        player.storyCharacterChoices[kStory]["characterIdChosen"] = "1";
+        if (!choices.empty()) player.storyChoices[kStory][choices] = "1";
+        game().currentChapterName = "STORY_B_LIGHTHOUSE_1";
         ASSERT_TRUE(writeFileAtomic(folder / "source.json", document));
         auto entries = chapterEntries(folder / "source.json");
         ASSERT_TRUE(entries) << entries.error();
-        const std::filesystem::path chapter = game().ppath / "STORY_T_1" / "STORY_T_1";
+        const std::filesystem::path chapter = game().ppath / "STORY_B_LIGHTHOUSE_1" / "STORY_B_LIGHTHOUSE_1";
         for (const ZipEntry& entry : *entries) {
             ASSERT_TRUE(makeFolders((chapter / entry.name).parent_path()));
             ASSERT_TRUE(writeFileAtomic(chapter / entry.name, entry.bytes));
@@ -131,16 +131,18 @@ TEST_F(StageTest, AConditionPicksTheSkinAndAFailedExitLeavesTheResumePointAlone)
     tapStory();
     EXPECT_EQ(player.currentNodeName, "risky");
     EXPECT_EQ(player.step, 1);
-    EXPECT_EQ(runtime.preferences().getString("storySTORY_T_1"), "start+5+0")
+    EXPECT_EQ(runtime.preferences().getString("storySTORY_B_LIGHTHOUSE_1"), "start+5+0")
         << "a node that ends in a failing exit keeps the last resume point";
     tapStory();
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
     const auto& events = analytics->events;
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().name, "choices");
-    EXPECT_EQ(events.back().parameters["next_block"], "exit_fail");
-    EXPECT_EQ(events.back().parameters["story"], "story_t");
-    EXPECT_EQ(events.back().parameters["type"], "t");
+    const auto exit = std::ranges::find_if(
+        events, [](const auto& e) { return e.name == "choices" && e.parameters["next_block"] == "exit_fail"; });
+    ASSERT_NE(exit, events.end());
+    EXPECT_EQ(exit->parameters["story"], "story_b_lighthouse");
+    EXPECT_EQ(exit->parameters["type"], "b");
+    EXPECT_EQ(events.back().name, "episode_fail");
+    EXPECT_FALSE(game().currentPlayer.storiesState->at(kStory).chapterUnlocked) << "a failed chapter is locked again";
 }
 
 TEST_F(StageTest, AMissingBackgroundIsLoggedAndADamagedPageOffersTheRetry) {
@@ -148,7 +150,7 @@ TEST_F(StageTest, AMissingBackgroundIsLoggedAndADamagedPageOffersTheRetry) {
     openStage();
     EXPECT_TRUE(story()->buildDone);
     // Once more with one picture gone and the character page damaged.
-    const std::filesystem::path chapter = game().ppath / "STORY_T_1" / "STORY_T_1";
+    const std::filesystem::path chapter = game().ppath / "STORY_B_LIGHTHOUSE_1" / "STORY_B_LIGHTHOUSE_1";
     ASSERT_TRUE(removeFile(chapter / "bg" / "lamp.jpg"));
     game().showPrefab(PrefabType::STORIES);
     ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
@@ -174,14 +176,15 @@ constexpr const char* kDecision = R"({
        "expression": "normal", "type": "DECISIVE", "bgId": "dock", "choices": [
          {"id": "walk", "text": "Walk @@home@@", "nextNodeId": "home"},
          {"id": "boat", "text": "Take the boat", "price": 3, "nextNodeId": "home"},
-         {"id": "gift", "text": "Accept the gift", "gemsGift": 5, "nextNodeId": "home"}]}
+         {"id": "gift", "text": "Accept the gift", "gemsGift": 5, "nextNodeId": "yard"}]}
     ],
-    "home": [{"text": "Home.", "type": "EXIT_SUCCESS"}]
+    "home": [{"text": "Home.", "type": "EXIT_SUCCESS"}],
+    "yard": [{"text": "The yard.", "type": "EXIT_SUCCESS"}]
   }
 })";
 
 TEST_F(StageTest, ChoicesAppearOneAfterAnotherWithTheirGemBadges) {
-    openStage("ch_1_gift", kDecision, false);
+    openStage("ch_1_yard", kDecision, false);
     const auto slot = [this](int i) -> Node& { return node("Center/Choices/Choice" + std::to_string(i)); };
     ASSERT_TRUE(driver.framesUntil([&] { return slot(0).activeSelf(); }));
     EXPECT_FALSE(slot(1).activeSelf()) << "the next slot waits for the first one's appearance";
@@ -241,6 +244,44 @@ TEST_F(StageTest, AFailedConditionWithNowhereToGoStartsTheChapterOver) {
     EXPECT_EQ(story()->currentNodeName, "start");
     EXPECT_EQ(story()->currentLineIndex, 0);
     EXPECT_EQ(story()->step, 0);
+}
+
+TEST_F(StageTest, TooFewGemsOpenTheStoreAndSendNothing) {
+    openStage("", kDecision);
+    game().currentPlayer.gems = 2;
+    ASSERT_EQ(driver.tap(at("Center/Choices/Choice1")), TapResult::Tapped);
+    settle();
+    EXPECT_TRUE(game().isFlagOn("fromStory"));
+    EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
+    EXPECT_EQ(server().callCount("persistPlayerChoice"), 0);
+    EXPECT_FALSE(story() && story()->choicesRecord.contains("ch_1_home"));
+}
+
+TEST_F(StageTest, AChoiceTheBackendDidNotTakeCanBeMadeAgain) {
+    openStage("", kDecision);
+    server().setSwitch("persistPlayerChoice", {Switch::ScriptError{"no choices today"}});
+    ASSERT_EQ(driver.tap(at("Center/Choices/Choice0")), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "UNKNOWN ERROR");
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible(at("Center/Choices/Choice0")); }))
+        << "the choices come back";
+    ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/CloseButton"), TapResult::Tapped);
+    server().clearSwitches();
+    settle();
+    ASSERT_EQ(driver.tap(at("Center/Choices/Choice0")), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); })) << "the second try goes through to the chapter's end";
+    EXPECT_EQ(server().callCount("persistPlayerChoice"), 2);
+}
+
+TEST_F(StageTest, AChoiceOwnedBeforeIsNeitherChargedNorSentAgain) {
+    openStage("ch_1_home", kDecision);
+    game().currentPlayer.gems = 0;
+    ASSERT_EQ(driver.tap(at("Center/Choices/Choice1")), TapResult::Tapped);
+    EXPECT_EQ(game().currentPlayer.gems, 0) << "no gem check and no charge";
+    EXPECT_EQ(story()->currentNodeName, "home");
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    EXPECT_EQ(server().callCount("persistPlayerChoice"), 0);
 }
 
 }  // namespace

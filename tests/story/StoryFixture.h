@@ -47,6 +47,41 @@ struct StoryFixture : GameFixture {
         settle();
     }
 
+    // A chapter of a story of the library, downloaded and opened as the chapter start would.
+    void openLibraryChapter(const std::string& storyId) {
+        startGame();
+        runtime.preferences().deleteKey("TutorialOngoing");
+        PlayerBean& player = game().currentPlayer;
+        ASSERT_TRUE(player.storiesState && player.storiesState->contains(storyId));
+        player.currentStoryId = storyId;
+        const StoryState& state = player.storiesState->at(storyId);
+        const std::string folder = storyId + "_" + std::to_string(state.chapterId);
+        game().currentChapterName = state.chapterData.fileName;
+        ASSERT_TRUE(runToEnd(
+            game().DownloadStoryFile(state.chapterData.fileName + ".zip", state.chapterData.downloadLink, folder)));
+        ASSERT_TRUE(runToEnd(game().decompressChapter(state.chapterData.fileName + ".zip", folder, true)));
+        ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+        settle();
+    }
+
+    // Taps on until the chapter stands at `line` of `node`; false when it does not get there.
+    bool tapUntil(const std::string& node, int line) {
+        for (int taps = 0; taps < 20; ++taps) {
+            const StorySerializedManager* playing = story();
+            if (playing == nullptr) return false;
+            if (playing->currentNodeName == node && playing->currentLineIndex == line) return true;
+            if (driver.tap(at("Center/NextLineButton")) != TapResult::Tapped) return false;
+            settle();
+        }
+        return false;
+    }
+
+    // Waits for the backend's answer to what was just sent.
+    void replied() {
+        ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
+        settle();
+    }
+
     // Lets the line's stage, its typing and the tap lock run out.
     void settle() { driver.advance(1.5); }
 

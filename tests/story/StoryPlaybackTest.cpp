@@ -58,11 +58,13 @@ TEST_F(StoryPlaybackTest, TheOnboardingChapterPlaysFromItsFolderToItsExit) {
     tapStory();
     EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Bright eyes");
     pick("CharacterCustomization", "Validate");
+    replied();
     EXPECT_EQ(player.currentLineIndex, 1);
     EXPECT_NE(dialogue().find("<i>messy</i>"), std::string::npos) << dialogue();
     tapStory();
     EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Denim jacket");
     pick("CharacterCustomization", "Validate");
+    replied();
     EXPECT_EQ(player.pcOutfitPrefix, "PC_OUTFIT-");
 
     // The name: a bad one is refused with its reason, a good one goes into the text.

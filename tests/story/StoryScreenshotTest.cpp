@@ -90,7 +90,8 @@ TEST_F(StoryScreenshotTest, TheBackgroundTheSpeakerAndTheTextShowWhereAPersonLoo
                           [](const std::uint8_t* p, int, int) { return light(p); }),
               500);
     EXPECT_TRUE(driver.visible(at("Center/SystemTextHolder/TriplePointTitle"))) << "a tip is titled with dots";
-    EXPECT_FALSE(driver.visible("Game/TopBar")) << "the story has the whole screen";
+    EXPECT_FALSE(driver.visible("Game/TopBar/Cash")) << "the story has the whole screen but for the gems";
+    EXPECT_TRUE(driver.visible("Game/TopBar/Gems"));
     EXPECT_FALSE(driver.visible("Game/Footer"));
 }
 

@@ -1,0 +1,141 @@
+#include "backend/StoryScripts.h"
+
+#include <algorithm>
+
+#include "backend/ContentFiles.h"
+#include "backend/StoryRecord.h"
+#include "backend/Wallet.h"
+
+namespace kav {
+namespace {
+
+// A finished chapter pays a base and a point for each skill and good answer it could have given; a paid
+// choice gives a gem back, and the last chapter of a story a ticket.
+constexpr std::int64_t kChapterCash = 500;
+constexpr std::int64_t kCashPerSkill = 150;
+constexpr std::int64_t kCashPerGoodAnswer = 100;
+constexpr std::int64_t kChapterGems = 1;
+constexpr std::int64_t kStoryTickets = 1;
+
+struct ChapterCounts {
+    std::int64_t paidChoices = 0;
+    std::int64_t skillChoices = 0;
+    std::int64_t goodAnswers = 0;
+};
+
+std::int64_t countArgument(const Json& argument, std::string_view name, int most) {
+    const Json* member = findMember(argument, name);
+    return std::clamp<std::int64_t>(member ? readIntLenient(*member).value_or(0) : 0, 0, most);
+}
+
+const CatalogueStory* catalogueStory(const StoryCatalogue& catalogue, const std::string& storyId) {
+    const auto found = std::ranges::find(catalogue.stories(), storyId, &CatalogueStory::storyId);
+    return found == catalogue.stories().end() ? nullptr : &*found;
+}
+
+// What the client claims for the chapter, capped by what its document could give: the paid choices by those
+// recorded in it. Without a document nothing counts.
+ChapterCounts cappedCounts(ScriptCall& call, const std::string& storyId, int chapter) {
+    const ChapterChoices* choices = call.documents.chapter(storyId, chapter);
+    if (!choices) return {};
+    const Json recorded = recordMap(call.player.record, "storyChoices")[storyId];
+    return {countArgument(call.argument, "choiceGemsNumber", choices->pricedAmong(recorded)),
+            countArgument(call.argument, "choiceSkill", choices->skillLines()),
+            countArgument(call.argument, "goodAnswers", choices->characterLines())};
+}
+
+// The story moves on to its next chapter, locked until it is paid for, or is completed after its last.
+void advance(Json& state, const CatalogueStory& story, int chapter, std::int64_t nowMs) {
+    const int chapters = static_cast<int>(story.chapters.size());
+    if (chapter < chapters) {
+        state["chapterId"] = chapter + 1;
+        state["chapterData"] = chapterData(story, chapter + 1);
+    } else {
+        state["storyCompleted"] = true;
+    }
+    state["chapterCount"] = chapters;
+    state["chapterUnlocked"] = false;
+    state["lastTimeRead"] = nowMs;
+}
+
+// Finishes the chapter the player is at in "currentStoryId" and answers the chapter's reward, already credited.
+ScriptResult getStoryResult(ScriptCall& call) {
+    Json& record = call.player.record;
+    const std::string storyId = textMember(call.argument, "currentStoryId");
+    const CatalogueStory* story = catalogueStory(call.catalogue, storyId);
+    Json* state = storyState(record, storyId);
+    if (!story || !state) return std::unexpected("getStoryResult: the player has no story \"" + storyId + "\"");
+    const int chapter = chapterOf(*state);
+    const Json* completed = findMember(*state, "storyCompleted");
+    if ((completed && *completed == true) || chapter < 1 || chapter > static_cast<int>(story->chapters.size()))
+        return std::unexpected("getStoryResult: " + storyId + " has no chapter to finish");
+    const ChapterCounts counts = cappedCounts(call, storyId, chapter);
+    advance(*state, *story, chapter, call.nowMs);
+    const bool storyFinished = (*state)["storyCompleted"] == true;
+
+    const std::int64_t cash =
+        kChapterCash + kCashPerSkill * counts.skillChoices + kCashPerGoodAnswer * counts.goodAnswers;
+    const std::int64_t gems = kChapterGems + counts.paidChoices;
+    const std::int64_t tickets = storyFinished ? kStoryTickets : 0;
+    earn(record, "CS", cash);
+    earn(record, "GM", gems);
+    earn(record, "TK", tickets);
+    if (auto looks = textMap(findMember(call.argument, "characterChoices")))
+        storyMap(record, "storyCharacterChoices", storyId) = std::move(*looks);
+    const Json* finished = findMember(record, "chaptersCompleted");
+    record["chaptersCompleted"] = (finished ? readIntStrict(*finished).value_or(0) : 0) + 1;
+    record["currentStoryId"] = storyId;
+
+    const Json* level = findMember(record, "level");
+    Json reward = {{"gems", gems},
+                   {"tickets", tickets},
+                   {"cash", cash},
+                   {"level", level ? *level : Json(1)},
+                   {"card", nullptr},
+                   {"storiesState", recordMap(record, "storiesState")},
+                   {"chaptersCompleted", record["chaptersCompleted"]},
+                   {"goalAchievedInfo", ""},
+                   {"currentStoryId", storyFinished ? "" : storyId},
+                   {"deleteSharedStoryId", false},
+                   {"storyChoices", recordMap(record, "storyChoices")},
+                   {"storyCharacterVariations", recordMap(record, "storyCharacterVariations")},
+                   {"storyCharacterChoices", recordMap(record, "storyCharacterChoices")}};
+    makeContentAddressesAbsolute(reward, call.contentBase);
+    return reward;
+}
+
+// The chapter must be unlocked again before it is replayed.
+ScriptResult failStory(ScriptCall& call) {
+    Json* state = storyState(call.player.record, textMember(call.argument, "currentStoryId"));
+    if (!state) return Json{{"status", "failed"}};
+    (*state)["chapterUnlocked"] = false;
+    return Json{{"status", "succeeded"}};
+}
+
+// The onboarding's answer about the player, and the stories the player starts with.
+ScriptResult completeFirstPlayerData(ScriptCall& call) {
+    Json& record = call.player.record;
+    const Json* sex = findMember(call.argument, "sexChosen");
+    const Json* skip = findMember(call.argument, "skip");
+    const bool female = sex && readIntLenient(*sex) == 1;
+    record["playerSex"] = skip && *skip == true ? "skipped" : female ? "female" : "male";
+    if (const Json* chest = findMember(call.argument, "getStoryRewardsByChest"); chest && chest->is_boolean())
+        record["getStoryRewardsByChest"] = *chest;
+    const Json* covers = findMember(record, "storiesFeaturedCover");
+    Json result = {{"status", "successful"},
+                   {"storiesState", recordMap(record, "storiesState")},
+                   {"currentStoryId", textMember(record, "currentStoryId")},
+                   {"storiesFeaturedCover", covers && covers->is_array() ? *covers : Json::array()}};
+    makeContentAddressesAbsolute(result, call.contentBase);
+    return result;
+}
+
+}  // namespace
+
+void addStoryScripts(ScriptRegistry& registry) {
+    registry.add("completeFirstPlayerData", completeFirstPlayerData);
+    registry.add("getStoryResult", getStoryResult);
+    registry.add("failStory", failStory);
+}
+
+}  // namespace kav

@@ -1,0 +1,330 @@
+#include "core/MessageManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/TitleConfig.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
+#include "platform/ui/Text.h"
+
+namespace kav {
+namespace {
+
+constexpr double levelDelay = 0.5;
+constexpr double normalDelay = 0.3;
+constexpr double badgeDelay = 0.2;
+constexpr double badgeLineDelay = 0.1;
+constexpr double badgeCellSoundDelay = 0.4;
+
+void playSfx(SFXList id) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySfx(id);
+}
+
+// What the watch-ad button reads for this message, when it offers anything. `refundRow`: the message has a
+// row that a lost bet gives back half of (rows that fly are already paid out).
+std::optional<std::string_view> watchAdLabel(MessageCategory category, MessageType type, bool refundRow) {
+    using enum MessageType;
+    if (category == MessageCategory::NORMAL) {
+        switch (type) {
+            case TRADING_WIN: return "Get +20%";
+            case TRADING_LOSS: return refundRow ? std::optional<std::string_view>("Retrieve 50%") : std::nullopt;
+            case ADS_CHOICES:
+            case CHAPTER_ADS: return "Get Free Diamond";
+            default: return std::nullopt;
+        }
+    }
+    if (category == MessageCategory::BADGE) {
+        switch (type) {
+            case REAL_ESTATE_INCOME:
+            case CRYPTO_CONVERSION: return "Get +20%";
+            case INSTANT_TRADING_PROFIT: return "Get +50%";
+            case INSTANT_TRADING_LOSS: return "Retrieve 50%";
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The "ad_unit" flag that names what a watched ad rewards; the story's offers set their own before queueing.
+const char* adUnitFor(MessageType type) {
+    using enum MessageType;
+    switch (type) {
+        case REAL_ESTATE_INCOME: return "real_estate_reward";
+        case INSTANT_TRADING_PROFIT:
+        case INSTANT_TRADING_LOSS: return "trading_reward";
+        case TRADING_WIN:
+        case TRADING_LOSS: return "stock_reward";
+        case CRYPTO_CONVERSION: return "mining_reward";
+        default: return nullptr;
+    }
+}
+
+bool isInstantTrade(MessageType type) {
+    return type == MessageType::INSTANT_TRADING_PROFIT || type == MessageType::INSTANT_TRADING_LOSS;
+}
+
+std::optional<int> decimal(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+QueuedAction& QueuedAction::operator=(std::function<void()> action) {
+    if (target_)
+        *target_ = std::move(action);
+    else
+        Log::warning("a popup action was set while no message is queued; it is dropped");
+    return *this;
+}
+
+void MessageManager::messageQueued() {
+    MessageActions& latest = actions_.emplace_back();
+    closeAct.target_ = &latest.closeAct;
+    rvButtonAct.target_ = &latest.rvButtonAct;
+}
+
+void MessageManager::messageLeft() {
+    if (actions_.empty()) return;
+    if (actions_.size() == 1) closeAct.target_ = rvButtonAct.target_ = nullptr;
+    actions_.pop_front();
+}
+
+void MessageManager::init(MessageInfo message) {
+    reset();
+    info = std::move(message);
+    if (rewardIndicesMap.empty())
+        for (std::size_t i = 0; i < rewards.size(); ++i) rewardIndicesMap[rewards[i].type] = i;
+    if (messageTypeIndicesMap.empty())
+        for (std::size_t i = 0; i < messages.size(); ++i) messageTypeIndicesMap[messages[i].messageType] = i;
+    closeButton->setActive(info.type == MessageType::ADS_CHOICES);
+    sequence_ = scene().scheduler().start(messageSequence(), "messageSequence");
+    playSfx(SFXList::RECAP_APPEAR);
+}
+
+void MessageManager::reset() {
+    adsRewardTextList.clear();
+    adsRewardList.clear();
+    canClose = false;
+    // An ad still reporting for the previous message has nothing to say to this one.
+    adSession_.reset();
+    showAdRow(false);
+    badgePanel->setActive(false);
+    levelPanel->setActive(false);
+    normalPanel->setActive(false);
+    levelUpAnimationPanel->setActive(false);
+    for (const auto& line : revenueHolder->children()) {
+        line->setActive(false);
+        for (const auto& cell : line->children()) cell->setActive(false);
+    }
+    flyers.clear();
+}
+
+Routine MessageManager::messageSequence() {
+    title->text = info.title;
+    mainImage->spriteName = messages[messageTypeIndicesMap.at(info.type)].messageSprite;
+    switch (info.category) {
+        case MessageCategory::LEVEL: co_await levelSequence(); break;
+        case MessageCategory::NORMAL: co_await normalSequence(); break;
+        case MessageCategory::BADGE: co_await badgeSequence(); break;
+    }
+}
+
+Routine MessageManager::levelSequence() {
+    if (info.type == MessageType::LEVELUP_MINING) levelUpIcon->spriteName = ethereumIcon;
+    if (info.type == MessageType::LEVELUP_REAL_ESTATE) levelUpIcon->spriteName = realEstateIcon;
+    mainPanelAnimator->play("Panel_Opening04");
+    levelUpAnimationPanel->setActive(true);
+    const std::optional<int> level = decimal(info.level);
+    oldLevel->node().setActive(level && *level != 1);
+    if (level) oldLevel->text = std::to_string(*level - 1);
+    newLevel->text = info.level;
+    levelMessage->text = info.message;
+    // One reward row shows: the last one.
+    for (const MessageReward& row : info.rewards) {
+        rewardPicture->spriteName = rewardSprite(row.resource);
+        rewardTitle->text = row.title;
+        rewardValue->text = row.value.shownValue;
+    }
+    co_await Wait::seconds(levelDelay);
+    levelPanel->setActive(true);
+    playSfx(SFXList::REWARD_TO_BOX);
+    canClose = true;
+}
+
+Routine MessageManager::normalSequence() {
+    normalMessage->text = info.message;
+    Node& rewardRow = *normalRewardValue->node().parent();
+    bool anyFlying = false;
+    if (!info.rewards.empty()) {
+        mainPanelAnimator->play("Panel_Opening04");
+        rewardRow.setActive(true);
+        for (const MessageReward& row : info.rewards) {
+            normalRewardPicture->spriteName = rewardSprite(row.resource);
+            if (row.value.isFlying) {
+                flyers.emplace_back(normalRewardPicture->node().child(0), row.value.exactValue, row.resource);
+                anyFlying = true;
+            }
+            normalRewardValue->text = row.value.shownValue;
+            adsRewardTextList.push_back(normalRewardValue);
+            adsRewardList.push_back(row.value.exactValue);
+        }
+    } else {
+        mainPanelAnimator->play("Panel_Opening01");
+        rewardRow.setActive(false);
+    }
+    co_await Wait::seconds(normalDelay);
+    normalPanel->setActive(true);
+    playSfx(SFXList::REWARD_TO_BOX);
+    armAdButton(!info.rewards.empty() && !anyFlying);
+    canClose = true;
+}
+
+Routine MessageManager::badgeSequence() {
+    const std::size_t count = info.rewards.size();
+    if (count < 5) {
+        mainPanelAnimator->play("Panel_Opening01");
+        arrangeBadgeLines(20);
+    } else if (count <= 6) {
+        mainPanelAnimator->play("Panel_Opening02");
+        arrangeBadgeLines(50);
+    } else {
+        mainPanelAnimator->play("Panel_Opening03");
+        arrangeBadgeLines(20);
+    }
+    if (count > badgeCells) Log::warning("a reward popup shows its first ten rows only");
+    co_await Wait::seconds(badgeDelay);
+    badgePanel->setActive(true);
+    // The cells appear two by two, one line at a time.
+    for (std::size_t i = 0; i < std::min(count, badgeCells); ++i) {
+        if (i % 2 == 0) co_await Wait::seconds(badgeLineDelay);
+        showBadgeRow(i, info.rewards[i]);
+    }
+    armAdButton(false);
+    canClose = true;
+}
+
+void MessageManager::showBadgeRow(std::size_t index, const MessageReward& row) {
+    own(scene().scheduler().after(badgeCellSoundDelay, [] { playSfx(SFXList::REWARD_TO_BOX); }));
+    Node& line = *revenueHolder->child(index / 2);
+    Node& cell = *line.child(index % 2);
+    line.setActive(true);
+    cell.setActive(true);
+    cell.child(0)->get<Text>()->text = row.title;
+    Node& value = *cell.child(1);
+    Text& amount = *value.child(0)->get<Text>();
+    amount.text = row.value.shownValue;
+    Node& picture = *value.child(1);
+    picture.get<Image>()->spriteName = rewardSprite(row.resource);
+    // Every row of this layout flies, whatever its flag says.
+    flyers.emplace_back(picture.child(0), row.value.exactValue, row.resource);
+    adsRewardTextList.push_back(&amount);
+    adsRewardList.push_back(row.value.exactValue);
+}
+
+void MessageManager::arrangeBadgeLines(float spacing) {
+    float top = 0;
+    for (const auto& line : revenueHolder->children()) {
+        line->rect.position.y = top;
+        top += line->rect.sizeDelta.y + spacing;
+    }
+}
+
+void MessageManager::armAdButton(bool refundRow) {
+    const std::optional<std::string_view> label =
+        adOfferAllowed() ? watchAdLabel(info.category, info.type, refundRow) : std::nullopt;
+    if (label && info.category == MessageCategory::BADGE && isInstantTrade(info.type) && !adsRewardList.empty()) {
+        // The bid comes back as it was: the bonus is on the profit row alone.
+        adsRewardTextList.erase(adsRewardTextList.begin());
+        adsRewardList.erase(adsRewardList.begin());
+    }
+    if (label) RVButton->node().child("Label")->get<Text>()->text = std::string(*label);
+    showAdRow(label.has_value());
+}
+
+bool MessageManager::adOfferAllowed() const {
+    const Preferences& preferences = runtime_.preferences();
+    const PlayerBean& player = GameManager::Instance->currentPlayer;
+    return runtime_.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) &&
+           Utility::adOfferAllowed(player.chaptersCompleted, player.level, preferences.getInt("showAdsABTest", 1)) &&
+           !preferences.has(Utility::TUTORIAL_ON_GOING);
+}
+
+void MessageManager::showAdRow(bool show) { RVButton->node().parent()->setActive(show); }
+
+void MessageManager::rvButtonAction() {
+    showAdRow(false);
+    RewardedAds& ads = runtime_.ads();
+    if (!ads.IsRewardedAdReady(RVAdUnits::MESSAGE_RV)) {
+        canClose = true;
+        return;
+    }
+    canClose = false;
+    if (const char* unit = adUnitFor(info.type)) GameManager::Instance->addOrUpdateFlag("ad_unit", std::string(unit));
+    adSession_ = std::make_shared<AdSession>();
+    const std::weak_ptr<AdSession> session = adSession_;
+    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV,
+                       {.onRewarded =
+                            [this, session] {
+                                if (const auto ad = session.lock()) {
+                                    ad->rewarded = true;
+                                    if (onAdReward)
+                                        onAdReward();
+                                    else
+                                        canClose = true;
+                                }
+                            },
+                        .onHidden = [this, session] { adEnded(session); },
+                        .onDisplayFailed = [this, session](const std::string&) { adEnded(session); }});
+}
+
+void MessageManager::adEnded(const std::weak_ptr<AdSession>& session) {
+    const auto ad = session.lock();
+    if (!ad || ad->rewarded) return;
+    // Closed early or never shown: nothing to wait for, so the player may close the popup again.
+    adSession_.reset();
+    canClose = true;
+}
+
+void MessageManager::screenTapped() {
+    if (!canClose) return;
+    const std::function<void()> act = actions_.empty() ? nullptr : std::exchange(shownActions().closeAct, {});
+    if (act) act();
+    close();
+}
+
+void MessageManager::close() {
+    showAdRow(false);
+    playSfx(SFXList::CHOOSE);
+    canClose = false;
+    rewardsToHud();
+}
+
+void MessageManager::rewardsToHud() {
+    // Nothing flies to the top bar yet: every reward lands at once.
+    node().setActive(false);
+    GameManager::Instance->messageClosed();
+}
+
+std::function<void()> MessageManager::takeRvButtonAct() {
+    return actions_.empty() ? nullptr : std::exchange(shownActions().rvButtonAct, {});
+}
+
+const std::string& MessageManager::rewardSprite(ResourceType type) const {
+    return rewards[rewardIndicesMap.at(type)].rewardSprite;
+}
+
+}  // namespace kav

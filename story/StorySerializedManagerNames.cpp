@@ -1,0 +1,264 @@
+// The player's name and looks: the pending character record, the picks and what the backend keeps of them.
+#include "core/GameManager.h"
+#include "core/player/PlayerRecordJson.h"
+#include "core/utility/TextFormat.h"
+#include "core/utility/UtilityValues.h"
+#include "online/CloudScriptReply.h"
+#include "online/PlayFabManager.h"
+#include "platform/data/JsonBinder.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "story/BranchRule.h"
+#include "story/ChoicePricing.h"
+#include "story/PendingCharacterRecord.h"
+#include "story/ResumePoint.h"
+#include "story/StoryCharacterCustomization.h"
+#include "story/StorySerializedManager.h"
+#include "story/WholeNumbers.h"
+
+namespace kav {
+namespace {
+
+// "player_f_01" names its variant by its last two characters.
+int variantNumber(const std::string& choiceId) {
+    if (choiceId.size() < 2) return 0;
+    return lenientInt(std::string_view(choiceId).substr(choiceId.size() - 2));
+}
+
+// The backend kept the name. The chapter may have moved on, or ended, by now: only the record changes here.
+void keepName(GameManager& game, const CloudScriptResult& result, const std::string& name,
+              const std::string& pendingKey, const std::function<void()>& storiesArrived) {
+    Utility::showPlayfabLogs(result.logs);
+    const std::optional<Json> reply = resultMap(result);
+    if (!reply) {
+        showScriptError(game, result);
+        return;
+    }
+    if (!hasStatus(*reply)) return;
+    PlayerBean& player = game.currentPlayer;
+    JsonBinder binder(*reply, "persistPlayerChoice");
+    if (auto variations = readStoryTextMapsMember(binder, "storyCharacterVariations"))
+        player.storyCharacterVariations = *variations;
+    if (auto picks = readStoryTextMapsMember(binder, "storyCharacterChoices")) player.storyCharacterChoices = *picks;
+    auto states = readRecordMapMember<StoryState>(binder, "storiesState");
+    auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover");
+    if (states && covers && !states->empty() && !covers->empty()) {
+        player.storiesState = std::move(*states);
+        player.storiesFeaturedCover = std::move(*covers);
+        storiesArrived();
+    }
+    if (!player.displayNameChosen) {
+        PlayFabManager::Instance->UpdateUserTitleDisplayName(name, {}, false);
+        PlayFabManager::Instance->callAsyncCloudScript("persistDisplayNameChoice",
+                                                       [&game](const CloudScriptResult& kept) {
+                                                           if (kept.functionResult)
+                                                               game.currentPlayer.displayNameChosen = true;
+                                                           else
+                                                               showScriptError(game, kept);
+                                                       });
+    }
+    game.runtime().preferences().deleteKey(pendingKey);
+}
+
+}  // namespace
+
+std::string StorySerializedManager::pendingRecordKey() const { return "player_character" + currentStoryId(); }
+
+void StorySerializedManager::validateName(const std::string& typed, const std::string& nextNodeId,
+                                          const std::string& idVariable, bool isDefault) {
+    Preferences& preferences = game_.runtime().preferences();
+    std::string name = typed;
+    std::optional<PendingCharacterRecord> pending;
+    if (preferences.has(pendingRecordKey()))
+        pending = PendingCharacterRecord::parse(preferences.getString(pendingRecordKey()));
+    if (pending) {
+        if (pending->hasName) {
+            name = pending->name;
+        } else if (!name.empty()) {
+            pending->hasName = true;
+            pending->name = name;
+            preferences.setString(pendingRecordKey(), pending->text(true));
+        }
+    }
+    // Nothing to keep: an empty name is never sent.
+    if (name.empty() || name == "none") return;
+    if (!nextNodeId.empty()) logNameEvents(nextNodeId, isDefault);
+    playerVariables()[idVariable] = name;
+
+    Json parameters = Json::object();
+    parameters["storyId"] = currentStoryId();
+    parameters["choiceId"] = idVariable;
+    parameters["typeChoice"] = "characterName";
+    parameters["infoToRegister"] = name;
+    const bool carriesChoices = pending && pending->choices != "none" && !pending->choices.empty();
+    std::optional<Json> choices;
+    if (carriesChoices) {
+        if (auto parsed = parseJson(pending->choices)) choices = std::move(*parsed);
+        if (choices && choices->is_object()) {
+            parameters["characterChoices"] = *choices;
+            parameters["idChrctr"] = pending->recordKey;
+            const bool sendGender = currentStoryId().find("STORY_A") != std::string::npos && pending->gender != "none";
+            parameters["gender"] = sendGender ? Json(pending->gender) : Json(nullptr);
+        }
+    }
+    const bool waiting = !nextNodeId.empty() && !lastLineIsNameInput();
+    if (waiting) {
+        PlayFabManager::Instance->callCloudScript(
+            "persistPlayerChoice", whilePlaying([this, nextNodeId](const CloudScriptResult& result) {
+                game_.displayLoadingScreen(false, true);
+                Utility::showPlayfabLogs(result.logs);
+                const std::optional<Json> reply = resultMap(result);
+                if (!reply) {
+                    showScriptError(game_, result);
+                    return;
+                }
+                if (!hasStatus(*reply)) return;
+                JsonBinder binder(*reply, "persistPlayerChoice");
+                if (auto variations = readStoryTextMapsMember(binder, "storyCharacterVariations"))
+                    game_.currentPlayer.storyCharacterVariations = *variations;
+                nextNode(nextNodeId, 0);
+            }),
+            parameters);
+        return;
+    }
+    if (choices && choices->is_object()) {
+        TextMap& picks = playerCharacterChoices();
+        picks = readTextMap(*choices, "characterChoices");
+        if (const auto chosen = picks.find("characterIdChosen"); chosen != picks.end())
+            characterIdChosen = lenientInt(chosen->second);
+    }
+    GameManager& game = game_;
+    // The exit button becomes usable again once the stories have come, if the panel is still there to show it.
+    auto storiesArrived = [alive = std::weak_ptr<int>(alive_), button = exitButton] {
+        if (!alive.lock()) return;
+        button->interactable = true;
+        button->node().get<Image>()->material = ImageMaterial::Normal;
+    };
+    PlayFabManager::Instance->callAsyncCloudScript(
+        "persistPlayerChoice",
+        [&game, name, key = pendingRecordKey(), storiesArrived](const CloudScriptResult& result) {
+            keepName(game, result, name, key, storiesArrived);
+        },
+        parameters);
+    if (!nextNodeId.empty()) nextNode(nextNodeId, 0);
+}
+
+CloudScriptAction StorySerializedManager::whilePlaying(std::function<void(const CloudScriptResult&)> handler) {
+    return [alive = std::weak_ptr<int>(alive_), handler = std::move(handler)](const CloudScriptResult& result) {
+        if (alive.lock()) handler(result);
+    };
+}
+
+void StorySerializedManager::logNameEvents(const std::string& nextNodeId, bool isDefault) {
+    logChoicesEvent({.balance = gems, .nextBlock = nextNodeId, .nextBlockFirst = true});
+    Json naming = commonParameters();
+    naming.erase("block_name");
+    naming["is_default"] = isDefault;
+    naming["level"] = game_.currentPlayer.level;
+    naming["is_first"] = game_.runtime().preferences().has("TutorialOngoing");
+    game_.runtime().analytics().logEvent("name_selection", naming);
+}
+
+void StorySerializedManager::validateCharactereChoice(int index, const std::string& key) {
+    const StoryChoiceSerialized* picked = currentChoice(index);
+    if (picked == nullptr) return;
+    const StoryChoiceSerialized choice = *picked;
+    TextMap& picks = playerCharacterChoices();
+    // The pick is what the stage dresses the player in; the backend keeps it with the choice.
+    picks[key] = choice.id;
+    if (key == "OUTFIT") {
+        pcOutfitPrefix = "PC_OUTFIT-";
+        pcOutfitAlternativePrefix = "PC_FACEOUTFIT-";
+        game_.runtime().preferences().setString("playerCharacterChoices", dumpJson(textMapJson(picks)));
+    }
+    const std::optional<int> value = strictInt(choice.value);
+    if (value && *value >= 0) ++game_.currentStoryChapterInfoProgress.goodAnswers;
+    updateScore(value.value_or(0));
+    const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
+    const std::string record = recordKey(choice, chapterIndex, price);
+    if (record.empty()) {
+        nextNode(choice.nextNodeId, choice.jumpIndex);
+        return;
+    }
+    choicesRecord[record] = record;
+    if (storyChoicesHold(record)) {
+        nextNode(choice.nextNodeId, choice.jumpIndex);
+        return;
+    }
+    Json parameters = Json::object();
+    parameters["storyId"] = currentStoryId();
+    parameters["choiceId"] = record;
+    parameters["gemsCost"] = price;
+    parameters["characterChoices"] = textMapJson(picks);
+    parameters["blocType"] = price > 0 ? 1 : -1;
+    const std::string lineType = currentLine() ? currentLine()->type : std::string();
+    PlayFabManager::Instance->callCloudScript(
+        "persistPlayerChoice", whilePlaying([this, choice, index, price, lineType](const CloudScriptResult& result) {
+            game_.displayLoadingScreen(false, true);
+            Utility::showPlayfabLogs(result.logs);
+            const std::optional<Json> reply = resultMap(result);
+            if (!reply || !hasStatus(*reply)) {
+                if (!reply)
+                    showScriptError(game_, result);
+                else
+                    game_.displayErrorPop(true, "UNKNOWN ERROR", false, false);
+                // The picker comes back, so the player can confirm again or choose another.
+                if (const StoryLineSerialized* line = currentLine())
+                    characterCustomization->init(*line, skeletonOf(playerCharacterId), playerCharacterId, false);
+                return;
+            }
+            replaceStoryChoices(*reply);
+            // Charged here, once the backend has kept the choice.
+            if (price > 0) chargeChoice(price);
+            if (presentChoiceReward(*reply, choice, index, price > 0 ? 1 : -1, true)) return;
+            afterCharacterChoiceTrtmnt(choice, index, std::nullopt);
+        }),
+        parameters);
+}
+
+void StorySerializedManager::afterCharacterChoiceTrtmnt(const StoryChoiceSerialized& choice, int index,
+                                                        const std::optional<Earned>& earned) {
+    const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
+    logChoicesEvent({.option = index + 1,
+                     .spent = price,
+                     .balance = gems - price,
+                     .earned = earned.value_or(Earned{}),
+                     .nextBlock = choice.nextNodeId,
+                     .premium = isPremumBlock,
+                     .outfit = currentLine() && Utility::toUpperAscii(currentLine()->type) == "OUTFIT",
+                     .nextBlockFirst = true});
+    nextNode(choice.nextNodeId, choice.jumpIndex);
+}
+
+void StorySerializedManager::commitPlayerCharacter(int index) {
+    const StoryChoiceSerialized* picked = currentChoice(index);
+    if (picked == nullptr) return;
+    const StoryChoiceSerialized choice = *picked;
+    // The character whose id the option's id starts with; the first one when it names none.
+    std::string chosen = playerCharacterIdByGender.empty() ? std::string() : playerCharacterIdByGender.front().first;
+    for (const auto& [id, kind] : playerCharacterIdByGender)
+        if (choice.id.starts_with(id)) chosen = id;
+    playerCharacterId = chosen;
+    characterIdChosen = variantNumber(choice.id);
+    TextMap& picks = playerCharacterChoices();
+    picks["PLAYER_CHARACTER"] = choice.id;
+    picks["characterIdChosen"] = std::to_string(characterIdChosen);
+    Preferences& preferences = game_.runtime().preferences();
+    preferences.setString("playerCharacterId" + currentStoryId(), chosen);
+    PendingCharacterRecord pending;
+    pending.choices = dumpJson(textMapJson(picks));
+    pending.recordKey = "ch_" + std::to_string(chapterIndex) + "_" + choice.id;
+    if (!choice.playername.empty()) {
+        pending.hasName = true;
+        pending.name = choice.playername;
+    } else {
+        pending.gender = genderOf(chosen).empty() ? "none" : genderOf(chosen);
+    }
+    preferences.setString(pendingRecordKey(), pending.text());
+    nextNode(choice.nextNodeId, choice.jumpIndex);
+}
+
+}  // namespace kav
