@@ -82,5 +82,22 @@ TEST_F(ChapterChoicesTest, APaidFaceAGiftAndANameReachTheBackendAndTheBalancesAg
     EXPECT_FALSE(runtime.preferences().has("storySTORY_C_BAKERY_1")) << "a finished chapter forgets its resume point";
 }
 
+// A name kept in the pending record but never confirmed is sent again when a later node starts.
+TEST_F(ChapterChoicesTest, AStoredNameNotYetConfirmedIsSentAgain) {
+    Preferences& preferences = runtime.preferences();
+    preferences.setString("player_characterSTORY_C_BAKERY",
+                          R"(PLAYERCHARACTER+{"PLAYER_CHARACTER":"player_f_01","characterIdChosen":"1"}+)"
+                          "ch_1_player_f_01+CHARACTERNAME+Robin+female");
+    preferences.setString("storySTORY_C_BAKERY_1", "shop+0+0");
+    preferences.setString("score storySTORY_C_BAKERY_1", "0_4_0_0_0");
+    openLibraryChapter("STORY_C_BAKERY");
+    ASSERT_TRUE(driver.framesUntil([&] { return !preferences.has("player_characterSTORY_C_BAKERY"); }))
+        << "the record goes once the backend has the name";
+    EXPECT_EQ(server().callCount("persistPlayerChoice"), 1);
+    EXPECT_EQ(game().currentPlayer.storyCharacterVariations.at("STORY_C_BAKERY").at("playername"), "Robin");
+    EXPECT_EQ(game().currentPlayer.storyCharacterChoices.at("STORY_C_BAKERY").at("PLAYER_CHARACTER"), "player_f_01");
+    EXPECT_EQ(story()->currentNodeName, "shop") << "play went on meanwhile";
+}
+
 }  // namespace
 }  // namespace kav::test

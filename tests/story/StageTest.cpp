@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/tool/ChapterArchive.h"
+#include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
+#include "platform/services/RewardedAds.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "story/StoryFixture.h"
+#include "story/StoryLineComponent.h"
 #include "support/LogCapture.h"
 #include "support/RecordingServices.h"
 
@@ -76,6 +79,7 @@ struct StageTest : StoryFixture, ::testing::Test {
     }
 
     Node& node(std::string_view part) { return *driver.find(at(part)); }
+    StoryLineComponent& center() { return *node("Center").get<StoryLineComponent>(); }
 
     RecordingAnalytics* analytics = nullptr;
 };
@@ -282,6 +286,47 @@ TEST_F(StageTest, AChoiceOwnedBeforeIsNeitherChargedNorSentAgain) {
     EXPECT_EQ(story()->currentNodeName, "home");
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
     EXPECT_EQ(server().callCount("persistPlayerChoice"), 0);
+}
+
+TEST_F(StageTest, AGrantedRewardBurstsIsCreditedAndItsBoostOfferGoesOnOnce) {
+    auto ads = std::make_unique<StandInRewardedAds>();
+    ads->setReady(true);
+    runtime.setAds(std::move(ads));
+    openStage("", kDecision);
+    // The player may see ads whatever the title's thresholds.
+    Utility::CHAPTERS_FOR_ADS = -1;
+    Utility::LEVEL_FOR_ADS = -1;
+    const int gemsBefore = game().currentPlayer.gems;
+    const StoryChoiceSerialized walk = story()->currentNode.at(0).choices.at(0);
+    center().hideChoices();
+    game().startRoutine(
+        story()->showChoiceRewardCoroutine(Json{{"cashReward", 0}, {"gemsReward", "5"}}, walk, 0, 0, false));
+    driver.advance(0.5);
+    EXPECT_TRUE(driver.visible(at("GemsReward"))) << "only the gems burst: no cash was won";
+    EXPECT_FALSE(driver.find(at("CashReward")));
+    EXPECT_EQ(game().currentPlayer.gems, gemsBefore);
+    driver.advance(0.6);
+    EXPECT_EQ(game().currentPlayer.gems, gemsBefore + 5) << "credited a second after the burst began";
+    driver.advance(3);
+    EXPECT_FALSE(driver.find(at("GemsReward")));
+    ASSERT_TRUE(driver.visible("Game/MessagePopup")) << "a video is ready: the boost is offered";
+    EXPECT_EQ(*game().flagValue<std::string>("ad_unit"), "neutral_choice");
+    EXPECT_EQ(story()->step, 0) << "the story waits for the offer";
+    driver.advance(2);
+    ASSERT_EQ(driver.tap("Game/MessagePopup"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    EXPECT_EQ(server().callCount("getStoryResult"), 1) << "the continuation ran once";
+}
+
+TEST_F(StageTest, TheExitButtonLeavesTheChapterWhereItCanBeResumed) {
+    openStage();
+    tapStory();
+    ASSERT_EQ(driver.tap(at("ExitButton")), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
+    EXPECT_EQ(runtime.preferences().getString("storySTORY_B_LIGHTHOUSE_1"), "start+1+0") << "the resume point stays";
+    EXPECT_EQ(analytics->events.back().name, "quit_story");
+    EXPECT_EQ(analytics->events.back().parameters["last_question_number"], "start_1");
+    EXPECT_TRUE(driver.visible("Game/TopBar/Cash")) << "the top bar is back";
 }
 
 }  // namespace
