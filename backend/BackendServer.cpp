@@ -218,6 +218,10 @@ void BackendServer::setClock(Clock clock) {
 
 void BackendServer::setSwitch(std::string call, Switch s) { impl_->switches.set(std::move(call), std::move(s)); }
 void BackendServer::clearSwitches() { impl_->switches.clear(); }
+void BackendServer::setNewPlayersStory(std::string storyId) {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->state) impl_->state->newPlayersStory = std::move(storyId);
+}
 void BackendServer::release(const std::string& call) { impl_->switches.release(call); }
 bool BackendServer::awaitHeld(const std::string& call, std::chrono::milliseconds timeout) {
     return impl_->switches.awaitHeld(call, timeout);

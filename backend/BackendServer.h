@@ -52,6 +52,8 @@ public:
     // (a switch on "ExecuteCloudScript" itself catches every script). One switch per name; a new one
     // replaces it.
     void setSwitch(std::string call, Switch s);
+    // Players made from now on start in this story instead of the onboarding chapter; "" puts it back.
+    void setNewPlayersStory(std::string storyId);
     void clearSwitches();
     void release(const std::string& call);  // answers the calls a Hold keeps waiting
     // True once a call of that name is kept waiting by a Hold or a Delay.

@@ -25,6 +25,8 @@ struct BackendState {
     SignInCodes& gameCenterCodes;
     ChapterDocuments documents;
     std::string contentBase = {};  // set once the server knows its port
+    // The story new players start in; none sends them to the onboarding chapter first.
+    std::string newPlayersStory = {};
 };
 
 }  // namespace kav

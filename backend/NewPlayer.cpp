@@ -48,7 +48,7 @@ Json serverPart(std::int64_t nowMs) {
               {"tickets", 2}}}};
 }
 
-Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs) {
+Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::string& firstStory) {
     return {{"level", 1},
             {"socialPoints", 0},
             {"virtualCurrency", {{"CS", 5000}, {"GM", 20}, {"TK", kTicketsMax}}},
@@ -60,7 +60,7 @@ Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs) {
             {"storyCharacterChoices", Json::object()},
             {"storyCharacterVariations", Json::object()},
             {"storiesState", storiesOf(catalogue)},
-            {"currentStoryId", ""},
+            {"currentStoryId", firstStory},
             {"cryptoInfo",
              {{"etherumPrice", 1800}, {"facilityLevel", 1}, {"cryptoAmount", 0.0}, {"lastTimeCollected", nowMs}}},
             {"realEstateInfo", {{"totalDailyRevenue", 0}, {"assets", Json::object()}, {"goalAchievedInfo", ""}}},
@@ -71,7 +71,7 @@ Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs) {
             {"restorableId", newRestorableId()},
             {"upliftInfo", {{"dailyUpliftSessionCount", 0}, {"adChance", true}}},
             {"chaptersCompleted", 0},
-            {"getStoryRewardsByChest", true},
+            {"getStoryRewardsByChest", false},
             {"displayNameChosen", false},
             {"storyOnBoardingLink", catalogue.onboardingLink()},
             {"server", serverPart(nowMs)}};
@@ -79,11 +79,12 @@ Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs) {
 
 }  // namespace
 
-Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs) {
+Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs,
+                   const std::string& firstStory) {
     Account account;
     account.playFabId = std::move(playFabId);
     account.createdMs = nowMs;
-    account.record = newRecord(catalogue, nowMs);
+    account.record = newRecord(catalogue, nowMs, firstStory);
     return account;
 }
 

@@ -10,6 +10,7 @@ namespace kav {
 
 // A player the login just created: starting balances, every catalogue story at chapter 1, the
 // onboarding chapter first, and the starter offers running from now.
-Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs);
+Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs,
+                   const std::string& firstStory);
 
 }  // namespace kav

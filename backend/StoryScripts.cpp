@@ -16,6 +16,7 @@ constexpr std::int64_t kCashPerSkill = 150;
 constexpr std::int64_t kCashPerGoodAnswer = 100;
 constexpr std::int64_t kChapterGems = 1;
 constexpr std::int64_t kStoryTickets = 1;
+constexpr std::int64_t kTicketInDiamonds = 4;
 
 struct ChapterCounts {
     std::int64_t paidChoices = 0;
@@ -112,6 +113,32 @@ ScriptResult failStory(ScriptCall& call) {
     return Json{{"status", "succeeded"}};
 }
 
+// The chapter the player is at, paid when it must be: a ticket, or without one the four diamonds the game took for
+// it. The client's "Amount" is not read: a chapter costs one ticket.
+ScriptResult unlockChapter(ScriptCall& call) {
+    Json& record = call.player.record;
+    Json* state = storyState(record, textMember(call.argument, "currentStoryId"));
+    if (!state) return Json{{"status", "failed"}};
+    const Json* unlocked = findMember(*state, "chapterUnlocked");
+    const Json* payant = findMember(*state, "allChaptersPayant");
+    const bool paid = !(unlocked && *unlocked == true) && (chapterOf(*state) != 1 || (payant && *payant == true));
+    if (paid) {
+        if (balance(record, "TK") >= 1)
+            spend(record, "TK", 1, call.nowMs);
+        else if (balance(record, "GM") >= kTicketInDiamonds)
+            spend(record, "GM", kTicketInDiamonds, call.nowMs);
+        else
+            return Json{{"status", "failed"}};
+    }
+    (*state)["chapterUnlocked"] = true;
+    (*state)["lastTimeRead"] = call.nowMs;
+    return Json{
+        {"status", "succeeded"},
+        {"lastTimeRead", call.nowMs},
+        {"playerData",
+         {{"Balance", balance(record, "TK")}, {"VirtualCurrencyRechargeTimes", rechargeTimes(record, call.nowMs)}}}};
+}
+
 // The onboarding's answer about the player, and the stories the player starts with.
 ScriptResult completeFirstPlayerData(ScriptCall& call) {
     Json& record = call.player.record;
@@ -121,6 +148,12 @@ ScriptResult completeFirstPlayerData(ScriptCall& call) {
     record["playerSex"] = skip && *skip == true ? "skipped" : female ? "female" : "male";
     if (const Json* chest = findMember(call.argument, "getStoryRewardsByChest"); chest && chest->is_boolean())
         record["getStoryRewardsByChest"] = *chest;
+    // The player begins with the story a link named, or else the catalogue's first.
+    const std::string asked = textMember(call.argument, "story");
+    if (!asked.empty() && storyState(record, asked) != nullptr)
+        record["currentStoryId"] = asked;
+    else if (textMember(record, "currentStoryId").empty() && !call.catalogue.stories().empty())
+        record["currentStoryId"] = call.catalogue.stories().front().storyId;
     const Json* covers = findMember(record, "storiesFeaturedCover");
     Json result = {{"status", "successful"},
                    {"storiesState", recordMap(record, "storiesState")},
@@ -136,6 +169,7 @@ void addStoryScripts(ScriptRegistry& registry) {
     registry.add("completeFirstPlayerData", completeFirstPlayerData);
     registry.add("getStoryResult", getStoryResult);
     registry.add("failStory", failStory);
+    registry.add("unlockChapter", unlockChapter);
 }
 
 }  // namespace kav

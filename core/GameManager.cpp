@@ -193,8 +193,15 @@ void GameManager::runHomeRoute(const HomeRoute& route) {
         checkDeeplink();
         return;
     }
-    // The chapter start joins the first-chapter routes when the story lists arrive; until then those players land
-    // in the library too.
+    if (route.kind == Kind::FirstChapter) {
+        startRoutine(startChapter(true, false), "first chapter");
+        return;
+    }
+    if (route.kind == Kind::FirstStoryDeeplink) {
+        enforceFirstStoryViaDeeplink(route.storyId);
+        return;
+    }
+    // A player back in the middle of the tutorial lands in the library too, for now.
     hideSplash();
     displayLoadingScreen(false, true);
     footerClick(0);

@@ -155,6 +155,18 @@ public:
     Routine showProgress(std::shared_ptr<const ChapterContent::Progress> progress, int type, int downloadIndex,
                          int downloadTotal);
 
+    // The four story lists of the library, rebuilt from the player record.
+    void classifyAllStories();
+    Routine downloadCoversFromStory(std::function<void()> action);
+    void downloadLibrary();
+    Routine downloadLibraryAsync();
+    // A new player's first run: the onboarding chapter, then the library.
+    void proceedTofirstScenario();
+    Routine proceedTofirstScenarioAsync();
+    void enforceFirstStoryViaDeeplink(const std::string& storyId);
+    // Opens a chapter, downloading and unpacking it first when it is not on the device; `first` is the onboarding.
+    Routine startChapter(bool first, bool showLoading);
+
     // Story covers and featured pictures.
     Routine DownloadStoryCoverImage(std::string fileName, std::string link, std::string chapterFolderName,
                                     std::string coverType, int downloadIndex, int downloadTotal, bool failOnError);

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/utility/TextFormat.h"
 #include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -20,11 +21,15 @@ std::string chapterLine(const StoryState& story) {
     return "Chapter " + std::to_string(story.chapterId) + " of " + std::to_string(story.chapterCount);
 }
 
-void addStoryRow(Node& list, const StoryState& story, int index) {
+void addStoryRow(Node& list, const StoryState& story, int index, bool opensPopup) {
     Node& row = list.addChild(story.storyId);
     row.rect =
         RectLayout::spanX(0.04f, 0.96f, 0, kRowHeight, kListTop + static_cast<float>(index) * (kRowHeight + kRowGap));
     row.add<Image>(Color::rgb(0x2C3E66));
+    if (opensPopup)
+        row.add<Button>([id = story.storyId] {
+            if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->openStoryInfo(id);
+        });
     Node& title = row.addChild("Title");
     title.rect = RectLayout::fill(40, 20, 40, 80);
     auto& titleText = title.add<Text>(story.storyTitle, 52, Color::rgb(0xF4F1EA));
@@ -47,6 +52,16 @@ NewLibraryManager::~NewLibraryManager() {
 void NewLibraryManager::awake() {
     Instance = this;
     chestRewardButton = node().child("ChestButton");
+    storyPopup = node().child("StoryPopup");
+    Node& card = *storyPopup->child("Card");
+    description = card.child("Description")->get<Text>();
+    progressText = card.child("Episode")->get<Text>();
+    bar = card.find("Bar/Fill")->get<Image>();
+    chapterImage = card.child("Cover")->get<Image>();
+    coverPHIcon = card.find("Cover/Placeholder");
+    startButtonText = card.find("Play/Label")->get<Text>();
+    ticketIcon = card.find("Play/Ticket");
+    genderIconImage = card.child("Gender")->get<Image>();
 }
 
 void NewLibraryManager::start() {
@@ -78,15 +93,26 @@ void NewLibraryManager::takeChapterReward() {
     if (reward.cash > 0) game.consumeResources(ResourceType::CASH, reward.cash);
     if (reward.gems > 0) game.consumeResources(ResourceType::GEMS, reward.gems);
     if (reward.tickets > 0) game.consumeResources(ResourceType::TICKETS, reward.tickets);
+    const bool chest = player.getStoryRewardsByChest;
     reward = {};
+    // The story chest is not in this build: the next chapter is offered at once, as the chest's exit would.
+    if (chest) {
+        openStoryInfoAfterLevlup(storyId, true);
+    } else if (game.isFlagOn("nextChapterPopup")) {
+        game.deleteFlag("nextChapterPopup");
+        openStoryInfoAfterLevlup(storyId, true);
+    }
 }
 
 void NewLibraryManager::listStories() {
     Node& list = *node().child("Stories");
-    const auto& stories = GameManager::Instance->currentPlayer.storiesState;
-    if (!stories) return;
+    GameManager& game = *GameManager::Instance;
+    game.classifyAllStories();
     int index = 0;
-    for (const auto& [id, story] : *stories) addStoryRow(list, story, index++);
+    for (const auto* stories : {&game.continuePlayingStories, &game.newStories})
+        for (const StoryState& story : *stories) addStoryRow(list, story, index++, true);
+    for (const auto* stories : {&game.completedPlayingStories, &game.waitForContentStories})
+        for (const StoryState& story : *stories) addStoryRow(list, story, index++, false);
 }
 
 Node& buildLibraryPanel(Node& parent) {
@@ -106,6 +132,7 @@ Node& buildLibraryPanel(Node& parent) {
     chest.addChild("Label").add<Text>("Free chest", 40, Color::rgb(0x1B2A49)).bold = true;
     chest.child("Label")->rect = RectLayout::fill();
     chest.setActive(false);
+    buildStoryPopup(panel);
     panel.add<NewLibraryManager>();
     return panel;
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "core/KAVMonoBehaviour.h"
+#include "platform/data/Json.h"
+#include "platform/sched/Routine.h"
 
 namespace kav {
 
+class Image;
 class Node;
+class Text;
+struct StoryState;
 
 // The library: the home panel that lists the player's stories. This plain form lists each story with its
 // chapter; covers, the carousel and the story popup join it later.
@@ -13,16 +20,42 @@ public:
     static NewLibraryManager* Instance;
 
     Node* chestRewardButton = nullptr;  // the free chest, shown once it is ready
+    // The story popup: one story's next episode, its progress and price, and Play.
+    Node* storyPopup = nullptr;
+    Text* description = nullptr;
+    Text* progressText = nullptr;
+    Image* bar = nullptr;
+    Image* chapterImage = nullptr;
+    Text* startButtonText = nullptr;
+    Node* ticketIcon = nullptr;
+    Image* genderIconImage = nullptr;
+    Node* coverPHIcon = nullptr;
+    std::string popupStoryId;
 
     ~NewLibraryManager() override;
     void awake() override;
     void start() override;
 
+    // The popup of a story from a chapter's end or a deep link; nothing for a story without a chapter to play.
+    void openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp);
+    // The popup of a tapped story of the lists.
+    void openStoryInfo(const std::string& storyId);
+    void closePopup();
+    // Play: pays the chapter when it must be paid, unlocks it with the backend, fetches it when missing and opens it.
+    void startChapter();
+    Routine startChapterAsync();
+
 private:
     // A chapter has just finished: its state, counters and reward go into the player record.
     void takeChapterReward();
     void listStories();
+    void fillPopup(const StoryState& story);
+    void verifyUnlockingChapter();
+    Json chapterEventParameters(const StoryState& story) const;
 };
+
+// The story popup of the library panel, hidden until a story is opened.
+Node& buildStoryPopup(Node& panel);
 
 // "LibraryPanel", registered as the panel of the library.
 Node& buildLibraryPanel(Node& parent);

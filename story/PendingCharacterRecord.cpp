@@ -1,5 +1,6 @@
 #include "story/PendingCharacterRecord.h"
 
+#include <utility>
 #include <vector>
 
 namespace kav {
@@ -71,6 +72,14 @@ std::string PendingCharacterRecord::text(bool omitNoneGender) const {
         std::string(kHead) + choices + "+" + recordKey + "+" + std::string(hasName ? kNameMark : "none") + "+" + name;
     if (!(omitNoneGender && gender == "none")) out += "+" + gender;
     return out;
+}
+
+std::optional<std::string_view> PendingCharacterRecord::unreadableField() const {
+    for (const auto& [field, value] : {std::pair<std::string_view, const std::string*>{"record key", &recordKey},
+                                       {"name", &name},
+                                       {"gender", &gender}})
+        if (value->find('+') != std::string::npos) return field;
+    return std::nullopt;
 }
 
 }  // namespace kav

@@ -20,6 +20,9 @@ struct PendingCharacterRecord {
     static std::optional<PendingCharacterRecord> parse(std::string_view text);
     // The stored form, six fields; the name step leaves a gender of "none" out.
     std::string text(bool omitNoneGender = false) const;
+    // The first field after the JSON that holds a "+" and so could not be read back where it was written:
+    // "record key", "name" or "gender"; nullopt when the record can be stored.
+    std::optional<std::string_view> unreadableField() const;
 };
 
 }  // namespace kav

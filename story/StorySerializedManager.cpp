@@ -42,6 +42,7 @@ StorySerializedManager::StorySerializedManager(GameManager& game, StoryPanelPart
 StorySerializedManager::~StorySerializedManager() = default;
 
 void StorySerializedManager::awake() {
+    playedStoryId_ = game_.currentPlayer.currentStoryId.value_or("");
     const Preferences& preferences = game_.runtime().preferences();
     center->serializedManager = this;
     currentPanel = center;
@@ -136,7 +137,11 @@ void StorySerializedManager::releaseClipsAndPictures() {
     characterAtlas.reset();
 }
 
-std::string StorySerializedManager::currentStoryId() const { return game_.currentPlayer.currentStoryId.value_or(""); }
+// The story of the chapter on screen: a reply that names another current story meanwhile (the onboarding's
+// questionnaire) does not move the chapter's own keys.
+std::string StorySerializedManager::currentStoryId() const {
+    return playedStoryId_ ? *playedStoryId_ : game_.currentPlayer.currentStoryId.value_or("");
+}
 
 const StoryState* StorySerializedManager::storyState() const {
     const auto& states = game_.currentPlayer.storiesState;

@@ -115,7 +115,8 @@ public:
     void validateCharactereChoice(int index, const std::string& key);
     void afterCharacterChoiceTrtmnt(const StoryChoiceSerialized& choice, int index,
                                     const std::optional<Earned>& earned);
-    void commitPlayerCharacter(int index);
+    // Keeps the pre-made character of option `index`, shown as `characterName`, and goes on to its next node.
+    void commitPlayerCharacter(int index, const std::string& characterName);
 
     // The chapter's end.
     void finishStory();
@@ -126,6 +127,8 @@ public:
     std::function<int()> drawPercent;
 
     bool hasSuccessExit() const;
+    // "storyId: ..., storyChapter: ..., currentNodeName: ..., Exception details: " + what, after `stage`.
+    std::string failureText(std::string_view stage, std::string_view what) const;
     // Whether the player bought or took this choice of the story before.
     bool choiceOwned(const StoryChoiceSerialized& choice) const;
     // The stage is ten units high, whatever the screen's shape: one unit in canvas units.
@@ -204,8 +207,6 @@ private:
     const StoryState* storyState() const;
     std::string currentStoryId() const;
     std::string chapterFolderName() const;
-    // "storyId: ..., storyChapter: ..., currentNodeName: ..., Exception details: " + what, after `stage`.
-    std::string failureText(std::string_view stage, std::string_view what) const;
     bool lastLineIsNameInput() const;
     void applyBackButtonRule();
     void setTapHints();
@@ -260,6 +261,8 @@ private:
     // A reply to a call made while the chapter played; dropped when the panel is gone by the time it comes.
     CloudScriptAction whilePlaying(std::function<void(const CloudScriptResult&)> handler);
     void logNameEvents(const std::string& nextNodeId, bool isDefault);
+    void logCharacterSelection(const StoryChoiceSerialized& choice, int index, const std::string& characterName);
+    void persistNamedCharacter(const std::string& name, const std::string& recordKey);
     void onStoryResult(const CloudScriptResult& result);
     // The reward moves the player on to another story: it takes over the old one's cover and state.
     void adoptNextStory(StoryReward& reward, const std::string& oldId);
@@ -267,6 +270,7 @@ private:
 
     GameManager& game_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::optional<std::string> playedStoryId_;
     std::optional<std::string> damagedPage_;  // why a texture page of the chapter could not be read
     Tween backgroundSlide_;
     Tween overlayFade_;

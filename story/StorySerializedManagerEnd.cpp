@@ -51,7 +51,8 @@ void StorySerializedManager::onStoryResult(const CloudScriptResult& result) {
     game_.runtime().preferences().deleteKey(playedResumeKey);
     game_.displayHudForStory(true);
     if (!player.getStoryRewardsByChest) game_.addOrUpdateFlag("nextChapterPopup", true);
-    const std::string current = currentStoryId();
+    // The story to go on with, which the reply may have changed.
+    const std::string current = player.currentStoryId.value_or("");
     if (const auto state = reward.storiesState->find(current); state != reward.storiesState->end()) {
         if (!player.storiesState) player.storiesState.emplace();
         (*player.storiesState)[current] = state->second;

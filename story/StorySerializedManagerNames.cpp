@@ -14,6 +14,7 @@
 #include "story/BranchRule.h"
 #include "story/ChoicePricing.h"
 #include "story/PendingCharacterRecord.h"
+#include "story/PlayerCharacterCommit.h"
 #include "story/ResumePoint.h"
 #include "story/StoryCharacterCustomization.h"
 #include "story/StorySerializedManager.h"
@@ -22,10 +23,29 @@
 namespace kav {
 namespace {
 
-// "player_f_01" names its variant by its last two characters.
-int variantNumber(const std::string& choiceId) {
-    if (choiceId.size() < 2) return 0;
-    return lenientInt(std::string_view(choiceId).substr(choiceId.size() - 2));
+// The backend kept a pre-named character. The chapter has moved on by now: only the record changes here.
+void keepNamedCharacter(GameManager& game, const CloudScriptResult& result, const std::string& name,
+                        const std::string& pendingKey, const std::function<void()>& storiesArrived) {
+    Utility::showPlayfabLogs(result.logs);
+    const std::optional<Json> reply = resultMap(result);
+    if (!reply) {
+        showScriptError(game, result);
+        return;
+    }
+    if (!hasStatus(*reply)) return;
+    PlayerBean& player = game.currentPlayer;
+    JsonBinder binder(*reply, "persistPlayerChoice");
+    if (auto variations = readStoryTextMapsMember(binder, "storyCharacterVariations"))
+        player.storyCharacterVariations = *variations;
+    if (auto picks = readStoryTextMapsMember(binder, "storyCharacterChoices")) player.storyCharacterChoices = *picks;
+    auto states = readRecordMapMember<StoryState>(binder, "storiesState");
+    if (states && !states->empty()) {
+        player.storiesState = std::move(*states);
+        storiesArrived();
+        PlayFabManager::Instance->UpdateUserTitleDisplayName(
+            name, [&game, name] { game.currentPlayer.displayName = name; }, false);
+    }
+    game.runtime().preferences().deleteKey(pendingKey);
 }
 
 // The backend kept the name. The chapter may have moved on, or ended, by now: only the record changes here.
@@ -233,32 +253,78 @@ void StorySerializedManager::afterCharacterChoiceTrtmnt(const StoryChoiceSeriali
     nextNode(choice.nextNodeId, choice.jumpIndex);
 }
 
-void StorySerializedManager::commitPlayerCharacter(int index) {
+void StorySerializedManager::commitPlayerCharacter(int index, const std::string& characterName) {
     const StoryChoiceSerialized* picked = currentChoice(index);
     if (picked == nullptr) return;
     const StoryChoiceSerialized choice = *picked;
-    // The character whose id the option's id starts with; the first one when it names none.
-    std::string chosen = playerCharacterIdByGender.empty() ? std::string() : playerCharacterIdByGender.front().first;
-    for (const auto& [id, kind] : playerCharacterIdByGender)
-        if (choice.id.starts_with(id)) chosen = id;
-    playerCharacterId = chosen;
-    characterIdChosen = variantNumber(choice.id);
+    logCharacterSelection(choice, index, characterName);
     TextMap& picks = playerCharacterChoices();
-    picks["PLAYER_CHARACTER"] = choice.id;
-    picks["characterIdChosen"] = std::to_string(characterIdChosen);
+    PlayerCharacterCommit commit = playerCharacterCommit(choice, picks, chapterIndex, genderOf(characterName));
+    picks = commit.choices;
+    characterIdChosen = commit.characterNumber.value_or(0);
+    playerCharacterId = characterName;
     Preferences& preferences = game_.runtime().preferences();
-    preferences.setString("playerCharacterId" + currentStoryId(), chosen);
-    PendingCharacterRecord pending;
-    pending.choices = dumpJson(textMapJson(picks));
-    pending.recordKey = "ch_" + std::to_string(chapterIndex) + "_" + choice.id;
-    if (!choice.playername.empty()) {
-        pending.hasName = true;
-        pending.name = choice.playername;
-    } else {
-        pending.gender = genderOf(chosen).empty() ? "none" : genderOf(chosen);
-    }
-    preferences.setString(pendingRecordKey(), pending.text());
+    preferences.setString("playerCharacterId" + currentStoryId(), characterName);
+    // Every field after the JSON is read back by its place between "+"s: a "+" inside one would shift the rest.
+    if (const auto field = commit.record.unreadableField())
+        Log::error(failureText("Exception in StoryCharacterCustomization class, method : toggleUI, status : 3 ",
+                               "a \"+\" in the " + std::string(*field) + " of option " + choice.id +
+                                   ": the player character is not stored"));
+    else
+        preferences.setString(pendingRecordKey(), commit.record.text());
+    if (!choice.playername.empty()) persistNamedCharacter(choice.playername, commit.record.recordKey);
     nextNode(choice.nextNodeId, choice.jumpIndex);
+}
+
+void StorySerializedManager::logCharacterSelection(const StoryChoiceSerialized& choice, int index,
+                                                   const std::string& characterName) {
+    const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
+    const bool tutorial = game_.runtime().preferences().has("TutorialOngoing");
+    const std::string gender = genderOf(characterName);
+    Json selection = commonParameters();
+    selection.erase("block_name");
+    selection["character"] = (gender == "female" ? "f" : "m") + std::to_string(index + 1);
+    selection["diamonds_spent"] = price;
+    selection["diamonds_balance"] = gems - price;
+    selection["is_first"] = tutorial;
+    selection["level"] = game_.currentPlayer.level;
+    if (tutorial) selection["gender"] = gender;
+    game_.runtime().analytics().logEvent("character_selection", selection);
+    logChoicesEvent({.option = index + 1,
+                     .spent = price,
+                     .balance = gems - price,
+                     .nextBlock = choice.nextNodeId,
+                     .premium = isPremumBlock,
+                     .nextBlockFirst = true});
+}
+
+void StorySerializedManager::persistNamedCharacter(const std::string& name, const std::string& recordKey) {
+    const std::string storyId = currentStoryId();
+    PlayerBean& player = game_.currentPlayer;
+    const TextMap picks = playerCharacterChoices();
+    player.storyCharacterChoices[storyId] = picks;
+    // A named character brings its own name: the story's earlier variables go.
+    player.storyCharacterVariations[storyId] = TextMap{{"playername", name}};
+    Json parameters = Json::object();
+    parameters["storyId"] = storyId;
+    parameters["choiceId"] = "playername";
+    parameters["typeChoice"] = "characterName";
+    parameters["infoToRegister"] = name;
+    parameters["characterChoices"] = textMapJson(picks);
+    parameters["idChrctr"] = recordKey;
+    GameManager& game = game_;
+    auto storiesArrived = [alive = std::weak_ptr<int>(alive_), button = exitButton] {
+        if (!alive.lock()) return;
+        button->interactable = true;
+        button->node().get<Image>()->material = ImageMaterial::Normal;
+    };
+    // The chapter goes on at once; the reply only refreshes the record.
+    PlayFabManager::Instance->callAsyncCloudScript(
+        "persistPlayerChoice",
+        [&game, name, key = pendingRecordKey(), storiesArrived](const CloudScriptResult& result) {
+            keepNamedCharacter(game, result, name, key, storiesArrived);
+        },
+        parameters);
 }
 
 }  // namespace kav

@@ -64,6 +64,21 @@ public:
         }
     }
 
+    // The picker dresses every player character in its options: a face over the default outfit, an outfit as
+    // "PC_OUTFIT-<id>-AV<n>"; it plays "normal", and "smile" once an option is validated.
+    void addPickerLine(const std::string& upperType, const std::vector<StoryChoiceSerialized>& choices) {
+        for (const auto& [id, kind] : speakers_.players) {
+            CharacterKindUsage& usage = usage_.kinds[kind];
+            usage.animations.insert({"idle", "normal", "smile"});
+            if (upperType.starts_with("FACE")) usage.skins.insert("Outfits/Outfit_Default");
+            if (!upperType.starts_with("OUTFIT")) continue;
+            for (const StoryChoiceSerialized& choice : choices)
+                for (int variant = 0; variant < kVariants && !choice.id.empty(); ++variant)
+                    usage.skins.insert("PC_OUTFIT-" + choice.id + "-AV" + std::to_string(variant));
+        }
+        for (const StoryChoiceSerialized& choice : choices) addPick(choice.id);
+    }
+
     ChapterUsage& usage() { return usage_; }
 
 private:
@@ -81,10 +96,14 @@ private:
     ChapterUsage usage_;
 };
 
-bool isPicker(const std::string& type) {
-    std::string upper = type;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper.starts_with("PLAYER_CHARACTER") || upper.starts_with("OUTFIT") || upper.starts_with("FACE");
+std::string upperAscii(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isPicker(const std::string& upperType) {
+    return upperType.starts_with("PLAYER_CHARACTER") || upperType.starts_with("OUTFIT") ||
+           upperType.starts_with("FACE");
 }
 
 void addNonEmpty(std::set<std::string>& names, const std::string& name) {
@@ -106,8 +125,8 @@ ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document) {
             addNonEmpty(usage.music, line.musicId);
             addNonEmpty(usage.speakers, line.staticCharacter);
             if (line.staticCharacter.empty()) collector.addSpeaker(line.characterId, line.skin, line.expression);
-            if (isPicker(line.type))
-                for (const StoryChoiceSerialized& choice : line.choices) collector.addPick(choice.id);
+            if (const std::string type = upperAscii(line.type); isPicker(type))
+                collector.addPickerLine(type, line.choices);
         }
     }
     for (const StoryCharacterCondition& rule : document.storyCharacterConditions) {

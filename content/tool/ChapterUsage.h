@@ -27,7 +27,9 @@ struct ChapterUsage {
 // every player id of genders, bare and with the variant suffixes "-AV0" to "-AV2", and also under the line's
 // own id (the tutorial's form). Every id of genders gets its "_normal" skin. Lines with "player" or "start"
 // skins show the picks: the choice ids of the picker lines (PLAYER_CHARACTER, OUTFIT, FACE), made for every
-// player id bare and after the id, each also with the variant suffixes.
+// player id bare and after the id, each also with the variant suffixes. The picker itself dresses every player
+// character: FACE lines in "Outfits/Outfit_Default", OUTFIT lines as "PC_OUTFIT-<id>-AV0" to "-AV2", with the
+// animations "normal" and "smile".
 ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document);
 
 }  // namespace kav

@@ -12,9 +12,10 @@ if [[ $pictures == with-sdl ]]; then
   [[ $(head -c 8 "$work/home.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
 fi
 
-printf 'waitfor Game/MainPanel/LibraryPanel\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
+# A new player's first run opens the onboarding chapter.
+printf 'waitfor Game/MainPanel/StoriesPanel/Center/SystemTextHolder\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
 "$kav" --data-dir "$work/data" --headless --script "$work/ok.txt"
-grep -q '"path": "Game/MainPanel/LibraryPanel/Heading"' "$work/scene.json" || fail "dump lacks the library"
+grep -q '"path": "Game/MainPanel/StoriesPanel/Center"' "$work/scene.json" || fail "dump lacks the story"
 
 printf 'wait 1\ntap Game/NoSuchButton\n' >"$work/bad.txt"
 if "$kav" --data-dir "$work/data" --headless --script "$work/bad.txt" 2>"$work/bad.err"; then fail "a failing step exited 0"; fi

@@ -59,7 +59,7 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         {"/dailyIncome", 0},
         {"/currentStoryId", ""},
         {"/storyOnBoardingLink", content + "chapters/STORY_X_0_1.zip"},
-        {"/getStoryRewardsByChest", true},
+        {"/getStoryRewardsByChest", false},
         {"/nextLoyaltyReward", 14 * 3600 * 1000},
         {"/starterPackCatalog/status", "succeeded"},
         {"/featuredPackInfo/status", "succeeded"},

@@ -258,7 +258,7 @@ TEST_F(BackendStory, FirstPlayerDataSetsTheSexAndAnswersTheStories) {
         EXPECT_EQ(answer["status"], "successful");
         EXPECT_EQ(answer["storiesState"].size(), 2u);
         EXPECT_TRUE(answer["storiesState"][kStory]["coverUrl"].get<std::string>().starts_with("http://127.0.0.1:"));
-        EXPECT_EQ(answer["currentStoryId"], "");
+        EXPECT_EQ(answer["currentStoryId"], "STORY_B_LIGHTHOUSE") << "a new player begins with the catalogue's first";
         EXPECT_EQ(answer["storiesFeaturedCover"].size(), 2u);
         EXPECT_EQ(player()["playerSex"], playerSex) << sexChosen;
     }

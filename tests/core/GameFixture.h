@@ -23,6 +23,8 @@ struct GameFixture : BackendHolder, ShellFixture {
         auto started = EmbeddedBackend::start(folder / "backend");
         if (!started) throw std::runtime_error(started.error());
         backend = std::move(*started);
+        // New players start in a story of the library; the tests of the onboarding chapter put this back to "".
+        backend->server().setNewPlayersStory("STORY_B_LIGHTHOUSE");
         backend->connectSignIns(runtime);
         installGame(runtime, backend->onlineSettings());
     }

@@ -15,7 +15,12 @@ namespace fs = std::filesystem;
 
 // Covers served over loopback into the game's cover caches.
 struct StoryCoversTest : GameFixture, ::testing::Test {
-    StoryCoversTest() { startGame(); }
+    StoryCoversTest() {
+        startGame();
+        // The home set-up fetched the player's covers; each test starts from an empty cache.
+        game().storyAvailableCovers.clear();
+        game().storyFeaturedCovers.clear();
+    }
 
     StoryState story(const std::string& id, const std::string& coverName) {
         StoryState state;

@@ -37,7 +37,7 @@ TEST_F(ChapterChoicesTest, APaidFaceAGiftAndANameReachTheBackendAndTheBalancesAg
     const int gemsAtStart = game().currentPlayer.gems;
 
     ASSERT_TRUE(tapUntil("start", 1));
-    pick("CharacterCustomization/Validate");
+    chooseOption();
     ASSERT_TRUE(tapUntil("letter", 3));
     ASSERT_TRUE(driver.visible(at("NameCustomization")));
     ASSERT_EQ(driver.tap(at("NameCustomization/NameField")), TapResult::Tapped);
@@ -48,7 +48,7 @@ TEST_F(ChapterChoicesTest, APaidFaceAGiftAndANameReachTheBackendAndTheBalancesAg
     ASSERT_TRUE(tapUntil("shop", 5));
     pick("Center/NextLineButton");
     pick("CharacterCustomization/Next");
-    pick("CharacterCustomization/Validate");
+    chooseOption("TextPanel/GemsValidate");
     replied();
     EXPECT_EQ(game().currentPlayer.gems, gemsAtStart - 8) << "the paid face, charged once its choice was kept";
     // A paid choice may earn a chance reward: its bursts play before the story goes on.
@@ -66,7 +66,7 @@ TEST_F(ChapterChoicesTest, APaidFaceAGiftAndANameReachTheBackendAndTheBalancesAg
 
     ASSERT_TRUE(tapUntil("good_bread", 4));
     pick("Center/NextLineButton");
-    pick("CharacterCustomization/Validate");
+    chooseOption();
     replied();
     ASSERT_TRUE(tapUntil("close", 0));
     ASSERT_EQ(driver.tap(at("Center/NextLineButton")), TapResult::Tapped);

@@ -40,9 +40,11 @@ struct StoryFixture : GameFixture {
                                                       game().currentPlayer.storyOnBoardingLink, kChapter)));
     }
 
+    // A new player's first run: the login routes straight into the onboarding chapter.
     void openChapter() {
-        fetchChapter();
-        ASSERT_TRUE(runToEnd(game().decompressChapter(std::string(kChapter) + ".zip", kChapter, true)));
+        backend->server().setNewPlayersStory("");
+        runtime.scene().build();
+        driver.frames(1);
         ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
         settle();
     }
@@ -93,6 +95,12 @@ struct StoryFixture : GameFixture {
     void pick(const char* picker, const char* button) {
         ASSERT_EQ(driver.tap(at(std::string(picker) + "/" + button)), TapResult::Tapped) << picker << "/" << button;
         settle();
+    }
+
+    // Validates the option the picker shows and confirms it with a tap, as a line with several options asks.
+    void chooseOption(const char* validate = "TextPanel/Validate") {
+        pick("CharacterCustomization", validate);
+        pick("CharacterCustomization", "TapButton");
     }
 
     void typeName(std::string_view text) {

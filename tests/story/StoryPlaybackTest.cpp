@@ -41,13 +41,13 @@ TEST_F(StoryPlaybackTest, TheOnboardingChapterPlaysFromItsFolderToItsExit) {
     // The player character picker opens by itself; its arrows stop at the ends.
     tapStory();
     EXPECT_TRUE(driver.visible(at("CharacterCustomization")));
-    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Nora");
+    EXPECT_EQ(driver.text(at("CharacterCustomization/TextPanel/Title")), "Nora");
     EXPECT_FALSE(driver.visible(at("CharacterCustomization/Previous")));
     pick("CharacterCustomization", "Next");
-    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Theo");
+    EXPECT_EQ(driver.text(at("CharacterCustomization/TextPanel/Title")), "Theo");
     EXPECT_FALSE(driver.visible(at("CharacterCustomization/Next")));
     pick("CharacterCustomization", "Previous");
-    pick("CharacterCustomization", "Validate");
+    chooseOption();
     EXPECT_EQ(player.playerCharacterId, "player_f");
     EXPECT_EQ(player.playerCharacterChoices().at("PLAYER_CHARACTER"), "player_f_01");
     EXPECT_EQ(player.currentNodeName, "looks");
@@ -56,14 +56,14 @@ TEST_F(StoryPlaybackTest, TheOnboardingChapterPlaysFromItsFolderToItsExit) {
     // Face and outfit: each picker opens from a tap.
     EXPECT_FALSE(driver.visible(at("CharacterCustomization")));
     tapStory();
-    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Bright eyes");
-    pick("CharacterCustomization", "Validate");
+    EXPECT_EQ(driver.text(at("CharacterCustomization/TextPanel/Title")), "Bright eyes");
+    chooseOption();
     replied();
     EXPECT_EQ(player.currentLineIndex, 1);
     EXPECT_NE(dialogue().find("<i>messy</i>"), std::string::npos) << dialogue();
     tapStory();
-    EXPECT_EQ(driver.text(at("CharacterCustomization/Title")), "Denim jacket");
-    pick("CharacterCustomization", "Validate");
+    EXPECT_EQ(driver.text(at("CharacterCustomization/TextPanel/Title")), "Denim jacket");
+    chooseOption();
     replied();
     EXPECT_EQ(player.pcOutfitPrefix, "PC_OUTFIT-");
 
@@ -88,7 +88,11 @@ TEST_F(StoryPlaybackTest, TheOnboardingChapterPlaysFromItsFolderToItsExit) {
     EXPECT_NE(narration().find("<b>the people you meet remember it</b>"), std::string::npos) << narration();
     tapStory();
     tapStory();
+    // The onboarding's last question tells the backend which stories to begin with.
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible(at("Center/Choices/Choice1")); }));
+    ASSERT_EQ(driver.tap(at("Center/Choices/Choice1")), TapResult::Tapped);
     EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "the exit leads back to the library";
+    EXPECT_EQ(server().callCount("completeFirstPlayerData"), 1);
 }
 
 TEST_F(StoryPlaybackTest, AChapterResumesAtItsStoredLineWithItsScore) {
@@ -103,7 +107,7 @@ TEST_F(StoryPlaybackTest, AChapterResumesAtItsStoredLineWithItsScore) {
     EXPECT_EQ(game().currentStoryChapterInfoProgress.choiceGemsNumber, 1);
     EXPECT_EQ(game().currentStoryChapterInfoProgress.choiceSkill, 1);
     EXPECT_EQ(driver.text(at("Score")), "5");
-    EXPECT_FLOAT_EQ(player.progressBar->fillAmount, 1.0f) << "the node that ends the chapter fills the bar";
+    EXPECT_FLOAT_EQ(player.progressBar->fillAmount, 2.0f / 5.0f) << "two node changes of five";
     EXPECT_EQ(player.bgImage->spriteName, "onboarding_doors") << "the nearest earlier background of the node";
     EXPECT_FALSE(driver.visible(at("Center/TextHolder/BackButton"))) << "never before the line the node was entered at";
 }

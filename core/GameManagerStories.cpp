@@ -1,0 +1,166 @@
+// The game manager's story lists.
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/player/PlayerRecordJson.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/TextFormat.h"
+#include "online/CloudScriptReply.h"
+#include "online/PlayFabManager.h"
+#include "platform/data/Files.h"
+#include "platform/data/JsonBinder.h"
+#include "platform/shell/Runtime.h"
+
+namespace kav {
+namespace {
+
+constexpr const char* kOnboardingStory = "STORY_X_0";
+
+// The onboarding chapter's archive is named after the link: its last part, cut before its first ".".
+std::string onboardingFileName(const std::string& link) {
+    const std::size_t slash = link.rfind('/');
+    const std::string last = slash == std::string::npos ? link : link.substr(slash + 1);
+    return last.substr(0, last.find('.'));
+}
+
+// The kind of a story id, "STORY_<kind>_<number>", lower case.
+std::string storyKind(const std::string& id) {
+    const std::size_t first = id.find('_');
+    if (first == std::string::npos) return {};
+    const std::size_t second = id.find('_', first + 1);
+    return Utility::toLowerAscii(
+        id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+}
+
+}  // namespace
+
+void GameManager::classifyAllStories() {
+    continuePlayingStories.clear();
+    newStories.clear();
+    waitForContentStories.clear();
+    completedPlayingStories.clear();
+    if (!currentPlayer.storiesState) return;
+    for (const auto& [id, story] : *currentPlayer.storiesState) {
+        const bool chapterLeft = story.chapterId - 1 < story.chapterCount;
+        if (!chapterLeft) {
+            (story.storyCompleted ? completedPlayingStories : waitForContentStories).push_back(story);
+        } else if (story.chapterId == 1 && !story.chapterUnlocked) {
+            newStories.push_back(story);
+        } else {
+            // Newest read first; a story read at the same time as others goes behind them.
+            const auto at = std::ranges::find_if(continuePlayingStories, [&](const StoryState& placed) {
+                return placed.lastTimeRead < story.lastTimeRead;
+            });
+            continuePlayingStories.insert(at, story);
+        }
+    }
+}
+
+Routine GameManager::downloadCoversFromStory(std::function<void()> action) {
+    classifyAllStories();
+    co_await downloadAllAvailableCoverStories();
+    co_await downloadAllAvailableCoverFeaturedStories();
+    runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
+    if (action) action();
+}
+
+void GameManager::downloadLibrary() { startRoutine(downloadLibraryAsync(), "library refresh"); }
+
+Routine GameManager::downloadLibraryAsync() {
+    classifyAllStories();
+    co_await downloadAllAvailableCoverFeaturedStories();
+    co_await downloadAllAvailableCoverStories();
+    runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
+}
+
+void GameManager::proceedTofirstScenario() { startRoutine(proceedTofirstScenarioAsync(), "first scenario"); }
+
+Routine GameManager::proceedTofirstScenarioAsync() {
+    classifyAllStories();
+    co_await downloadAllAvailableCoverFeaturedStories();
+    co_await startChapter(true, false);
+    co_await downloadAllAvailableCoverStories();
+    runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
+    footerClick(0);
+}
+
+void GameManager::enforceFirstStoryViaDeeplink(const std::string& storyId) {
+    const int genderCode = storyId.find('M') != std::string::npos ? 0 : 1;
+    Json parameters = Json::object();
+    parameters["age"] = 0;
+    parameters["sexChosen"] = genderCode;
+    parameters["skip"] = false;
+    parameters["inGame"] = false;
+    parameters["story"] = storyId;
+    PlayFabManager::Instance->callCloudScript(
+        "completeFirstPlayerData",
+        [this, genderCode](const CloudScriptResult& result) {
+            displayLoadingScreen(false, true);
+            const std::optional<Json> reply = resultMap(result);
+            if (!reply) {
+                if (result.error) showScriptError(*this, result);
+                return;
+            }
+            if (!hasStatus(*reply, "successful")) return;
+            JsonBinder binder(*reply, "completeFirstPlayerData");
+            if (auto states = readRecordMapMember<StoryState>(binder, "storiesState")) {
+                runtime_.analytics().logEvent("onboarding_questionary",
+                                              Json{{"gender", genderCode == 1 ? "female" : "male"}, {"status", true}});
+                currentPlayer.storiesState = std::move(*states);
+                if (const Json* id = findMember(*reply, "currentStoryId"))
+                    currentPlayer.currentStoryId = jsonTextForm(*id);
+                currentPlayer.playerSex = genderCode == 1 ? "female" : "male";
+                if (auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover"))
+                    currentPlayer.storiesFeaturedCover = std::move(*covers);
+                if (const Json* link = findMember(*reply, "storyOnBoardingLink"); link && link->is_string())
+                    currentPlayer.storyOnBoardingLink = link->get<std::string>();
+                proceedTofirstScenario();
+            }
+        },
+        parameters);
+}
+
+Routine GameManager::startChapter(bool first, bool showLoading) {
+    std::string folder;
+    std::string fileName;
+    std::string link;
+    const StoryState* state = nullptr;
+    if (first) {
+        currentPlayer.currentStoryId = kOnboardingStory;
+        runtime_.preferences().setString("FIRST_STORY_ID", kOnboardingStory);
+        fileName = onboardingFileName(currentPlayer.storyOnBoardingLink);
+        folder = std::string(kOnboardingStory) + "_1";
+        link = currentPlayer.storyOnBoardingLink;
+    } else {
+        const std::string id = currentPlayer.currentStoryId.value_or("");
+        if (!currentPlayer.storiesState || !currentPlayer.storiesState->contains(id)) co_return;
+        state = &currentPlayer.storiesState->at(id);
+        folder = id + "_" + std::to_string(state->chapterId);
+        fileName = state->chapterData.fileName;
+        link = state->chapterData.downloadLink;
+    }
+    const bool unpacked = folderExists(ppath / folder / (first ? fileName : currentChapterName));
+    currentChapterName = fileName;
+    if (showLoading) displayLoadingScreen(true, false);
+    if (unpacked) {
+        hideSplash();
+        showPrefab(PrefabType::STORIES);
+        co_return;
+    }
+    Json parameters = Json::object();
+    parameters["episode"] = first ? Json("1") : Json(state->chapterId);
+    parameters["story"] = Utility::toLowerAscii(first ? currentPlayer.currentStoryId.value_or("") : state->storyId);
+    std::string type = first ? std::string("x") : storyKind(state->storyId);
+    if (!first && state->storyIdToContinue.find('_') != std::string::npos) type = storyKind(state->storyIdToContinue);
+    parameters["type"] = type;
+    parameters["level"] = currentPlayer.level;
+    parameters["is_first"] = first;
+    co_await DownloadStoryFile(fileName + ".zip", link, folder);
+    // The events say what happened: a failed download leaves no archive, a failed unpacking no folder.
+    if (!first && fileExists(ppath / folder / (fileName + ".zip")))
+        runtime_.analytics().logEvent("episode_downloaded", parameters);
+    co_await decompressChapter(fileName + ".zip", folder, true);
+    if (folderExists(ppath / folder / fileName)) runtime_.analytics().logEvent("episode_unzipped", parameters);
+}
+
+}  // namespace kav

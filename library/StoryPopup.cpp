@@ -1,0 +1,235 @@
+// The library's story popup and the chapter start behind its Play button.
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "core/utility/TextFormat.h"
+#include "library/NewLibraryManager.h"
+#include "online/CloudScriptReply.h"
+#include "online/PlayFabManager.h"
+#include "platform/data/Files.h"
+#include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+#include "progression/MissingResourcesManager.h"
+
+namespace kav {
+namespace {
+
+constexpr Color kCard = Color::rgb(0x1E1A2E);
+constexpr Color kInk = Color::rgb(0xF4F1EA);
+constexpr Color kPlay = Color::rgb(0x3FB56B);
+constexpr double kOpenDelay = 0.5;
+
+Text& addText(Node& parent, std::string name, RectLayout rect, float size) {
+    Node& node = parent.addChild(std::move(name));
+    node.rect = rect;
+    return node.add<Text>("", size, kInk);
+}
+
+// A chapter costs a ticket until the backend unlocked it; a story's first chapter is free unless the story says.
+bool mustBePaid(const StoryState& story) {
+    return !story.chapterUnlocked && (story.chapterId != 1 || story.allChaptersPayant);
+}
+
+bool finished(const StoryState& story) { return story.chapterId > story.chapterCount; }
+
+// The kind of a story id, "STORY_<kind>_<number>", lower case.
+std::string storyKind(const std::string& id) {
+    const std::size_t first = id.find('_');
+    if (first == std::string::npos) return {};
+    const std::size_t second = id.find('_', first + 1);
+    return Utility::toLowerAscii(
+        id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+}
+
+const StoryState* stateOf(const std::string& storyId) {
+    const auto& states = GameManager::Instance->currentPlayer.storiesState;
+    if (!states) return nullptr;
+    const auto found = states->find(storyId);
+    return found == states->end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+Node& buildStoryPopup(Node& panel) {
+    Node& popup = panel.addChild("StoryPopup");
+    popup.rect = RectLayout::fill();
+    popup.sortingOrder = 50;
+    popup.add<Image>(Color::rgb(0x000000, 160));
+    Node& card = popup.addChild("Card");
+    card.rect = RectLayout::spanX(0.06f, 0.94f, 0.5f, 1300);
+    card.add<Image>(kCard);
+    Node& cover = card.addChild("Cover");
+    cover.rect = RectLayout::at({0.5f, 0}, {520, 640}, {0, 60}, {0.5f, 0});
+    cover.add<Image>(Color::rgb(0x2C3E66)).preserveAspect = true;
+    addText(cover, "Placeholder", RectLayout::fill(), 120).text = "\u2605";
+    Node& gender = card.addChild("Gender");
+    gender.rect = RectLayout::at({1, 0}, {90, 90}, {-60, 60}, {1, 0});
+    gender.add<Image>(Color::rgb(0xE2A93B));
+    Text& episode = addText(card, "Episode", RectLayout::spanX(0.08f, 0.92f, 0, 80, 730), 56);
+    episode.bold = true;
+    Node& track = card.addChild("Bar");
+    track.rect = RectLayout::spanX(0.08f, 0.92f, 0, 28, 830);
+    track.add<Image>(Color::rgb(0x2C3E66));
+    Node& fill = track.addChild("Fill");
+    fill.rect = RectLayout::fill();
+    fill.add<Image>(Color::rgb(0xE2A93B)).fillAmount = 0;
+    addText(card, "Description", RectLayout::spanX(0.08f, 0.92f, 0, 200, 880), 42);
+    Node& play = card.addChild("Play");
+    play.rect = RectLayout::spanX(0.2f, 0.8f, 1, 150, -60);
+    play.rect.pivot = {0.5f, 1};
+    play.add<Image>(kPlay);
+    Text& label = addText(play, "Label", RectLayout::fill(), 60);
+    label.text = "Play";
+    label.bold = true;
+    Node& ticket = play.addChild("Ticket");
+    ticket.rect = RectLayout::at({1, 0.5f}, {90, 90}, {-30, 0}, {1, 0.5f});
+    ticket.add<Image>(Color::rgb(0xE5484D));
+    addText(ticket, "Glyph", RectLayout::fill(), 52).text = "T";
+    play.add<Button>([] {
+        if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->startChapter();
+    });
+    Node& close = card.addChild("Close");
+    close.rect = RectLayout::at({1, 0}, {100, 100}, {-10, -110}, {1, 0});
+    close.add<Image>(Color::rgb(0x1E1A2E));
+    addText(close, "Cross", RectLayout::fill(), 56).text = "\u2715";
+    close.add<Button>([] {
+        if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->closePopup();
+    });
+    popup.setActive(false);
+    return popup;
+}
+
+void NewLibraryManager::openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp) {
+    const StoryState* story = stateOf(storyId);
+    if (story == nullptr || finished(*story)) return;
+    fillPopup(*story);
+    genderIconImage->color = storyId.starts_with("STORY_M") ? Color::rgb(0x7AC8FF) : Color::rgb(0xE2A93B);
+    if (afterLevelUp) GameManager::Instance->addOrUpdateFlag("nextChapterPopOpen", 1);
+    storyPopup->setActive(true);
+}
+
+void NewLibraryManager::openStoryInfo(const std::string& storyId) {
+    const StoryState* story = stateOf(storyId);
+    if (story == nullptr) return;
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
+    fillPopup(*story);
+    const std::string& shownId = story->storyIdToContinue.empty() ? story->storyId : story->storyIdToContinue;
+    genderIconImage->color = shownId.starts_with("STORY_M") ? Color::rgb(0x7AC8FF) : Color::rgb(0xE2A93B);
+    genderIconImage->node().setActive(shownId.starts_with("STORY_A"));
+    storyPopup->setActive(true);
+}
+
+void NewLibraryManager::fillPopup(const StoryState& story) {
+    GameManager& game = *GameManager::Instance;
+    description->text = story.chapterData.description;
+    progressText->text = "EPISODE " + std::to_string(finished(story) ? story.chapterCount : story.chapterId);
+    bar->fillAmount = story.chapterCount > 0
+                          ? static_cast<float>(story.chapterId - 1) / static_cast<float>(story.chapterCount)
+                          : 0.0f;
+    popupStoryId = story.storyId;
+    startButtonText->text = "Play";
+    ticketIcon->setActive(mustBePaid(story));
+    const auto cover = game.storyAvailableCovers.find(story.storyId);
+    const bool placeholder = cover == game.storyAvailableCovers.end();
+    chapterImage->sprite = placeholder ? nullptr : std::make_shared<const Sprite>(cover->second.sprite);
+    coverPHIcon->setActive(placeholder);
+}
+
+void NewLibraryManager::closePopup() {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::DELETE);
+    storyPopup->setActive(false);
+}
+
+void NewLibraryManager::startChapter() {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
+    startRoutine(startChapterAsync(), "chapter start");
+}
+
+Json NewLibraryManager::chapterEventParameters(const StoryState& story) const {
+    const PlayerBean& player = GameManager::Instance->currentPlayer;
+    std::string type = storyKind(story.storyId);
+    if (story.storyIdToContinue.find('_') != std::string::npos) type = storyKind(story.storyIdToContinue);
+    Json parameters = Json::object();
+    parameters["episode"] = story.chapterId;
+    parameters["story"] = Utility::toLowerAscii(story.storyId);
+    parameters["type"] = type;
+    parameters["level"] = player.level;
+    parameters["is_first"] = GameManager::Instance->runtime().preferences().has("TutorialOngoing");
+    return parameters;
+}
+
+Routine NewLibraryManager::startChapterAsync() {
+    GameManager& game = *GameManager::Instance;
+    const StoryState* found = stateOf(popupStoryId);
+    if (found == nullptr) co_return;
+    const StoryState story = *found;
+    const bool paid = mustBePaid(story);
+    if (paid)
+        co_await game.showMissingResources(std::int32_t{0}, 1, false, true);
+    else
+        game.missingResourcesManager->success = true;
+    if (!story.chapterUnlocked && !game.missingResourcesManager->success) co_return;
+
+    Analytics& analytics = game.runtime().analytics();
+    Json started = chapterEventParameters(story);
+    started["tickets_balance"] = game.currentPlayer.tickets;
+    started["cash_balance"] = game.currentPlayer.cash;
+    started["diamonds_balance"] = game.currentPlayer.gems;
+    started["tickets_used"] = paid;
+    analytics.logEvent(story.chapterUnlocked ? "episode_continue" : "episode_start", started);
+    if (!story.chapterUnlocked && paid) {
+        const bool ticket = game.currentPlayer.tickets >= 1;
+        analytics.currencyAccrual(ticket ? "tickets" : "diamonds", ticket ? 1 : 4,
+                                  Utility::toLowerAscii(story.storyId) + "_" + std::to_string(story.chapterId),
+                                  CurrencyFlow::Spent);
+    }
+    verifyUnlockingChapter();
+
+    const std::string fileName = story.chapterData.fileName;
+    const std::string folder = story.storyId + "_" + std::to_string(story.chapterId);
+    game.currentChapterName = fileName;
+    if (folderExists(game.ppath / folder / fileName)) {
+        game.displayLoadingScreen(true, false);
+        co_await Wait::seconds(kOpenDelay);
+        game.showPrefab(PrefabType::STORIES);
+        co_return;
+    }
+    game.displayLoadingScreen(true, true);
+    co_await game.DownloadStoryFile(fileName + ".zip", story.chapterData.downloadLink, folder);
+    // The events say what happened: a download that failed left no archive, an unpacking that failed no folder.
+    if (fileExists(game.ppath / folder / (fileName + ".zip")))
+        analytics.logEvent("episode_downloaded", chapterEventParameters(story));
+    co_await game.decompressChapter(fileName + ".zip", folder, true);
+    if (folderExists(game.ppath / folder / fileName))
+        analytics.logEvent("episode_unzipped", chapterEventParameters(story));
+}
+
+void NewLibraryManager::verifyUnlockingChapter() {
+    GameManager& game = *GameManager::Instance;
+    game.currentPlayer.currentStoryId = popupStoryId;
+    PlayFabManager::Instance->callCloudScript(
+        "unlockChapter",
+        [&game](const CloudScriptResult& result) {
+            const std::optional<Json> reply = resultMap(result);
+            if (!reply) {
+                if (result.error) showScriptError(game, result);
+                return;
+            }
+            auto& states = game.currentPlayer.storiesState;
+            const std::string id = game.currentPlayer.currentStoryId.value_or("");
+            StoryState* story = states && states->contains(id) ? &states->at(id) : nullptr;
+            if (story == nullptr) return;
+            if (hasStatus(*reply)) {
+                story->chapterUnlocked = true;
+                game.updateSubstractedResourceInfo("TK", *reply);
+            }
+            if (const Json* read = findMember(*reply, "lastTimeRead"); read != nullptr && read->is_number_integer())
+                story->lastTimeRead = read->get<std::int64_t>();
+        },
+        Json{{"Amount", 1}, {"VirtualCurrency", "TK"}, {"currentStoryId", popupStoryId}});
+}
+
+}  // namespace kav

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "core/GameFixture.h"
+
+namespace kav::test {
+namespace {
+
+struct StoryListsTest : GameFixture, ::testing::Test {};
+
+StoryState story(std::string id, int chapter, int count, bool unlocked, std::int64_t read, bool completed = false) {
+    StoryState s;
+    s.storyId = std::move(id);
+    s.chapterId = chapter;
+    s.chapterCount = count;
+    s.chapterUnlocked = unlocked;
+    s.lastTimeRead = read;
+    s.storyCompleted = completed;
+    return s;
+}
+
+std::vector<std::string> ids(const std::vector<StoryState>& list) {
+    std::vector<std::string> out;
+    for (const StoryState& s : list) out.push_back(s.storyId);
+    return out;
+}
+
+TEST_F(StoryListsTest, StoriesFallIntoTheirListsAndContinueNewestFirst) {
+    startGame();
+    game().currentPlayer.storiesState =
+        std::map<std::string, StoryState>{{"A", story("A", 2, 5, false, 10)},       {"B", story("B", 1, 5, false, 0)},
+                                          {"C", story("C", 3, 5, true, 30)},        {"D", story("D", 1, 5, true, 10)},
+                                          {"E", story("E", 6, 5, false, 50, true)}, {"F", story("F", 6, 5, false, 60)},
+                                          {"G", story("G", 2, 5, true, 10)}};
+    game().classifyAllStories();
+    EXPECT_EQ(ids(game().continuePlayingStories), (std::vector<std::string>{"C", "A", "D", "G"}))
+        << "equal times keep the order they were met in";
+    EXPECT_EQ(ids(game().newStories), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(ids(game().completedPlayingStories), (std::vector<std::string>{"E"}));
+    EXPECT_EQ(ids(game().waitForContentStories), (std::vector<std::string>{"F"}));
+}
+
+}  // namespace
+}  // namespace kav::test

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "library/NewLibraryManager.h"
+#include "platform/data/Files.h"
+#include "platform/ui/Node.h"
+#include "story/StoryFixture.h"
+
+namespace kav::test {
+namespace {
+
+constexpr const char* kLibrary = "Game/MainPanel/LibraryPanel";
+
+struct ChapterStartTest : StoryFixture, ::testing::Test {
+    static std::string library(std::string_view part) { return std::string(kLibrary) + "/" + std::string(part); }
+    bool storyPlays() const { return story() != nullptr && story()->buildDone; }
+    void openPopup(const std::string& storyId) {
+        ASSERT_EQ(driver.tap(library("Stories/" + storyId)), TapResult::Tapped);
+        driver.frames(2);
+        ASSERT_TRUE(driver.visible(library("StoryPopup")));
+    }
+};
+
+// The main road from the library: a story's popup, Play, the chapter downloads, unpacks and plays; its second
+// chapter costs a ticket, which the backend takes when it unlocks it.
+TEST_F(ChapterStartTest, PlayDownloadsAFreeFirstChapterAndALaterOneCostsATicket) {
+    startGame();
+    runtime.preferences().deleteKey("TutorialOngoing");
+    openPopup("STORY_B_LIGHTHOUSE");
+    EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 1");
+    EXPECT_FALSE(driver.visible(library("StoryPopup/Card/Play/Ticket"))) << "a first chapter is free";
+    ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return storyPlays(); }));
+    EXPECT_EQ(game().currentPlayer.currentStoryId, "STORY_B_LIGHTHOUSE");
+    EXPECT_EQ(game().currentChapterName, "STORY_B_LIGHTHOUSE_1");
+    ASSERT_TRUE(driver.framesUntil(
+        [this] { return game().currentPlayer.storiesState->at("STORY_B_LIGHTHOUSE").chapterUnlocked; }));
+    EXPECT_EQ(server().callCount("unlockChapter"), 1);
+
+    // The chapter's end (as its exit line would) brings the library back with the next chapter's popup, which costs
+    // a ticket now.
+    const int tickets = game().currentPlayer.tickets;
+    story()->finishStory();
+    ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
+    ASSERT_TRUE(driver.visible(library("StoryPopup"))) << "the next chapter is offered";
+    EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 2");
+    EXPECT_TRUE(driver.visible(library("StoryPopup/Card/Play/Ticket")));
+    ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return storyPlays(); }));
+    EXPECT_TRUE(folderExists(game().ppath / "STORY_B_LIGHTHOUSE_2" / "STORY_B_LIGHTHOUSE_2"));
+    ASSERT_TRUE(driver.framesUntil([&] { return game().currentPlayer.tickets == tickets - 1; }))
+        << "the ticket goes when the backend has unlocked the chapter";
+}
+
+}  // namespace
+}  // namespace kav::test
