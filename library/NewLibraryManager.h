@@ -50,8 +50,6 @@ private:
     void takeChapterReward();
     void listStories();
     void fillPopup(const StoryState& story);
-    void verifyUnlockingChapter();
-    Json chapterEventParameters(const StoryState& story) const;
 };
 
 // The story popup of the library panel, hidden until a story is opened.

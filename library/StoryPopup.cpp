@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/TextFormat.h"
+#include "library/ChapterStart.h"
 #include "library/NewLibraryManager.h"
 #include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
@@ -20,35 +21,11 @@ namespace {
 constexpr Color kCard = Color::rgb(0x1E1A2E);
 constexpr Color kInk = Color::rgb(0xF4F1EA);
 constexpr Color kPlay = Color::rgb(0x3FB56B);
-constexpr double kOpenDelay = 0.5;
 
 Text& addText(Node& parent, std::string name, RectLayout rect, float size) {
     Node& node = parent.addChild(std::move(name));
     node.rect = rect;
     return node.add<Text>("", size, kInk);
-}
-
-// A chapter costs a ticket until the backend unlocked it; a story's first chapter is free unless the story says.
-bool mustBePaid(const StoryState& story) {
-    return !story.chapterUnlocked && (story.chapterId != 1 || story.allChaptersPayant);
-}
-
-bool finished(const StoryState& story) { return story.chapterId > story.chapterCount; }
-
-// The kind of a story id, "STORY_<kind>_<number>", lower case.
-std::string storyKind(const std::string& id) {
-    const std::size_t first = id.find('_');
-    if (first == std::string::npos) return {};
-    const std::size_t second = id.find('_', first + 1);
-    return Utility::toLowerAscii(
-        id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
-}
-
-const StoryState* stateOf(const std::string& storyId) {
-    const auto& states = GameManager::Instance->currentPlayer.storiesState;
-    if (!states) return nullptr;
-    const auto found = states->find(storyId);
-    return found == states->end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -148,88 +125,6 @@ void NewLibraryManager::startChapter() {
     startRoutine(startChapterAsync(), "chapter start");
 }
 
-Json NewLibraryManager::chapterEventParameters(const StoryState& story) const {
-    const PlayerBean& player = GameManager::Instance->currentPlayer;
-    std::string type = storyKind(story.storyId);
-    if (story.storyIdToContinue.find('_') != std::string::npos) type = storyKind(story.storyIdToContinue);
-    Json parameters = Json::object();
-    parameters["episode"] = story.chapterId;
-    parameters["story"] = Utility::toLowerAscii(story.storyId);
-    parameters["type"] = type;
-    parameters["level"] = player.level;
-    parameters["is_first"] = GameManager::Instance->runtime().preferences().has("TutorialOngoing");
-    return parameters;
-}
-
-Routine NewLibraryManager::startChapterAsync() {
-    GameManager& game = *GameManager::Instance;
-    const StoryState* found = stateOf(popupStoryId);
-    if (found == nullptr) co_return;
-    const StoryState story = *found;
-    const bool paid = mustBePaid(story);
-    if (paid)
-        co_await game.showMissingResources(std::int32_t{0}, 1, false, true);
-    else
-        game.missingResourcesManager->success = true;
-    if (!story.chapterUnlocked && !game.missingResourcesManager->success) co_return;
-
-    Analytics& analytics = game.runtime().analytics();
-    Json started = chapterEventParameters(story);
-    started["tickets_balance"] = game.currentPlayer.tickets;
-    started["cash_balance"] = game.currentPlayer.cash;
-    started["diamonds_balance"] = game.currentPlayer.gems;
-    started["tickets_used"] = paid;
-    analytics.logEvent(story.chapterUnlocked ? "episode_continue" : "episode_start", started);
-    if (!story.chapterUnlocked && paid) {
-        const bool ticket = game.currentPlayer.tickets >= 1;
-        analytics.currencyAccrual(ticket ? "tickets" : "diamonds", ticket ? 1 : 4,
-                                  Utility::toLowerAscii(story.storyId) + "_" + std::to_string(story.chapterId),
-                                  CurrencyFlow::Spent);
-    }
-    verifyUnlockingChapter();
-
-    const std::string fileName = story.chapterData.fileName;
-    const std::string folder = story.storyId + "_" + std::to_string(story.chapterId);
-    game.currentChapterName = fileName;
-    if (folderExists(game.ppath / folder / fileName)) {
-        game.displayLoadingScreen(true, false);
-        co_await Wait::seconds(kOpenDelay);
-        game.showPrefab(PrefabType::STORIES);
-        co_return;
-    }
-    game.displayLoadingScreen(true, true);
-    co_await game.DownloadStoryFile(fileName + ".zip", story.chapterData.downloadLink, folder);
-    // The events say what happened: a download that failed left no archive, an unpacking that failed no folder.
-    if (fileExists(game.ppath / folder / (fileName + ".zip")))
-        analytics.logEvent("episode_downloaded", chapterEventParameters(story));
-    co_await game.decompressChapter(fileName + ".zip", folder, true);
-    if (folderExists(game.ppath / folder / fileName))
-        analytics.logEvent("episode_unzipped", chapterEventParameters(story));
-}
-
-void NewLibraryManager::verifyUnlockingChapter() {
-    GameManager& game = *GameManager::Instance;
-    game.currentPlayer.currentStoryId = popupStoryId;
-    PlayFabManager::Instance->callCloudScript(
-        "unlockChapter",
-        [&game](const CloudScriptResult& result) {
-            const std::optional<Json> reply = resultMap(result);
-            if (!reply) {
-                if (result.error) showScriptError(game, result);
-                return;
-            }
-            auto& states = game.currentPlayer.storiesState;
-            const std::string id = game.currentPlayer.currentStoryId.value_or("");
-            StoryState* story = states && states->contains(id) ? &states->at(id) : nullptr;
-            if (story == nullptr) return;
-            if (hasStatus(*reply)) {
-                story->chapterUnlocked = true;
-                game.updateSubstractedResourceInfo("TK", *reply);
-            }
-            if (const Json* read = findMember(*reply, "lastTimeRead"); read != nullptr && read->is_number_integer())
-                story->lastTimeRead = read->get<std::int64_t>();
-        },
-        Json{{"Amount", 1}, {"VirtualCurrency", "TK"}, {"currentStoryId", popupStoryId}});
-}
+Routine NewLibraryManager::startChapterAsync() { co_await startStoryChapter(popupStoryId, ChapterStartStyle::Library); }
 
 }  // namespace kav

@@ -370,9 +370,9 @@ void StoryCharacterCustomization::applySkin(SkeletonView& view, StoryLineType ty
     const std::string composed = skins.empty() ? std::string() : skins.front();
     if (isOutfitLine(type)) Log::debug("choiceId===>" + composed);
     const auto failed = [&](const std::string& why) {
-        report(std::string(kFailure) + "setupSkeletonSerialized, set skin bloc, type: " +
-                   std::string(storyLineTypeName(type)) + ", currentItemIndex: " + std::to_string(currentItemIndex_) +
-                   ", choiceId:" + composed + " ",
+        report(std::string(kFailure) +
+                   "setupSkeletonSerialized, set skin bloc, type: " + std::string(storyLineTypeName(type)) +
+                   ", currentItemIndex: " + std::to_string(currentItemIndex_) + ", choiceId:" + composed + " ",
                why);
     };
     if (auto worn = view.setSkins(skins); !worn) {
@@ -450,8 +450,8 @@ Node& addCharacterView(Node& parent, std::string nodeName) {
     effect.add<Image>(kGlow).raycastTarget = false;
     effect.setActive(false);
     auto& animator = view.add<Animator>();
-    for (const char* state : {"Character_Appear", "Character_Disappear", "Character_Appear_Left",
-                              "Character_Disappear_Right"})
+    for (const char* state :
+         {"Character_Appear", "Character_Disappear", "Character_Appear_Left", "Character_Disappear_Right"})
         animator.addState(state, kViewAnimationSeconds);
     animator.onEnd = [&view](const std::string& state) {
         if (state.starts_with("Character_Disappear")) view.setActive(false);
@@ -484,11 +484,11 @@ void buildOptionPicker(Node& panel, StoryCharacterCustomization& picker) {
     picker.gemsPriceText->bold = true;
     paid.node().setActive(false);
 
-    picker.previousButton = &addButton(panel, "Previous", RectLayout::at({0, 0.5f}, {140, 140}, {40, 0}, {0, 0.5f}),
-                                       kAction, "<");
+    picker.previousButton =
+        &addButton(panel, "Previous", RectLayout::at({0, 0.5f}, {140, 140}, {40, 0}, {0, 0.5f}), kAction, "<");
     picker.previousButton->addListener([&picker] { picker.previous(); });
-    picker.nextButton = &addButton(panel, "Next", RectLayout::at({1, 0.5f}, {140, 140}, {-40, 0}, {1, 0.5f}),
-                                   kAction, ">");
+    picker.nextButton =
+        &addButton(panel, "Next", RectLayout::at({1, 0.5f}, {140, 140}, {-40, 0}, {1, 0.5f}), kAction, ">");
     picker.nextButton->addListener([&picker] { picker.next(); });
 
     picker.tapButton = &addTapArea(panel, "TapButton", [&picker] { picker.toggleUI(); });

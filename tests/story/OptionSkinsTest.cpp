@@ -20,8 +20,8 @@ TEST(OptionSkins, EachLineTypeDressesItsOption) {
         {StoryLineType::FACE, "face_bright", 2, {"face_bright", "Outfits/Outfit_Default"}},
         {StoryLineType::OUTFIT, "outfit2", 3, {"PC_OUTFIT-outfit2-AV2"}},
         {StoryLineType::OUTFITTHOUGHT, "outfit2", 3, {"PC_OUTFIT-outfit2-AV2"}},
-        {StoryLineType::OUTFIT, "coat", 1, {"PC_FACEOUTFIT-coat-AV0"}},  // the other prefix when the first is missing
-        {StoryLineType::OUTFIT, "coat", 0, {"PC_OUTFIT-coat-AV-1"}},     // no pre-made character chosen
+        {StoryLineType::OUTFIT, "coat", 1, {"PC_FACEOUTFIT-coat-AV0"}},    // the other prefix when the first is missing
+        {StoryLineType::OUTFIT, "coat", 0, {"PC_OUTFIT-coat-AV-1"}},       // no pre-made character chosen
         {StoryLineType::OUTFIT, "scarf", 2, {"PC_FACEOUTFIT-scarf-AV1"}},  // neither: the error names the last tried
         {StoryLineType::PLAYER_CHARACTER, "player_f_02", 0, {"player_f_02"}},
         {StoryLineType::PLAYER_CHARACTERTHOUGHT, "player_m_01", 1, {"player_m_01"}},

@@ -11,9 +11,8 @@ TEST(PlayerCharacterCommit, TheCharacterNumberEndsTheOptionId) {
         std::optional<int> number;
     };
     const Case cases[] = {
-        {"player_f_02", 2}, {"player_m_12", 12}, {"hero7", 7},  // two characters that are no number, then one
-        {"7", 7},           {"player_f", std::nullopt},         {"", std::nullopt},
-        {"a", std::nullopt},
+        {"player_f_02", 2}, {"player_m_12", 12},        {"hero7", 7},  // two characters that are no number, then one
+        {"7", 7},           {"player_f", std::nullopt}, {"", std::nullopt}, {"a", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(characterNumberOf(c.id), c.number) << c.id;
 }
@@ -43,8 +42,9 @@ TEST(PlayerCharacterCommit, ThePendingRecordCarriesThePickToTheNameLine) {
          "+ch_3_player_f_03+CHARACTERNAME+Wren+none",
          3},
         // No number: the earlier pick's number goes, the chapter still has a record to go on with.
-        {option("hero"), "", R"(PLAYERCHARACTER+{"FACE":"face_calm","PLAYER_CHARACTER":"hero"})"
-                             "+ch_3_hero+none+none+none",
+        {option("hero"), "",
+         R"(PLAYERCHARACTER+{"FACE":"face_calm","PLAYER_CHARACTER":"hero"})"
+         "+ch_3_hero+none+none+none",
          std::nullopt},
     };
     for (const Case& c : cases) {

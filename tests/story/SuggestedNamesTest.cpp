@@ -12,7 +12,8 @@ namespace kav {
 namespace {
 
 TEST(SuggestedNames, TheStoryKindAndTheStoredCharacterChooseTheList) {
-    const std::string female = "PLAYERCHARACTER+{\"PLAYER_CHARACTER\":\"player_f_01\"}+ch_1_player_f_01+none+none+female";
+    const std::string female =
+        "PLAYERCHARACTER+{\"PLAYER_CHARACTER\":\"player_f_01\"}+ch_1_player_f_01+none+none+female";
     const std::string male = "PLAYERCHARACTER+{\"PLAYER_CHARACTER\":\"player_m_02\"}+ch_1_player_m_02+none+none+male";
     const std::string named = "PLAYERCHARACTER+{}+ch_1_player_f_03+CHARACTERNAME+Wren+none";
     struct Case {
@@ -28,7 +29,7 @@ TEST(SuggestedNames, TheStoryKindAndTheStoredCharacterChooseTheList) {
         {"STORY_A_CITY", male, false},
         {"STORY_A_CITY", named, false},
         {"STORY_A_CITY", "none+none+none+none+none+female", false},  // no record, whatever its sixth field
-        {"STORY_C_BAKERY", female, false},  // only kind "A" looks at the record
+        {"STORY_C_BAKERY", female, false},                           // only kind "A" looks at the record
         {"", std::nullopt, false},
     };
     for (const Case& c : cases) {

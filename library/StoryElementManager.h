@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Behaviour.h"
+
+namespace kav {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// A card of one story that a layout places for a fixed story: its next episode, its progress and a Play button
+// that starts the episode as the library's does.
+class StoryElementManager : public Behaviour {
+public:
+    Node* ticketIcon = nullptr;
+    Image* progressImage = nullptr;
+    Text* progressText = nullptr;
+    Image* storyPosterImage = nullptr;
+    Text* playButtonText = nullptr;
+    Node* ComingSnBtnText = nullptr;
+    Button* playButton = nullptr;
+    Text* descriptionText = nullptr;
+    std::string storyId;
+    std::string ppath;
+
+    void start() override;
+    void setup();
+    void playStory();
+    void startChapter();
+    void verifyUnlockingChapter();
+};
+
+// A story card for `storyId` inside `parent`.
+StoryElementManager& buildStoryCard(Node& parent, std::string storyId);
+
+}  // namespace kav
