@@ -3,43 +3,20 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "core/utility/TextFormat.h"
+#include "library/StoryLists.h"
+#include "online/PlayFabManager.h"
 #include "platform/shell/Runtime.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
+#include "story/WholeNumbers.h"
 
 namespace kav {
 namespace {
 
-constexpr float kRowHeight = 170.0f;
-constexpr float kRowGap = 24.0f;
-constexpr float kListTop = 200.0f;
-
-std::string chapterLine(const StoryState& story) {
-    return "Chapter " + std::to_string(story.chapterId) + " of " + std::to_string(story.chapterCount);
-}
-
-void addStoryRow(Node& list, const StoryState& story, int index, bool opensPopup) {
-    Node& row = list.addChild(story.storyId);
-    row.rect =
-        RectLayout::spanX(0.04f, 0.96f, 0, kRowHeight, kListTop + static_cast<float>(index) * (kRowHeight + kRowGap));
-    row.add<Image>(Color::rgb(0x2C3E66));
-    if (opensPopup)
-        row.add<Button>([id = story.storyId] {
-            if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->openStoryInfo(id);
-        });
-    Node& title = row.addChild("Title");
-    title.rect = RectLayout::fill(40, 20, 40, 80);
-    auto& titleText = title.add<Text>(story.storyTitle, 52, Color::rgb(0xF4F1EA));
-    titleText.horizontal = TextAlign::Start;
-    titleText.bold = true;
-    Node& chapter = row.addChild("Chapter");
-    chapter.rect = RectLayout::fill(40, 95, 40, 20);
-    auto& chapterText = chapter.add<Text>(chapterLine(story), 40, Color::rgb(0xB8C4DA));
-    chapterText.horizontal = TextAlign::Start;
-}
+constexpr float kInvestArrowHeight = 207.0f;
 
 }  // namespace
 
@@ -65,10 +42,48 @@ void NewLibraryManager::awake() {
 }
 
 void NewLibraryManager::start() {
-    chestRewardButton->setActive(GameManager::Instance->isFlagOn("chestReady"));
+    GameManager& game = *GameManager::Instance;
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU);
+    chestRewardButton->setActive(game.isFlagOn("chestReady"));
     takeChapterReward();
-    listStories();
+    fillStoryLists(*this);
+    deeplink();
     IsLoaded = true;
+    if (game.isFlagOn("showInvestArrow")) {
+        game.deleteFlag("showInvestArrow");
+        game.enforceClickToContinue(*game.footer->child(1), false, kInvestArrowHeight);
+    }
+}
+
+void NewLibraryManager::deeplink() {
+    GameManager& game = *GameManager::Instance;
+    if (game.isFlagOn("loyalty")) return;
+    const PlayerBean& player = game.currentPlayer;
+    // Story ids from a notification only look stories up: an id the player does not have opens nothing.
+    if (game.isFlagOn("openCurrent")) {
+        game.deleteFlag("openCurrent");
+        openStoryInfoAfterLevlup(player.currentStoryId.value_or(""), false);
+    } else if (game.isFlagOn("openFeatured")) {
+        game.deleteFlag("openFeatured");
+        if (!player.storiesFeaturedCover.empty())
+            openStoryInfoAfterLevlup(player.storiesFeaturedCover.front().storyId, false);
+    } else if (const auto* story = game.flagValue<std::string>("openStory")) {
+        const std::string id = *story;
+        game.deleteFlag("openStory");
+        openStoryInfoAfterLevlup(id, false);
+    }
+}
+
+// The backend's statistics of a finished chapter: chapters completed, and the story as a number (its number times
+// ten, one more for a story of kind M, negative once the story is finished).
+void NewLibraryManager::sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished) {
+    if (PlayFabManager::Instance == nullptr) return;
+    const std::size_t first = storyId.find('_');
+    const std::size_t second = first == std::string::npos ? first : storyId.find('_', first + 1);
+    const int number = second == std::string::npos ? 0 : lenientInt(std::string_view(storyId).substr(second + 1));
+    int code = number * 10 + (storyId.find('M') != std::string::npos ? 1 : 0);
+    if (storyFinished) code = -code;
+    PlayFabManager::Instance->updateStoryStats(chaptersCompleted, code);
 }
 
 void NewLibraryManager::takeChapterReward() {
@@ -83,6 +98,10 @@ void NewLibraryManager::takeChapterReward() {
         (*player.storiesState)[storyId] = state->second;
     }
     Preferences& preferences = game.runtime().preferences();
+    const StoryState* now =
+        player.storiesState && player.storiesState->contains(storyId) ? &player.storiesState->at(storyId) : nullptr;
+    sendStoryStats(reward.chaptersCompleted, storyId, now != nullptr && now->chapterId > now->chapterCount);
+    logEpisodeFinish(reward, now);
     preferences.deleteKey("counter" + Utility::toLowerAscii(storyId));
     game.deleteFlag("tutorial_finished");
     if (preferences.has("TutorialOngoing")) {
@@ -104,15 +123,32 @@ void NewLibraryManager::takeChapterReward() {
     }
 }
 
-void NewLibraryManager::listStories() {
-    Node& list = *node().child("Stories");
+void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryState* story) {
     GameManager& game = *GameManager::Instance;
-    game.classifyAllStories();
-    int index = 0;
-    for (const auto* stories : {&game.continuePlayingStories, &game.newStories})
-        for (const StoryState& story : *stories) addStoryRow(list, story, index++, true);
-    for (const auto* stories : {&game.completedPlayingStories, &game.waitForContentStories})
-        for (const StoryState& story : *stories) addStoryRow(list, story, index++, false);
+    const PlayerBean& player = game.currentPlayer;
+    const std::string storyId = player.currentStoryId.value_or("");
+    const std::string& id = story != nullptr ? story->storyId : storyId;
+    const std::size_t first = id.find('_');
+    const std::size_t second = first == std::string::npos ? first : id.find('_', first + 1);
+    Json parameters = Json::object();
+    parameters["episode"] = (story != nullptr ? story->chapterId : 1) - 1;
+    parameters["story"] = Utility::toLowerAscii(reward.oldStoryId.empty() ? storyId : reward.oldStoryId);
+    parameters["type"] = first == std::string::npos
+                             ? std::string()
+                             : Utility::toLowerAscii(id.substr(
+                                   first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+    parameters["diamonds_balance"] = player.gems + reward.gems;
+    parameters["tickets_balance"] = player.tickets + reward.tickets;
+    parameters["cash_balance"] = player.cash + reward.cash;
+    if (player.getStoryRewardsByChest) {
+        parameters["cash_reward"] = reward.cash;
+        parameters["diamonds_reward"] = reward.gems;
+        parameters["tickets_reward"] = reward.tickets;
+    }
+    parameters["level"] = player.level;
+    parameters["story_tag"] = reward.oldStoryId.empty() ? std::string("none") : Utility::toLowerAscii(storyId);
+    parameters["is_first"] = game.runtime().preferences().has("TutorialOngoing");
+    game.runtime().analytics().logEvent("episode_finish", parameters);
 }
 
 Node& buildLibraryPanel(Node& parent) {
@@ -124,8 +160,7 @@ Node& buildLibraryPanel(Node& parent) {
     auto& headingText = heading.add<Text>("Library", 72, Color::rgb(0xF4F1EA));
     headingText.bold = true;
     headingText.horizontal = TextAlign::Start;
-    Node& stories = panel.addChild("Stories");
-    stories.rect = RectLayout::fill();
+    addStoryLists(panel);
     Node& chest = panel.addChild("ChestButton");
     chest.rect = RectLayout::at({1, 0}, {260, 120}, {-60, 50}, {1, 0});
     chest.add<Image>(Color::rgb(0xE2A93B));

@@ -11,6 +11,7 @@ namespace kav {
 class Image;
 class Node;
 class Text;
+struct StoryReward;
 struct StoryState;
 
 // The library: the home panel that lists the player's stories. This plain form lists each story with its
@@ -40,7 +41,13 @@ public:
     void openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp);
     // The popup of a tapped story of the lists.
     void openStoryInfo(const std::string& storyId);
+    // The popup of a tapped featured cover; nothing for a story without a chapter to play.
+    void openFeaturedStoryInfo(const std::string& storyId);
+    // A drag on a cover has ended.
+    void OnDragEnd();
     void closePopup();
+    // Acts on the first deep link the game manager left as a flag.
+    void deeplink();
     // Play: pays the chapter when it must be paid, unlocks it with the backend, fetches it when missing and opens it.
     void startChapter();
     Routine startChapterAsync();
@@ -48,7 +55,8 @@ public:
 private:
     // A chapter has just finished: its state, counters and reward go into the player record.
     void takeChapterReward();
-    void listStories();
+    void logEpisodeFinish(const StoryReward& reward, const StoryState* story);
+    void sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished);
     void fillPopup(const StoryState& story);
 };
 

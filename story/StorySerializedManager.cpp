@@ -18,6 +18,7 @@ namespace kav {
 namespace {
 
 constexpr float kSquareScreenScale = 0.9f;
+constexpr const char* kOnboardingStory = "STORY_X_0";
 
 // The onboarding chapter's folder is named after its archive: the link's last part, cut before its first ".".
 std::string onboardingName(const std::string& link) {
@@ -46,7 +47,9 @@ void StorySerializedManager::awake() {
     const Preferences& preferences = game_.runtime().preferences();
     center->serializedManager = this;
     currentPanel = center;
-    isTutorial = preferences.has("TutorialOngoing");
+    // The tutorial flag outlives the onboarding chapter while the rest of the tutorial runs: only that chapter plays
+    // as the tutorial.
+    isTutorial = preferences.has("TutorialOngoing") && playedStoryId_ == kOnboardingStory;
     const bool nameNotChosen = preferences.has("SHARED_STORY_NAME_NOT_CHOSEN");
     exitButton->interactable = !nameNotChosen;
     exitButton->node().get<Image>()->material = nameNotChosen ? ImageMaterial::Grey : ImageMaterial::Normal;

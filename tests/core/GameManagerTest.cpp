@@ -20,7 +20,7 @@ TEST_F(GameManagerTest, LogsInAndShowsTheLibrary) {
     startGame();
     ASSERT_TRUE(homeShown);
     EXPECT_EQ(runtime.frameLoop().targetFrameRate(), 60);
-    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/Stories/STORY_B_LIGHTHOUSE"));
+    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/Lists/Content/New/Covers/Cells/STORY_B_LIGHTHOUSE"));
     EXPECT_FALSE(driver.visible("Game/SplashPanel"));
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
     // A new player's balances, as the backend made them.

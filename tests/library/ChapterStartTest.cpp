@@ -14,7 +14,7 @@ struct ChapterStartTest : StoryFixture, ::testing::Test {
     static std::string library(std::string_view part) { return std::string(kLibrary) + "/" + std::string(part); }
     bool storyPlays() const { return story() != nullptr && story()->buildDone; }
     void openPopup(const std::string& storyId) {
-        ASSERT_EQ(driver.tap(library("Stories/" + storyId)), TapResult::Tapped);
+        ASSERT_EQ(driver.tap(library("Lists/Content/New/Covers/Cells/" + storyId)), TapResult::Tapped);
         driver.frames(2);
         ASSERT_TRUE(driver.visible(library("StoryPopup")));
     }
@@ -49,6 +49,22 @@ TEST_F(ChapterStartTest, PlayDownloadsAFreeFirstChapterAndALaterOneCostsATicket)
     EXPECT_TRUE(folderExists(game().ppath / "STORY_B_LIGHTHOUSE_2" / "STORY_B_LIGHTHOUSE_2"));
     ASSERT_TRUE(driver.framesUntil([&] { return game().currentPlayer.tickets == tickets - 1; }))
         << "the ticket goes when the backend has unlocked the chapter";
+}
+
+TEST_F(ChapterStartTest, DeepLinksOnlyLookStoriesUp) {
+    startGame();
+    game().currentPlayer.storiesState->at("STORY_C_BAKERY").chapterCount = 0;
+    for (const auto& [flag, value] : {std::pair<const char*, std::any>{"openStory", std::string("STORY_NOPE")},
+                                      {"openFeatured", 1},
+                                      {"openStory", std::string("STORY_C_BAKERY")}}) {
+        game().currentPlayer.storiesFeaturedCover.clear();
+        game().addOrUpdateFlag(flag, value);
+        game().showPrefab(PrefabType::LIBRARY);
+        ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); })) << flag;
+        EXPECT_TRUE(NewLibraryManager::Instance->IsLoaded);
+        EXPECT_FALSE(game().isFlagOn(flag)) << "a deep link is acted on once";
+        EXPECT_FALSE(driver.visible(library("StoryPopup"))) << flag << ": nothing the player can play";
+    }
 }
 
 }  // namespace

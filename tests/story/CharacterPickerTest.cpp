@@ -161,6 +161,7 @@ TEST_F(CharacterPickerTest, APreNamedCharacterIsNamedAndSentAtOnce) {
     pick("CharacterCustomization", "Next");
     EXPECT_EQ(title(), "Wren");
     EXPECT_EQ(skins(), std::vector<std::string>{"player_f_03"});
+    server().setSwitch("persistPlayerChoice", {Switch::Hold{}});
     chooseOption();
     EXPECT_EQ(story()->currentNodeName, "arrival") << "without waiting for the backend";
     EXPECT_EQ(story()->playerVariables().at("playername"), "Wren");
@@ -169,6 +170,7 @@ TEST_F(CharacterPickerTest, APreNamedCharacterIsNamedAndSentAtOnce) {
     const std::string key = "player_characterSTORY_B_LIGHTHOUSE";
     EXPECT_TRUE(preferences.getString(key).ends_with("+ch_1_player_f_03+CHARACTERNAME+Wren+none"))
         << preferences.getString(key);
+    server().release("persistPlayerChoice");
     ASSERT_TRUE(driver.framesUntil([&] { return !preferences.has(key); })) << "the reply ends the record";
     EXPECT_EQ(server().callCount("persistPlayerChoice"), 1);
     ASSERT_TRUE(driver.framesUntil([this] { return game().currentPlayer.displayName == "Wren"; }));
