@@ -21,6 +21,7 @@ namespace {
 constexpr Color kCard = Color::rgb(0x1E1A2E);
 constexpr Color kInk = Color::rgb(0xF4F1EA);
 constexpr Color kPlay = Color::rgb(0x3FB56B);
+constexpr Color kPlaceholderCover = Color::rgb(0x2C3E66);
 
 Text& addText(Node& parent, std::string name, RectLayout rect, float size) {
     Node& node = parent.addChild(std::move(name));
@@ -40,7 +41,7 @@ Node& buildStoryPopup(Node& panel) {
     card.add<Image>(kCard);
     Node& cover = card.addChild("Cover");
     cover.rect = RectLayout::at({0.5f, 0}, {520, 640}, {0, 60}, {0.5f, 0});
-    cover.add<Image>(Color::rgb(0x2C3E66)).preserveAspect = true;
+    cover.add<Image>(kPlaceholderCover).preserveAspect = true;
     addText(cover, "Placeholder", RectLayout::fill(), 120).text = "\u2605";
     Node& gender = card.addChild("Gender");
     gender.rect = RectLayout::at({1, 0}, {90, 90}, {-60, 60}, {1, 0});
@@ -69,7 +70,7 @@ Node& buildStoryPopup(Node& panel) {
         if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->startChapter();
     });
     Node& close = card.addChild("Close");
-    close.rect = RectLayout::at({1, 0}, {100, 100}, {-10, -110}, {1, 0});
+    close.rect = RectLayout::at({1, 0}, {100, 100}, {-10, 10}, {1, 0});
     close.add<Image>(Color::rgb(0x1E1A2E));
     addText(close, "Cross", RectLayout::fill(), 56).text = "\u2715";
     close.add<Button>([] {
@@ -112,6 +113,7 @@ void NewLibraryManager::fillPopup(const StoryState& story) {
     const auto cover = game.storyAvailableCovers.find(story.storyId);
     const bool placeholder = cover == game.storyAvailableCovers.end();
     chapterImage->sprite = placeholder ? nullptr : std::make_shared<const Sprite>(cover->second.sprite);
+    chapterImage->color = placeholder ? kPlaceholderCover : Color::rgb(0xFFFFFF);
     coverPHIcon->setActive(placeholder);
 }
 

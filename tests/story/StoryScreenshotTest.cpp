@@ -5,6 +5,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
 #include "story/StoryFixture.h"
+#include "support/TestPictures.h"
 
 namespace kav::test {
 namespace {
@@ -26,19 +27,6 @@ struct StoryScreenshotTest : StoryFixture, ::testing::Test {
     }
 };
 
-// Pixels of `rect` for which `test` holds.
-template <class Test>
-int countPixels(const Picture& picture, const Rect& rect, Test test) {
-    int count = 0;
-    const int x0 = std::max(0, static_cast<int>(rect.x)), y0 = std::max(0, static_cast<int>(rect.y));
-    const int x1 = std::min(picture.width, static_cast<int>(rect.x + rect.width));
-    const int y1 = std::min(picture.height, static_cast<int>(rect.y + rect.height));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (test(&picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4], x, y)) ++count;
-    return count;
-}
-
 int differingPixels(const Picture& a, const Picture& b, const Rect& rect) {
     return countPixels(a, rect, [&](const std::uint8_t* p, int x, int y) {
         const std::uint8_t* q = &b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4];
@@ -47,7 +35,6 @@ int differingPixels(const Picture& a, const Picture& b, const Rect& rect) {
 }
 
 bool dark(const std::uint8_t* p) { return p[0] < 90 && p[1] < 90 && p[2] < 90; }
-bool light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
 
 // Three lines of the onboarding chapter: narration over the street, the guide speaking, and a tip.
 TEST_F(StoryScreenshotTest, TheBackgroundTheSpeakerAndTheTextShowWhereAPersonLooks) {
@@ -60,7 +47,7 @@ TEST_F(StoryScreenshotTest, TheBackgroundTheSpeakerAndTheTextShowWhereAPersonLoo
                     [](const std::uint8_t* p, int, int) { return !(p[0] == 0x14 && p[1] == 0x20 && p[2] == 0x3A); }),
         900 * 960 / 2);
     EXPECT_GT(countPixels(narration, onScreen("Center/SystemTextHolder/SystemLineText"),
-                          [](const std::uint8_t* p, int, int) { return light(p); }),
+                          [](const std::uint8_t* p, int, int) { return isLight(p); }),
               500)
         << "the narration's light lettering";
 
@@ -74,7 +61,7 @@ TEST_F(StoryScreenshotTest, TheBackgroundTheSpeakerAndTheTextShowWhereAPersonLoo
               500)
         << "the line's dark lettering in the bubble";
     EXPECT_GT(countPixels(speaking, onScreen("Center/TextHolder/TitleBand/Title"),
-                          [](const std::uint8_t* p, int, int) { return light(p); }),
+                          [](const std::uint8_t* p, int, int) { return isLight(p); }),
               100)
         << "the speaker's name";
     const Rect bubble = onScreen("Center/TextHolder");
@@ -87,7 +74,7 @@ TEST_F(StoryScreenshotTest, TheBackgroundTheSpeakerAndTheTextShowWhereAPersonLoo
     settle();
     const Picture tip = capture("story-tip");
     EXPECT_GT(countPixels(tip, onScreen("Center/SystemTextHolder/SystemLineText"),
-                          [](const std::uint8_t* p, int, int) { return light(p); }),
+                          [](const std::uint8_t* p, int, int) { return isLight(p); }),
               500);
     EXPECT_TRUE(driver.visible(at("Center/SystemTextHolder/TriplePointTitle"))) << "a tip is titled with dots";
     EXPECT_FALSE(driver.visible("Game/TopBar/Cash")) << "the story has the whole screen but for the gems";

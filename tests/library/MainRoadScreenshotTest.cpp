@@ -2,8 +2,11 @@
 
 #include "library/NewLibraryManager.h"
 #include "platform/data/Files.h"
+#include "platform/render/Display.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
 #include "story/StoryFixture.h"
+#include "support/TestPictures.h"
 
 namespace kav::test {
 namespace {
@@ -14,6 +17,19 @@ constexpr const char* kLibrary = "Game/MainPanel/LibraryPanel";
 // decision, a name when asked, and a tap on everything else.
 struct MainRoadTest : StoryFixture, ::testing::Test {
     static std::string library(std::string_view part) { return std::string(kLibrary) + "/" + std::string(part); }
+
+    // Light lettering inside the node at `path`, as the screen shows it now.
+    int lightPixelsOf(const std::string& path) {
+        auto display = openOffscreen(1080, 1920);
+        EXPECT_TRUE(display) << display.error();
+        if (!display) return 0;
+        (*display)->present(runtime.scene());
+        const float scale = runtime.scene().canvas().scaleFactor();
+        const Rect rect = driver.find(path)->canvasRect();
+        return countPixels((*display)->capture(),
+                           {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale},
+                           [](const std::uint8_t* p, int, int) { return isLight(p); });
+    }
 
     bool playToTheEnd() {
         for (int step = 0; step < 200; ++step) {
@@ -58,6 +74,7 @@ TEST_F(MainRoadTest, FromTheFirstRunToASecondChapterBoughtWithATicket) {
         ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
     }
     EXPECT_TRUE(driver.screenshot(folder / "library.png"));
+    EXPECT_GT(lightPixelsOf(library("Heading")), 300) << "the library's heading";
     EXPECT_TRUE(driver.visible(library("Lists/Content/New/Covers/Cells/STORY_B_LIGHTHOUSE")));
 
     ASSERT_EQ(driver.tap(library("Lists/Content/New/Covers/Cells/STORY_B_LIGHTHOUSE")), TapResult::Tapped);
@@ -65,10 +82,13 @@ TEST_F(MainRoadTest, FromTheFirstRunToASecondChapterBoughtWithATicket) {
     ASSERT_TRUE(driver.visible(library("StoryPopup")));
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 1");
     EXPECT_TRUE(driver.screenshot(folder / "popup.png"));
+    EXPECT_GT(lightPixelsOf(library("StoryPopup/Card/Episode")), 300) << "the episode can be read";
+    EXPECT_GT(lightPixelsOf(library("StoryPopup/Card/Play/Label")), 300) << "so can Play";
     ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
     settle();
     EXPECT_TRUE(driver.screenshot(folder / "line.png"));
+    EXPECT_GT(lightPixelsOf(at("Center/SystemTextHolder/SystemLineText")), 500) << "the chapter's first line";
     ASSERT_TRUE(playToTheEnd()) << "the lighthouse's first chapter ends in the library";
 
     ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
