@@ -56,7 +56,8 @@ Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
     started["diamonds_balance"] = game.currentPlayer.gems;
     if (style == ChapterStartStyle::Library || !story.chapterUnlocked) started["tickets_used"] = paid;
     analytics.logEvent(story.chapterUnlocked ? "episode_continue" : "episode_start", started);
-    if (!story.chapterUnlocked && (paid || style == ChapterStartStyle::Card)) {
+    // A payment is reported only for a chapter that is paid for.
+    if (!story.chapterUnlocked && paid) {
         const bool ticket = game.currentPlayer.tickets >= 1;
         analytics.currencyAccrual(ticket ? "tickets" : "diamonds", ticket ? 1 : 4,
                                   Utility::toLowerAscii(story.storyId) + "_" + std::to_string(story.chapterId),

@@ -10,8 +10,8 @@ struct StoryState;
 
 // The two Play buttons start a chapter alike and report it a little differently.
 enum class ChapterStartStyle {
-    Library,  // the story popup: "tickets_used" on every start, a payment event for a paid chapter, "lastTimeRead"
-    Card,     // a story card: a payment event for every chapter not unlocked yet
+    Library,  // the story popup: "tickets_used" on every start, and the unlock's "lastTimeRead" is kept
+    Card,     // a story card: "tickets_used" only when the chapter was not unlocked yet
 };
 
 // A chapter costs a ticket until the backend unlocked it; a story's first chapter is free unless the story says.

@@ -39,7 +39,7 @@ TEST_F(StoryCardTest, AFinishedStoryOffersNothingToPlay) {
     EXPECT_FALSE(shown.ticketIcon->activeSelf());
 }
 
-TEST_F(StoryCardTest, AFreeFirstChapterStartsAndReportsItsPaymentAnyway) {
+TEST_F(StoryCardTest, AFreeFirstChapterStartsWithoutAPayment) {
     StoryElementManager& shown = card("STORY_C_BAKERY");
     EXPECT_EQ(shown.progressText->text, "EPISODE 1");
     EXPECT_FALSE(shown.ticketIcon->activeSelf()) << "a first chapter is free";
@@ -49,8 +49,7 @@ TEST_F(StoryCardTest, AFreeFirstChapterStartsAndReportsItsPaymentAnyway) {
         std::ranges::find(analytics->events, std::string("episode_start"), &RecordingAnalytics::Event::name);
     ASSERT_NE(started, analytics->events.end());
     EXPECT_EQ(started->parameters["tickets_used"], false);
-    EXPECT_EQ(analytics->accruals, std::vector<std::string>{"-1 tickets story_c_bakery_1"})
-        << "the card reports a payment for every locked chapter";
+    EXPECT_TRUE(analytics->accruals.empty()) << "a payment is reported only for a paid chapter";
     EXPECT_EQ(server().callCount("unlockChapter"), 1);
 }
 
