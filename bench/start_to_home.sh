@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Whole-process time from starting `kav` to the home panel, with the backend it brings along, on a fresh data
-# folder (a new player) and on the same folder again (a known player). Budget: under 1 s.
+# Whole-process time from starting `kav` to its first screen, with the backend it brings along, on a fresh data
+# folder (a new player) and on the same folder again (a known player, still in the onboarding chapter, which opens
+# from the device this time). Budget: under 1 s.
 set -euo pipefail
 kav=${1:-build/kav}
 runs=${2:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf 'waitfor Game/MainPanel/LibraryPanel\nquit\n' >"$work/home.txt"
+printf 'waitfor Game/MainPanel/StoriesPanel/Center/SystemTextHolder\nquit\n' >"$work/home.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -25,6 +26,6 @@ measure() {  # $1: a data folder kept between runs, or "fresh"
 "$kav" --headless --data-dir "$work/known" --script "$work/home.txt" >/dev/null 2>&1
 new_player=$(measure fresh)
 known_player=$(measure "$work/known")
-echo "start to home, new player:   ${new_player} ms (median of $runs; budget 1000 ms)"
-echo "start to home, known player: ${known_player} ms (median of $runs; budget 1000 ms)"
+echo "start to the first screen, new player:   ${new_player} ms (median of $runs; budget 1000 ms)"
+echo "start to the first screen, known player: ${known_player} ms (median of $runs; budget 1000 ms)"
 (( new_player < 1000 && known_player < 1000 ))

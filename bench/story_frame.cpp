@@ -36,7 +36,6 @@ namespace {
 constexpr double kFrameBudgetMs = 8.0;
 constexpr double kMemoryBudgetMb = 200.0;
 constexpr int kLinesPlayed = 6;
-constexpr const char* kChapter = "STORY_X_0_1";
 constexpr const char* kPanel = "Game/MainPanel/StoriesPanel";
 constexpr const char* kNextLine = "Game/MainPanel/StoriesPanel/Center/NextLineButton";
 
@@ -72,21 +71,9 @@ public:
         backend_->connectSignIns(runtime_);
         kav::installGame(runtime_, backend_->onlineSettings());
 
+        // A new player's first start opens the onboarding chapter by itself.
         runtime_.scene().build();
         driver_.frames(1);
-        if (!driver_.framesUntil([] {
-                return kav::GameManager::Instance &&
-                       kav::GameManager::Instance->currentPrefabType == kav::PrefabType::LIBRARY;
-            }))
-            return std::unexpected("the library did not show");
-        kav::GameManager& game = *kav::GameManager::Instance;
-        runtime_.preferences().setInt("TutorialOngoing", 1);
-        game.currentPlayer.currentStoryId = "STORY_X_0";
-        if (!runToEnd(game.DownloadStoryFile(std::string(kChapter) + ".zip", game.currentPlayer.storyOnBoardingLink,
-                                             kChapter)))
-            return std::unexpected("the chapter did not download");
-        if (!runToEnd(game.decompressChapter(std::string(kChapter) + ".zip", kChapter, true)))
-            return std::unexpected("the chapter did not unpack");
         if (!driver_.framesUntil([this] { return story() && story()->buildDone; }))
             return std::unexpected("the story panel was not built");
         driver_.advance(1.5);
@@ -124,16 +111,6 @@ private:
     kav::StorySerializedManager* story() const {
         kav::Node* panel = driver_.find(kPanel);
         return panel ? panel->get<kav::StorySerializedManager>() : nullptr;
-    }
-
-    // Runs `routine` on the game manager to its end, as a caller awaiting it would.
-    bool runToEnd(kav::Routine routine) {
-        bool ended = false;
-        kav::GameManager::Instance->startRoutine([](kav::Routine inner, bool& end) -> kav::Routine {
-            co_await std::move(inner);
-            end = true;
-        }(std::move(routine), ended));
-        return driver_.framesUntil([&] { return ended; });
     }
 
     // Declared first so the folder goes last, and the backend after the runtime, whose connections must close
