@@ -170,6 +170,8 @@ TEST_F(CharacterPickerTest, APreNamedCharacterIsNamedAndSentAtOnce) {
     const std::string key = "player_characterSTORY_B_LIGHTHOUSE";
     EXPECT_TRUE(preferences.getString(key).ends_with("+ch_1_player_f_03+CHARACTERNAME+Wren+none"))
         << preferences.getString(key);
+    // The name is held on the server until then; released only once it is there.
+    ASSERT_TRUE(server().awaitHeld("persistPlayerChoice", std::chrono::seconds(5)));
     server().release("persistPlayerChoice");
     ASSERT_TRUE(driver.framesUntil([&] { return !preferences.has(key); })) << "the reply ends the record";
     EXPECT_EQ(server().callCount("persistPlayerChoice"), 1);
