@@ -29,11 +29,10 @@ RectLayout contentArea() { return RectLayout::fill(60, 430, 60, 260); }
 // Anchored at the top centre of the parent, `y` down from it.
 RectLayout fromTop(Vec2 size, float y, float x = 0) { return RectLayout::at({0.5f, 0.0f}, size, {x, y}, {0.5f, 0.0f}); }
 
-Text& addText(Node& parent, std::string name, RectLayout rect, float fontSize, Color color, bool bold = false) {
-    Node& node = parent.addChild(std::move(name));
-    node.rect = rect;
-    Text& text = node.add<Text>("", fontSize, color);
-    text.bold = bold;
+// A bold label: the amounts and the close mark.
+Text& addBoldText(Node& parent, std::string name, const RectLayout& rect, float fontSize, Color color) {
+    Text& text = addText(parent, std::move(name), rect, fontSize, color);
+    text.bold = true;
     return text;
 }
 
@@ -91,7 +90,7 @@ void buildHeader(Node& popup, Node& card, MessageManager& manager) {
     Node& mark = card.addChild("CloseMark");
     mark.rect = RectLayout::at({1.0f, 0.0f}, {110, 110}, {-30, 50}, {1.0f, 0.0f});
     mark.add<Image>(mutedColor);
-    addText(mark, "Label", RectLayout::fill(), 56, Color::rgb(0xFFFFFF), true).text = "X";
+    addBoldText(mark, "Label", RectLayout::fill(), 56, Color::rgb(0xFFFFFF)).text = "X";
     manager.closeButton = &mark;
 }
 
@@ -107,7 +106,7 @@ void buildLevelPanel(Node& card, MessageManager& manager) {
     manager.levelUpIcon = &addPicture(panel, "Icon", fromTop({200, 200}, 0));
     manager.oldLevel = &addText(panel, "OldLevel", fromTop({260, 140}, 230, -300), 80, mutedColor);
     addText(panel, "Arrow", fromTop({160, 140}, 230), 80, mutedColor).text = "\u2192";
-    manager.newLevel = &addText(panel, "NewLevel", fromTop({260, 160}, 220, 300), 110, accentColor, true);
+    manager.newLevel = &addBoldText(panel, "NewLevel", fromTop({260, 160}, 220, 300), 110, accentColor);
     manager.levelMessage = &addText(panel, "Message", fromTop({1100, 200}, 420), 52, inkColor);
 
     Node& reward = panel.addChild("Reward");
@@ -115,7 +114,7 @@ void buildLevelPanel(Node& card, MessageManager& manager) {
     reward.add<Image>(cellColor);
     manager.rewardPicture = &addPicture(reward, "Picture", RectLayout::at({0.0f, 0.5f}, {130, 130}, {90, 0}));
     manager.rewardTitle = &addText(reward, "Title", RectLayout::at({0.4f, 0.5f}, {420, 120}), 44, mutedColor);
-    manager.rewardValue = &addText(reward, "Value", RectLayout::at({0.78f, 0.5f}, {420, 120}), 56, inkColor, true);
+    manager.rewardValue = &addBoldText(reward, "Value", RectLayout::at({0.78f, 0.5f}, {420, 120}), 56, inkColor);
 }
 
 void buildBadgeCell(Node& line, std::string name, float anchorX) {
@@ -125,7 +124,7 @@ void buildBadgeCell(Node& line, std::string name, float anchorX) {
     addText(cell, "Title", fromTop({cellSize.x - 40, 46}, 8), 34, mutedColor);
     Node& value = cell.addChild("Value");
     value.rect = RectLayout::fill(0, 54, 0, 0);
-    addText(value, "Amount", RectLayout::at({0.5f, 0.5f}, {380, 66}, {40, 0}), 48, inkColor, true);
+    addBoldText(value, "Amount", RectLayout::at({0.5f, 0.5f}, {380, 66}, {40, 0}), 48, inkColor);
     addRewardPicture(value, RectLayout::at({0.0f, 0.5f}, {66, 66}, {70, 0}));
 }
 
@@ -153,8 +152,7 @@ void buildNormalPanel(Node& card, MessageManager& manager) {
     reward.rect = fromTop({760, 200}, 480);
     reward.add<Image>(cellColor);
     manager.normalRewardPicture = &addRewardPicture(reward, RectLayout::at({0.0f, 0.5f}, {160, 160}, {110, 0}));
-    manager.normalRewardValue =
-        &addText(reward, "Value", RectLayout::at({0.62f, 0.5f}, {460, 140}), 64, inkColor, true);
+    manager.normalRewardValue = &addBoldText(reward, "Value", RectLayout::at({0.62f, 0.5f}, {460, 140}), 64, inkColor);
 }
 
 void buildAnimator(Node& card, MessageManager& manager) {

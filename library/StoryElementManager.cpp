@@ -14,12 +14,6 @@ namespace {
 constexpr Color kCard = Color::rgb(0x2C3E66);
 constexpr Color kInk = Color::rgb(0xF4F1EA);
 
-Text& addText(Node& parent, std::string name, RectLayout rect, float size) {
-    Node& node = parent.addChild(std::move(name));
-    node.rect = rect;
-    return node.add<Text>("", size, kInk);
-}
-
 }  // namespace
 
 void StoryElementManager::start() {
@@ -67,7 +61,7 @@ StoryElementManager& buildStoryCard(Node& parent, std::string storyId) {
     Node& poster = card.addChild("Poster");
     poster.rect = RectLayout::spanX(0.05f, 0.95f, 0, 440, 30);
     Image& posterImage = poster.add<Image>(Color::rgb(0x14203A));
-    Text& episode = addText(card, "Episode", RectLayout::spanX(0.05f, 0.95f, 0, 70, 490), 52);
+    Text& episode = addText(card, "Episode", RectLayout::spanX(0.05f, 0.95f, 0, 70, 490), 52, kInk);
     episode.bold = true;
     Node& track = card.addChild("Progress");
     track.rect = RectLayout::spanX(0.05f, 0.95f, 0, 24, 570);
@@ -75,17 +69,17 @@ StoryElementManager& buildStoryCard(Node& parent, std::string storyId) {
     Node& fill = track.addChild("Fill");
     fill.rect = RectLayout::fill();
     Image& progress = fill.add<Image>(Color::rgb(0xE2A93B));
-    Text& description = addText(card, "Description", RectLayout::spanX(0.05f, 0.95f, 0, 140, 610), 38);
+    Text& description = addText(card, "Description", RectLayout::spanX(0.05f, 0.95f, 0, 140, 610), 38, kInk);
     Node& play = card.addChild("Play");
     play.rect = RectLayout::spanX(0.15f, 0.85f, 1, 120, -30);
     play.rect.pivot = {0.5f, 1};
     play.add<Image>(Color::rgb(0x3FB56B));
-    Text& label = addText(play, "Label", RectLayout::fill(), 52);
+    Text& label = addText(play, "Label", RectLayout::fill(), 52, kInk);
     label.bold = true;
     Node& ticket = play.addChild("Ticket");
     ticket.rect = RectLayout::at({1, 0.5f}, {80, 80}, {-24, 0}, {1, 0.5f});
     ticket.add<Image>(Color::rgb(0xE5484D));
-    Text& soon = addText(play, "ComingSoon", RectLayout::fill(), 44);
+    Text& soon = addText(play, "ComingSoon", RectLayout::fill(), 44, kInk);
     soon.text = "Coming soon";
     auto& manager = card.add<StoryElementManager>();
     manager.storyId = std::move(storyId);

@@ -23,12 +23,6 @@ constexpr Color kInk = Color::rgb(0xF4F1EA);
 constexpr Color kPlay = Color::rgb(0x3FB56B);
 constexpr Color kPlaceholderCover = Color::rgb(0x2C3E66);
 
-Text& addText(Node& parent, std::string name, RectLayout rect, float size) {
-    Node& node = parent.addChild(std::move(name));
-    node.rect = rect;
-    return node.add<Text>("", size, kInk);
-}
-
 }  // namespace
 
 Node& buildStoryPopup(Node& panel) {
@@ -42,11 +36,11 @@ Node& buildStoryPopup(Node& panel) {
     Node& cover = card.addChild("Cover");
     cover.rect = RectLayout::at({0.5f, 0}, {520, 640}, {0, 60}, {0.5f, 0});
     cover.add<Image>(kPlaceholderCover).preserveAspect = true;
-    addText(cover, "Placeholder", RectLayout::fill(), 120).text = "\u2605";
+    addText(cover, "Placeholder", RectLayout::fill(), 120, kInk).text = "\u2605";
     Node& gender = card.addChild("Gender");
     gender.rect = RectLayout::at({1, 0}, {90, 90}, {-60, 60}, {1, 0});
     gender.add<Image>(Color::rgb(0xE2A93B));
-    Text& episode = addText(card, "Episode", RectLayout::spanX(0.08f, 0.92f, 0, 80, 730), 56);
+    Text& episode = addText(card, "Episode", RectLayout::spanX(0.08f, 0.92f, 0, 80, 730), 56, kInk);
     episode.bold = true;
     Node& track = card.addChild("Bar");
     track.rect = RectLayout::spanX(0.08f, 0.92f, 0, 28, 830);
@@ -54,25 +48,25 @@ Node& buildStoryPopup(Node& panel) {
     Node& fill = track.addChild("Fill");
     fill.rect = RectLayout::fill();
     fill.add<Image>(Color::rgb(0xE2A93B)).fillAmount = 0;
-    addText(card, "Description", RectLayout::spanX(0.08f, 0.92f, 0, 200, 880), 42);
+    addText(card, "Description", RectLayout::spanX(0.08f, 0.92f, 0, 200, 880), 42, kInk);
     Node& play = card.addChild("Play");
     play.rect = RectLayout::spanX(0.2f, 0.8f, 1, 150, -60);
     play.rect.pivot = {0.5f, 1};
     play.add<Image>(kPlay);
-    Text& label = addText(play, "Label", RectLayout::fill(), 60);
+    Text& label = addText(play, "Label", RectLayout::fill(), 60, kInk);
     label.text = "Play";
     label.bold = true;
     Node& ticket = play.addChild("Ticket");
     ticket.rect = RectLayout::at({1, 0.5f}, {90, 90}, {-30, 0}, {1, 0.5f});
     ticket.add<Image>(Color::rgb(0xE5484D));
-    addText(ticket, "Glyph", RectLayout::fill(), 52).text = "T";
+    addText(ticket, "Glyph", RectLayout::fill(), 52, kInk).text = "T";
     play.add<Button>([] {
         if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->startChapter();
     });
     Node& close = card.addChild("Close");
     close.rect = RectLayout::at({1, 0}, {100, 100}, {-10, 10}, {1, 0});
     close.add<Image>(Color::rgb(0x1E1A2E));
-    addText(close, "Cross", RectLayout::fill(), 56).text = "\u2715";
+    addText(close, "Cross", RectLayout::fill(), 56, kInk).text = "\u2715";
     close.add<Button>([] {
         if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->closePopup();
     });

@@ -414,18 +414,12 @@ void StoryCharacterCustomization::validateName() {
 
 namespace {
 
-Text& addText(Node& parent, std::string nodeName, RectLayout rect, float size, Color colour = kInk) {
-    Node& node = parent.addChild(std::move(nodeName));
-    node.rect = rect;
-    return node.add<Text>("", size, colour);
-}
-
 Button& addButton(Node& parent, std::string nodeName, RectLayout rect, Color colour, std::string label,
                   Text** labelText = nullptr) {
     Node& node = parent.addChild(std::move(nodeName));
     node.rect = rect;
     node.add<Image>(colour);
-    Text& text = addText(node, "Label", RectLayout::fill(), 52);
+    Text& text = addText(node, "Label", RectLayout::fill(), 52, kInk);
     text.text = std::move(label);
     text.bold = true;
     if (labelText != nullptr) *labelText = &text;
@@ -469,9 +463,9 @@ void buildOptionPicker(Node& panel, StoryCharacterCustomization& picker) {
     text.rect.pivot = {0.5f, 1};
     text.add<Image>(kPanel);
     picker.textPanel = &text;
-    picker.itemTitle = &addText(text, "Title", RectLayout::spanX(0.1f, 0.9f, 0, 90, 40), 60);
+    picker.itemTitle = &addText(text, "Title", RectLayout::spanX(0.1f, 0.9f, 0, 90, 40), 60, kInk);
     picker.itemTitle->bold = true;
-    picker.itemDescription = &addText(text, "Description", RectLayout::spanX(0.06f, 0.94f, 0, 180, 140), 44);
+    picker.itemDescription = &addText(text, "Description", RectLayout::spanX(0.06f, 0.94f, 0, 180, 140), 44, kInk);
     const RectLayout validate = RectLayout::spanX(0.2f, 0.8f, 1, 130, -50);
     addButton(text, "Validate", validate, kAction, "", &picker.buttonText).addListener([&picker] {
         picker.validateChoice();
@@ -480,7 +474,7 @@ void buildOptionPicker(Node& panel, StoryCharacterCustomization& picker) {
     paid.addListener([&picker] { picker.validateChoice(); });
     picker.gemsButtonText->node().rect = RectLayout::fill(0, 0, 200, 0);
     picker.gemsPriceText =
-        &addText(paid.node(), "Price", RectLayout::at({1, 0.5f}, {180, 110}, {-20, 0}, {1, 0.5f}), 52);
+        &addText(paid.node(), "Price", RectLayout::at({1, 0.5f}, {180, 110}, {-20, 0}, {1, 0.5f}), 52, kInk);
     picker.gemsPriceText->bold = true;
     paid.node().setActive(false);
 
@@ -498,7 +492,7 @@ void buildOptionPicker(Node& panel, StoryCharacterCustomization& picker) {
     bar.rect = RectLayout::spanX(0.04f, 0.96f, 1, 160, -80);
     bar.rect.pivot = {0.5f, 1};
     bar.add<Image>(kPanel);
-    addText(bar, "Text", RectLayout::fill(180, 0, 40, 0), 52).bold = true;
+    addText(bar, "Text", RectLayout::fill(180, 0, 40, 0), 52, kInk).bold = true;
     addButton(bar, "BackButton", RectLayout::at({0, 0.5f}, {130, 130}, {20, 0}, {0, 0.5f}), kAction, "<")
         .addListener([&picker] { picker.backButtonAction(); });
     bar.setActive(false);
@@ -509,7 +503,7 @@ void buildNamePanel(Node& panel, StoryCharacterCustomization& picker) {
     panel.rect = RectLayout::spanX(0.04f, 0.96f, 1, 760, -40);
     panel.rect.pivot = {0.5f, 1};
     panel.add<Image>(kPanel);
-    picker.itemDescription = &addText(panel, "Description", RectLayout::spanX(0.1f, 0.9f, 0, 90, 40), 60);
+    picker.itemDescription = &addText(panel, "Description", RectLayout::spanX(0.1f, 0.9f, 0, 90, 40), 60, kInk);
     picker.itemDescription->bold = true;
     Node& field = panel.addChild("NameField");
     field.rect = RectLayout::spanX(0.1f, 0.9f, 0, 120, 200);

@@ -38,12 +38,6 @@ Sprite namedSprite(std::string name) {
     return sprite;
 }
 
-Text& addText(Node& parent, std::string name, RectLayout rect, float size, Color colour) {
-    Node& node = parent.addChild(std::move(name));
-    node.rect = rect;
-    return node.add<Text>("", size, colour);
-}
-
 Node& addIcon(Node& parent, std::string name, std::string glyph, Vec2 position) {
     Node& icon = parent.addChild(std::move(name));
     icon.rect = RectLayout::at({1, 0}, {90, 90}, position, {1, 0.5f});

@@ -23,21 +23,33 @@
 namespace kav {
 namespace {
 
-// The backend kept a pre-named character. The chapter has moved on by now: only the record changes here.
-void keepNamedCharacter(GameManager& game, const CloudScriptResult& result, const std::string& name,
-                        const std::string& pendingKey, const std::function<void()>& storiesArrived) {
+// A reply that kept a name or a character: its map when it succeeded; a failure is reported.
+std::optional<Json> succeededReply(GameManager& game, const CloudScriptResult& result) {
     Utility::showPlayfabLogs(result.logs);
-    const std::optional<Json> reply = resultMap(result);
+    std::optional<Json> reply = resultMap(result);
     if (!reply) {
         showScriptError(game, result);
-        return;
+        return std::nullopt;
     }
-    if (!hasStatus(*reply)) return;
-    PlayerBean& player = game.currentPlayer;
-    JsonBinder binder(*reply, "persistPlayerChoice");
+    if (!hasStatus(*reply)) return std::nullopt;
+    return reply;
+}
+
+// The character maps a reply carries replace the record's.
+void replaceCharacterMaps(PlayerBean& player, JsonBinder& binder) {
     if (auto variations = readStoryTextMapsMember(binder, "storyCharacterVariations"))
         player.storyCharacterVariations = *variations;
     if (auto picks = readStoryTextMapsMember(binder, "storyCharacterChoices")) player.storyCharacterChoices = *picks;
+}
+
+// The backend kept a pre-named character. The chapter has moved on by now: only the record changes here.
+void keepNamedCharacter(GameManager& game, const CloudScriptResult& result, const std::string& name,
+                        const std::string& pendingKey, const std::function<void()>& storiesArrived) {
+    const std::optional<Json> reply = succeededReply(game, result);
+    if (!reply) return;
+    PlayerBean& player = game.currentPlayer;
+    JsonBinder binder(*reply, "persistPlayerChoice");
+    replaceCharacterMaps(player, binder);
     auto states = readRecordMapMember<StoryState>(binder, "storiesState");
     if (states && !states->empty()) {
         player.storiesState = std::move(*states);
@@ -51,18 +63,11 @@ void keepNamedCharacter(GameManager& game, const CloudScriptResult& result, cons
 // The backend kept the name. The chapter may have moved on, or ended, by now: only the record changes here.
 void keepName(GameManager& game, const CloudScriptResult& result, const std::string& name,
               const std::string& pendingKey, const std::function<void()>& storiesArrived) {
-    Utility::showPlayfabLogs(result.logs);
-    const std::optional<Json> reply = resultMap(result);
-    if (!reply) {
-        showScriptError(game, result);
-        return;
-    }
-    if (!hasStatus(*reply)) return;
+    const std::optional<Json> reply = succeededReply(game, result);
+    if (!reply) return;
     PlayerBean& player = game.currentPlayer;
     JsonBinder binder(*reply, "persistPlayerChoice");
-    if (auto variations = readStoryTextMapsMember(binder, "storyCharacterVariations"))
-        player.storyCharacterVariations = *variations;
-    if (auto picks = readStoryTextMapsMember(binder, "storyCharacterChoices")) player.storyCharacterChoices = *picks;
+    replaceCharacterMaps(player, binder);
     auto states = readRecordMapMember<StoryState>(binder, "storiesState");
     auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover");
     if (states && covers && !states->empty() && !covers->empty()) {

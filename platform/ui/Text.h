@@ -29,4 +29,10 @@ public:
     bool isRaycastTarget() const override { return raycastTarget; }
 };
 
+class Node;
+struct RectLayout;
+
+// A new child of `parent` laid out by `rect` that shows empty text of that size and colour.
+Text& addText(Node& parent, std::string name, const RectLayout& rect, float fontSize, Color color);
+
 }  // namespace kav
