@@ -260,6 +260,7 @@ private:
     std::string pendingRecordKey() const;
     // A reply to a call made while the chapter played; dropped when the panel is gone by the time it comes.
     CloudScriptAction whilePlaying(std::function<void(const CloudScriptResult&)> handler);
+    std::function<void()> exitButtonBack();
     void logNameEvents(const std::string& nextNodeId, bool isDefault);
     void logCharacterSelection(const StoryChoiceSerialized& choice, int index, const std::string& characterName);
     void persistNamedCharacter(const std::string& name, const std::string& recordKey);

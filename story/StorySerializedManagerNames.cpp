@@ -156,12 +156,7 @@ void StorySerializedManager::validateName(const std::string& typed, const std::s
             characterIdChosen = lenientInt(chosen->second);
     }
     GameManager& game = game_;
-    // The exit button becomes usable again once the stories have come, if the panel is still there to show it.
-    auto storiesArrived = [alive = std::weak_ptr<int>(alive_), button = exitButton] {
-        if (!alive.lock()) return;
-        button->interactable = true;
-        button->node().get<Image>()->material = ImageMaterial::Normal;
-    };
+    const std::function<void()> storiesArrived = exitButtonBack();
     PlayFabManager::Instance->callAsyncCloudScript(
         "persistPlayerChoice",
         [&game, name, key = pendingRecordKey(), storiesArrived](const CloudScriptResult& result) {
@@ -169,6 +164,15 @@ void StorySerializedManager::validateName(const std::string& typed, const std::s
         },
         parameters);
     if (!nextNodeId.empty()) nextNode(nextNodeId, 0);
+}
+
+// Once the stories have come the exit button is usable again, if the panel is still there to show it.
+std::function<void()> StorySerializedManager::exitButtonBack() {
+    return [alive = std::weak_ptr<int>(alive_), button = exitButton] {
+        if (!alive.lock()) return;
+        button->interactable = true;
+        button->node().get<Image>()->material = ImageMaterial::Normal;
+    };
 }
 
 CloudScriptAction StorySerializedManager::whilePlaying(std::function<void(const CloudScriptResult&)> handler) {
@@ -318,11 +322,7 @@ void StorySerializedManager::persistNamedCharacter(const std::string& name, cons
     parameters["characterChoices"] = textMapJson(picks);
     parameters["idChrctr"] = recordKey;
     GameManager& game = game_;
-    auto storiesArrived = [alive = std::weak_ptr<int>(alive_), button = exitButton] {
-        if (!alive.lock()) return;
-        button->interactable = true;
-        button->node().get<Image>()->material = ImageMaterial::Normal;
-    };
+    const std::function<void()> storiesArrived = exitButtonBack();
     // The chapter goes on at once; the reply only refreshes the record.
     PlayFabManager::Instance->callAsyncCloudScript(
         "persistPlayerChoice",
