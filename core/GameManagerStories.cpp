@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
@@ -15,22 +16,6 @@ namespace kav {
 namespace {
 
 constexpr const char* kOnboardingStory = "STORY_X_0";
-
-// The onboarding chapter's archive is named after the link: its last part, cut before its first ".".
-std::string onboardingFileName(const std::string& link) {
-    const std::size_t slash = link.rfind('/');
-    const std::string last = slash == std::string::npos ? link : link.substr(slash + 1);
-    return last.substr(0, last.find('.'));
-}
-
-// The kind of a story id, "STORY_<kind>_<number>", lower case.
-std::string storyKind(const std::string& id) {
-    const std::size_t first = id.find('_');
-    if (first == std::string::npos) return {};
-    const std::size_t second = id.find('_', first + 1);
-    return Utility::toLowerAscii(
-        id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
-}
 
 }  // namespace
 
@@ -128,7 +113,7 @@ Routine GameManager::startChapter(bool first, bool showLoading) {
     if (first) {
         currentPlayer.currentStoryId = kOnboardingStory;
         runtime_.preferences().setString("FIRST_STORY_ID", kOnboardingStory);
-        fileName = onboardingFileName(currentPlayer.storyOnBoardingLink);
+        fileName = Utility::onboardingFileName(currentPlayer.storyOnBoardingLink);
         folder = std::string(kOnboardingStory) + "_1";
         link = currentPlayer.storyOnBoardingLink;
     } else {
@@ -150,9 +135,7 @@ Routine GameManager::startChapter(bool first, bool showLoading) {
     Json parameters = Json::object();
     parameters["episode"] = first ? Json("1") : Json(state->chapterId);
     parameters["story"] = Utility::toLowerAscii(first ? currentPlayer.currentStoryId.value_or("") : state->storyId);
-    std::string type = first ? std::string("x") : storyKind(state->storyId);
-    if (!first && state->storyIdToContinue.find('_') != std::string::npos) type = storyKind(state->storyIdToContinue);
-    parameters["type"] = type;
+    parameters["type"] = first ? std::string("x") : Utility::storyType(*state);
     parameters["level"] = currentPlayer.level;
     parameters["is_first"] = first;
     co_await DownloadStoryFile(fileName + ".zip", link, folder);

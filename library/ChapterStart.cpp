@@ -1,6 +1,7 @@
 #include "library/ChapterStart.h"
 
 #include "core/GameManager.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
@@ -13,23 +14,12 @@ namespace {
 
 constexpr double kOpenDelay = 0.5;
 
-// The kind of a story id, "STORY_<kind>_<number>", lower case.
-std::string storyKind(const std::string& id) {
-    const std::size_t first = id.find('_');
-    if (first == std::string::npos) return {};
-    const std::size_t second = id.find('_', first + 1);
-    return Utility::toLowerAscii(
-        id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
-}
-
 Json chapterEventParameters(const StoryState& story) {
     const PlayerBean& player = GameManager::Instance->currentPlayer;
-    std::string type = storyKind(story.storyId);
-    if (story.storyIdToContinue.find('_') != std::string::npos) type = storyKind(story.storyIdToContinue);
     Json parameters = Json::object();
     parameters["episode"] = story.chapterId;
     parameters["story"] = Utility::toLowerAscii(story.storyId);
-    parameters["type"] = type;
+    parameters["type"] = Utility::storyType(story);
     parameters["level"] = player.level;
     parameters["is_first"] = GameManager::Instance->runtime().preferences().has("TutorialOngoing");
     return parameters;

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "library/StoryLists.h"
 #include "online/PlayFabManager.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
-#include "story/WholeNumbers.h"
 
 namespace kav {
 namespace {
@@ -78,10 +78,7 @@ void NewLibraryManager::deeplink() {
 // ten, one more for a story of kind M, negative once the story is finished).
 void NewLibraryManager::sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished) {
     if (PlayFabManager::Instance == nullptr) return;
-    const std::size_t first = storyId.find('_');
-    const std::size_t second = first == std::string::npos ? first : storyId.find('_', first + 1);
-    const int number = second == std::string::npos ? 0 : lenientInt(std::string_view(storyId).substr(second + 1));
-    int code = number * 10 + (storyId.find('M') != std::string::npos ? 1 : 0);
+    int code = Utility::storyNumber(storyId) * 10 + (storyId.find('M') != std::string::npos ? 1 : 0);
     if (storyFinished) code = -code;
     PlayFabManager::Instance->updateStoryStats(chaptersCompleted, code);
 }
@@ -127,16 +124,10 @@ void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryS
     GameManager& game = *GameManager::Instance;
     const PlayerBean& player = game.currentPlayer;
     const std::string storyId = player.currentStoryId.value_or("");
-    const std::string& id = story != nullptr ? story->storyId : storyId;
-    const std::size_t first = id.find('_');
-    const std::size_t second = first == std::string::npos ? first : id.find('_', first + 1);
     Json parameters = Json::object();
     parameters["episode"] = (story != nullptr ? story->chapterId : 1) - 1;
     parameters["story"] = Utility::toLowerAscii(reward.oldStoryId.empty() ? storyId : reward.oldStoryId);
-    parameters["type"] = first == std::string::npos
-                             ? std::string()
-                             : Utility::toLowerAscii(id.substr(
-                                   first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+    parameters["type"] = Utility::storyKind(story != nullptr ? story->storyId : storyId);
     parameters["diamonds_balance"] = player.gems + reward.gems;
     parameters["tickets_balance"] = player.tickets + reward.tickets;
     parameters["cash_balance"] = player.cash + reward.cash;

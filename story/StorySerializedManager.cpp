@@ -3,6 +3,7 @@
 #include "story/WholeNumbers.h"
 
 #include "core/GameManager.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr float kSquareScreenScale = 0.9f;
 constexpr const char* kOnboardingStory = "STORY_X_0";
-
-// The onboarding chapter's folder is named after its archive: the link's last part, cut before its first ".".
-std::string onboardingName(const std::string& link) {
-    const std::size_t slash = link.rfind('/');
-    const std::string last = slash == std::string::npos ? link : link.substr(slash + 1);
-    return last.substr(0, last.find('.'));
-}
 
 }  // namespace
 
@@ -120,7 +114,8 @@ Routine StorySerializedManager::retryDownloadingChapter() {
     const std::string link = isTutorial ? game_.currentPlayer.storyOnBoardingLink
                                         : (state ? state->chapterData.downloadLink : std::string());
     const std::string archive =
-        (isTutorial ? onboardingName(game_.currentPlayer.storyOnBoardingLink) : game_.currentChapterName) + ".zip";
+        (isTutorial ? Utility::onboardingFileName(game_.currentPlayer.storyOnBoardingLink) : game_.currentChapterName) +
+        ".zip";
     co_await game_.DownloadStoryFile(archive, link, folder);
     co_await game_.decompressChapter(archive, folder, false);
     co_await openChapter();
@@ -164,7 +159,8 @@ std::string StorySerializedManager::resumeKey() const { return "story" + storyKe
 std::string StorySerializedManager::scoreKey() const { return "score story" + storyKey(); }
 
 std::string StorySerializedManager::chapterFolderName() const {
-    if (isTutorial) return currentStoryId() + "_1/" + onboardingName(game_.currentPlayer.storyOnBoardingLink);
+    if (isTutorial)
+        return currentStoryId() + "_1/" + Utility::onboardingFileName(game_.currentPlayer.storyOnBoardingLink);
     return currentStoryId() + "_" + std::to_string(chapterIndex) + "/" + game_.currentChapterName;
 }
 

@@ -1,6 +1,7 @@
 // Playing a chapter node by node and line by line on the centre panel.
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/log/Log.h"
@@ -415,18 +416,7 @@ std::string StorySerializedManager::replaceVariablesAndFormsInText(const std::st
 
 std::string StorySerializedManager::storyType() const {
     const StoryState* state = storyState();
-    const auto secondPart = [](const std::string& id) -> std::optional<std::string> {
-        const std::size_t first = id.find('_');
-        if (first == std::string::npos) return std::nullopt;
-        const std::size_t second = id.find('_', first + 1);
-        return Utility::toLowerAscii(
-            id.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
-    };
-    const std::string id = state ? state->storyId : currentStoryId();
-    std::string type = secondPart(id).value_or("");
-    if (state && !state->storyIdToContinue.empty())
-        if (auto other = secondPart(state->storyIdToContinue)) type = *other;
-    return type;
+    return state ? Utility::storyType(*state) : Utility::storyKind(currentStoryId());
 }
 
 void StorySerializedManager::sendChoicesEvent(const std::string& nextBlock, bool exit) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kav {
+struct StoryState;
+}
+
+namespace kav::Utility {
+
+// Story ids read "STORY_<kind>_<number>". The kind in lower case; empty for an id without "_".
+std::string storyKind(std::string_view storyId);
+// The kind analytics report for a story: that of the story it continues, when it names one, else its own.
+std::string storyType(const StoryState& story);
+// The story's number, its third part; 0 when it has none.
+int storyNumber(std::string_view storyId);
+// The onboarding chapter's archive is named after its link: the link's last part, cut before its first ".".
+std::string onboardingFileName(std::string_view link);
+
+}  // namespace kav::Utility
