@@ -18,14 +18,17 @@ constexpr std::size_t dynamicRetryIndex = 2;
 
 }  // namespace
 
-Node& buildErrorPopup(Node& parent, std::function<void()> onRetry) {
+Node& buildErrorPopup(Node& parent, std::function<void()> onRetry, std::function<void()> onClose) {
     Node& popup = buildPopup(parent, {.name = "ErrorPopup",
                                       .message = "",
                                       .buttons = {{"CloseButton", "OK", nullptr, false},
                                                   {"RetryButton", "Retry", std::move(onRetry)},
                                                   {"DynamicRetryButton", "Retry", nullptr}},
                                       .sortingOrder = SortingOrders::errorPopup});
-    popupButton(popup, closeIndex).addListener([&popup] { popup.setActive(false); });
+    popupButton(popup, closeIndex).addListener([&popup, onClose = std::move(onClose)] {
+        popup.setActive(false);
+        if (onClose) onClose();
+    });
     Node& row = popupButtonRow(popup);
     row.child(retryIndex)->setActive(false);
     row.child(dynamicRetryIndex)->setActive(false);

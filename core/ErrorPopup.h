@@ -13,11 +13,11 @@ class Node;
 //     [0] Card
 //           [0] Header
 //           [1] Message         [0] Text, the error text
-//           [2] Buttons         [0] CloseButton "OK": hides the popup; always shown, so no error leaves the
-//                                   player without a way out
+//           [2] Buttons         [0] CloseButton "OK": hides the popup, then runs onClose; always shown, so no
+//                                   error leaves the player without a way out
 //                               [1] RetryButton: runs onRetry
 //                               [2] DynamicRetryButton: runs the action of the last displayErrorPop that gave one
-Node& buildErrorPopup(Node& parent, std::function<void()> onRetry);
+Node& buildErrorPopup(Node& parent, std::function<void()> onRetry, std::function<void()> onClose = {});
 
 // Sets the text, shows or hides each retry button, binds `action` (when given) as the dynamic retry button's
 // only handler while that button is shown, then shows or hides the popup.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/TipBox.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -67,14 +68,14 @@ Node& addTab(Node& footer, int index, const std::function<void(int)>& onTab) {
     return tab;
 }
 
-// Above a locked tab: "Unlocks at level ..."; a tap on it puts it away.
+// Above a tab that does not open: "Unlocks at level ..." or why not; a tap on it puts it away. The tips at the
+// footer's ends keep inside the screen.
 Node& addTip(Node& footer, int tab, const std::function<void(Node&)>& onTip) {
-    Node& tip = footer.addChild(std::string(kTabs[static_cast<std::size_t>(tab)].name) + "Tip");
-    tip.rect = RectLayout::at({(static_cast<float>(tab) + 0.5f) / 6.0f, 0}, {420, 120}, {0, -20}, {0.5f, 1});
-    tip.add<Image>(Color::rgb(0xF4F1EA));
+    const float centre = (static_cast<float>(tab) + 0.5f) / 6.0f;
+    const float pivotX = tab == 5 ? 0.8f : 0.5f;
+    const std::string name = std::string(kTabs[static_cast<std::size_t>(tab)].name) + "Tip";
+    Node& tip = buildTipBox(footer, name.c_str(), RectLayout::at({centre, 0}, {420, 120}, {0, -20}, {pivotX, 1}));
     tip.add<Button>([onTip, &tip] { onTip(tip); });
-    addLabel(tip, "Text", RectLayout::fill(16, 8, 16, 8), "", 38, kBarColor).wrap = true;
-    tip.setActive(false);
     return tip;
 }
 
@@ -89,6 +90,7 @@ Footer buildFooter(Node& parent, std::function<void(int)> onTab, std::function<v
     parts.footer = &footer;
     for (int i = 0; i < 6; ++i) parts.footerButtons[static_cast<std::size_t>(i)] = &addTab(footer, i, onTab);
     for (int i = 0; i < 3; ++i) parts.footerInfoBoxList[static_cast<std::size_t>(i)] = &addTip(footer, i + 1, onTip);
+    parts.moreTip = &addTip(footer, 5, onTip);
     // The goals tab's count is the goal badge.
     parts.goalNotification = parts.footerButtons[3]->child(2);
     parts.goalNotificationText = parts.goalNotification->child(0)->get<Text>();

@@ -18,6 +18,8 @@ struct Footer {
     std::array<Node*, 6> footerButtons{};
     // Tips of the locked tabs: 0 investments, 1 cards, 2 goals.
     std::array<Node*, 3> footerInfoBoxList{};
+    // The sixth tab's tip: its panel is not in the game yet.
+    Node* moreTip = nullptr;
     Node* goalNotification = nullptr;
     Text* goalNotificationText = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
 #include "core/LoadingScreen.h"
+#include "core/PopupLayout.h"
 #include "core/PlayerResultIntake.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
@@ -14,6 +15,7 @@
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace kav {
 namespace {
@@ -51,6 +53,7 @@ GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : runtime_(runt
     footer = parts.footer.footer;
     footerButtons = parts.footer.footerButtons;
     footerInfoBoxList = parts.footer.footerInfoBoxList;
+    moreTip_ = parts.footer.moreTip;
     goalNotification = parts.footer.goalNotification;
     goalNotificationText = parts.footer.goalNotificationText;
     inputBlocker = parts.inputBlocker;
@@ -319,6 +322,21 @@ void GameManager::displayErrorPop(bool val, std::string_view mainText, bool show
 void GameManager::hideSplash() { splash->setActive(false); }
 
 void GameManager::showQuitPop(bool val) { quitPop->setActive(val); }
+
+bool GameManager::starting() const { return splash->activeSelf(); }
+
+void GameManager::stayInGame() {
+    showQuitPop(false);
+    if (!starting()) return;
+    // Nothing to stay in without a player: the error comes back with its retry, which starts over when the
+    // failed call cannot be sent again.
+    displayErrorPop(true, popupMessage(*errorPop).text, true, false);
+}
+
+void GameManager::errorPopClosed() {
+    displayLoadingScreen(false, true);
+    if (starting()) showQuitPop(true);
+}
 
 void GameManager::confirmExit() { runtime_.quit(); }
 

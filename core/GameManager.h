@@ -130,6 +130,8 @@ public:
     void enableFooterButtons(bool active);
     void displayTip(Node& gObject, const std::optional<std::string>& text);
     void hideTip(Node& gObject);
+    // The top bar's leaderboard button; `infoBox` is its tip.
+    void showLeaderboards(Node& infoBox);
     void displayHudForStory(bool show);
     void displayFooter(bool show);
     void unpressGemsButton();
@@ -182,6 +184,10 @@ public:
 
     // Lifecycle popups, bound to their buttons.
     void showQuitPop(bool val);
+    // The quit popup's Stay: the game goes on, and one that could not start offers its retry again.
+    void stayInGame();
+    // The error popup's OK: what it reported has ended the wait; a game that could not start asks whether to quit.
+    void errorPopClosed();
     void confirmExit();
     void showUpdatePop();
     void updateApp();
@@ -254,10 +260,15 @@ public:
 
 private:
     void classifyScreen();
+    // Start-up has not reached a first screen: the splash still stands.
+    bool starting() const;
     void goToLibrary();
     void onCryptoStatus(const CloudScriptResult& result);
     void setTabLocked(int tab, bool locked);
     bool tabLocked(int tab) const;
+    bool hasPanel(PrefabType type) const;
+    Node* tabTip(int tab) const;
+    void hideTips();
     void showBadge(Node& badge, int count);
     void animateCounter(Text& label, std::int64_t to);
     void addSocialPoints(std::int64_t value);
@@ -272,6 +283,7 @@ private:
 
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
+    Node* moreTip_ = nullptr;
     TimerCountdowns countdowns_{*this};
     ChapterContent chapters_{*this};
     StoryCovers covers_{*this};

@@ -4,8 +4,11 @@
 
 #include "core/GameManager.h"
 #include "core/KAVMonoBehaviour.h"
+#include "core/SoundManager.h"
 #include "core/utility/ActionTrail.h"
 #include "core/utility/CollectiblesBadges.h"
+#include "core/utility/PreferenceKeys.h"
+#include "core/utility/UtilityValues.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
@@ -37,10 +40,24 @@ std::optional<std::int64_t> parseInt64(const std::string& text) {
 // The level from which a tab opens.
 int unlockLevel(int tab) { return tab == CardsTab ? 6 : 2; }
 
+// Said by a control whose panel this build does not have yet.
+constexpr const char* kNotYet = "Coming soon";
+
+PrefabType tabPanel(int tab) {
+    switch (tab) {
+        case LibraryTab: return PrefabType::LIBRARY;
+        case InvestmentsTab: return PrefabType::INVESTMENTS;
+        case CardsTab: return PrefabType::CARDS;
+        case GoalsTab: return PrefabType::ACHIEVEMENT;
+        case ShopTab: return PrefabType::SHOP;
+        default: return PrefabType::NONE;
+    }
+}
+
 }  // namespace
 
 void GameManager::showPrefab(PrefabType type) {
-    if (!runtime_.prefabs().contains(prefabName(type))) {
+    if (!hasPanel(type)) {
         Log::warning(std::string("no ") + prefabTypeName(type) + " panel in this build");
         displayLoadingScreen(false, true);
         return;
@@ -49,7 +66,10 @@ void GameManager::showPrefab(PrefabType type) {
     prefabSwitch_ = scene().scheduler().start(showPrefabCoroutine(type), "panel switch");
 }
 
+bool GameManager::hasPanel(PrefabType type) const { return runtime_.prefabs().contains(prefabName(type)); }
+
 Routine GameManager::showPrefabCoroutine(PrefabType prefab) {
+    hideTips();
     if (currentPrefab != nullptr) currentPrefab->destroy();
     currentPrefab = runtime_.prefabs().instantiate(prefabName(prefab), *mainPanel_);
     if (currentPrefab == nullptr) {
@@ -75,7 +95,14 @@ void GameManager::goToMenu(int menuIndex) {
                               (menuIndex == InvestmentsTab && currentPrefabType == PrefabType::INVESTMENTS) ||
                               (menuIndex == CardsTab && currentPrefabType == PrefabType::CARDS);
     if (alreadyShown) return;
+    // One tip at a time: whatever this tap says replaces what an earlier one said.
+    hideTips();
     const bool locked = tabLocked(menuIndex);
+    if (!locked && !hasPanel(tabPanel(menuIndex))) {
+        // Nothing to open yet: the tab says so and the screen stays as it is.
+        if (Node* tip = tabTip(menuIndex)) displayTip(*tip, kNotYet);
+        return;
+    }
     if (!locked) {
         displayLoadingScreen(true, false);
         footerClick(menuIndex);
@@ -89,8 +116,7 @@ void GameManager::goToMenu(int menuIndex) {
         case CardsTab:
         case GoalsTab:
             if (locked) {
-                displayTip(*footerInfoBoxList[static_cast<std::size_t>(menuIndex - 1)],
-                           "Unlocks at level " + std::to_string(unlockLevel(menuIndex)));
+                displayTip(*tabTip(menuIndex), "Unlocks at level " + std::to_string(unlockLevel(menuIndex)));
                 return;
             }
             showPrefab(menuIndex == InvestmentsTab ? PrefabType::INVESTMENTS
@@ -153,6 +179,30 @@ void GameManager::displayTip(Node& gObject, const std::optional<std::string>& te
 }
 
 void GameManager::hideTip(Node& gObject) { gObject.setActive(false); }
+
+Node* GameManager::tabTip(int tab) const {
+    if (tab >= InvestmentsTab && tab <= GoalsTab) return footerInfoBoxList[static_cast<std::size_t>(tab - 1)];
+    return tab == 5 ? moreTip_ : nullptr;
+}
+
+void GameManager::hideTips() {
+    for (Node* tip : footerInfoBoxList) hideTip(*tip);
+    hideTip(*moreTip_);
+    hideTip(*trophee->child(1));
+}
+
+void GameManager::showLeaderboards(Node& infoBox) {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
+    runtime_.preferences().deleteKey(Utility::LEADERBOARD_UNLOCKED);
+    trophee->child(2)->setActive(false);
+    hideTips();
+    if (currentPlayer.level < Utility::LEADERBOARD_LEVEL_UNLOCK)
+        displayTip(infoBox, "Unlocks at level " + std::to_string(Utility::LEADERBOARD_LEVEL_UNLOCK));
+    else if (hasPanel(PrefabType::LEADERBOARD))
+        showPrefab(PrefabType::LEADERBOARD);
+    else
+        displayTip(infoBox, kNotYet);
+}
 
 void GameManager::displayHudForStory(bool show) {
     // A story keeps the gems in sight, above its own screen: choices are paid and gifts arrive there.

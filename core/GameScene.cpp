@@ -36,14 +36,17 @@ Node& buildInputBlocker(Node& root) {
     return blocker;
 }
 
-void bindPlusButtons(const TopBar& bar) {
+void bindTopBarButtons(const TopBar& bar) {
     bar.gemsPlus->add<Button>([] { game().unpressGemsButton(); });
     bar.ticketsPlus->add<Button>([] { game().unPressTicketsButton(); });
+    Node& tip = *bar.trophee->child(1);
+    bar.trophee->add<Button>([&tip] { game().showLeaderboards(tip); });
+    tip.add<Button>([&tip] { game().hideTip(tip); });
 }
 
 void buildPopups(Node& root, GameSceneParts& parts) {
     parts.quitPop = &buildQuitPopup(
-        root, [] { game().confirmExit(); }, [] { game().showQuitPop(false); });
+        root, [] { game().confirmExit(); }, [] { game().stayInGame(); });
     parts.updatePop = &buildUpdatePopup(root, [] { game().updateApp(); });
     parts.existingAccountPop = &buildExistingAccountPopup(
         root, [] { game().retrieveExistingAccount(); }, [] { game().closeExistingAccountPop(); });
@@ -56,7 +59,8 @@ void buildOverlays(Node& root, GameSceneParts& parts) {
     parts.splash->setActive(false);
     parts.loadingScreen = &buildLoadingScreen(root);
     parts.loadingBarImage = parts.loadingScreen->child("LoadingBar")->get<Image>();
-    parts.errorPop = &buildErrorPopup(root, [] { PlayFabManager::Instance->retry(); });
+    parts.errorPop = &buildErrorPopup(
+        root, [] { PlayFabManager::Instance->retry(); }, [] { game().errorPopClosed(); });
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.mainPanel = &root.addChild("MainPanel");
     parts.mainPanel->rect = RectLayout::fill(0, kTopBarHeight, 0, Footer::height);
     parts.topBar = buildTopBar(root);
-    bindPlusButtons(parts.topBar);
+    bindTopBarButtons(parts.topBar);
     parts.footer = buildFooter(
         root, [](int tab) { game().goToMenu(tab); }, [](Node& tip) { game().hideTip(tip); });
     parts.inputBlocker = &buildInputBlocker(root);

@@ -8,14 +8,15 @@ namespace kav::SortingOrders {
 inline constexpr int firstScreen = 100;
 // The tutorial's blocker: under the control it points at (54) and that control's arrow (55).
 inline constexpr int inputBlocker = 53;
-// The reward popup: over the panels and the top bar it counts into, under the lifecycle popups.
-inline constexpr int messagePopup = 400;
-// The app's lifecycle popups (quit, app update, existing account).
-inline constexpr int popup = 500;
 // The splash: over the panels and the top bar while start-up runs, under the overlays that report on it.
 inline constexpr int splash = 700;
-// The loading overlay: while the game waits, nothing under it can be tapped, popups included.
+// The loading overlay: while the game waits, nothing under it can be tapped.
 inline constexpr int loadingScreen = 900;
+// Popups open over the loading overlay, never under it where nobody could answer them.
+// The reward popup: over the top bar it counts into, under the lifecycle popups.
+inline constexpr int messagePopup = 920;
+// The app's lifecycle popups (quit, app update, existing account) and the missing-resources popup.
+inline constexpr int popup = 950;
 // The error popup: above the loading overlay, because a call that failed while the overlay was up must still
 // be answerable.
 inline constexpr int errorPopup = 1000;

@@ -1,5 +1,6 @@
 #include "core/TopBar.h"
 
+#include "core/TipBox.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -90,9 +91,8 @@ void addTrophee(Node& bar, TopBar& parts) {
     Node& icon = trophee.addChild("Icon");
     icon.rect = RectLayout::fill(16, 16, 16, 16);
     addLabel(icon, "Glyph", RectLayout::fill(), 64).text = "\u2605";
-    Node& tip = trophee.addChild("Tip");
-    tip.rect = RectLayout::at({0.5f, 1}, {300, 60}, {0, 8}, {0.5f, 0});
-    tip.setActive(false);
+    // Below the button, kept inside the screen's right edge.
+    buildTipBox(trophee, "Tip", RectLayout::at({1, 1}, {420, 120}, {0, 16}, {1, 0}));
     Node& mark = trophee.addChild("NewMark");
     mark.rect = RectLayout::at({1, 0}, {36, 36}, {0, 0}, {0.5f, 0.5f});
     mark.add<Image>(Color::rgb(0xE5484D));

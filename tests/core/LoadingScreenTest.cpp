@@ -50,16 +50,19 @@ TEST_F(LoadingScreenTest, LookCarriesOverFromOneCallToTheNext) {
     }
 }
 
-TEST_F(LoadingScreenTest, CoversPanelsAndPopupsWhileShown) {
+TEST_F(LoadingScreenTest, CoversPanelsButNeverAPopup) {
     Node& overlay = buildLoadingScreen(root());
-    // Built after the overlay, so only the layers keep it below.
+    int stays = 0;
+    // Built before the overlay, so only the layers keep it above.
     buildQuitPopup(
-        root(), [] {}, [] {})
+        root(), [] {}, [&stays] { ++stays; })
         .setActive(true);
+    root().child("QuitPopup")->setSiblingIndex(0);
     Image& bar = *overlay.child("LoadingBar")->get<Image>();
 
     displayLoadingScreen(overlay, bar, true, true);
-    EXPECT_EQ(driver.tap("QuitPopup/Card/Buttons/StayButton"), TapResult::Blocked);
+    EXPECT_EQ(driver.tap("QuitPopup/Card/Buttons/StayButton"), TapResult::Tapped);
+    EXPECT_EQ(stays, 1);
     root().child("QuitPopup")->setActive(false);
     EXPECT_EQ(driver.tap("Home/Play"), TapResult::Blocked);
 

@@ -68,6 +68,42 @@ TEST_F(NavigationTest, TabsLockByLevelAndALockedTabOnlyShowsItsTip) {
     EXPECT_FALSE(driver.visible("Game/Footer/InvestmentsTip"));
 }
 
+// One tip stands at a time, a panel switch puts it away, and a control whose panel this build lacks says so
+// without the overlay or the highlight.
+TEST_F(NavigationTest, TipsReplaceEachOtherAndAControlWithoutItsPanelLeavesTheScreenAsItIs) {
+    game().currentPlayer.level = 1;
+    game().enableFooterButtons(true);
+    const auto tipsShown = [this] {
+        int shown = 0;
+        for (const char* tip : {"Game/Footer/InvestmentsTip", "Game/Footer/CardsTip", "Game/Footer/GoalsTip",
+                                "Game/Footer/MoreTip", "Game/TopBar/Trophee/Tip"})
+            shown += driver.visible(tip) ? 1 : 0;
+        return shown;
+    };
+    for (const char* control : {"Game/Footer/Investments", "Game/Footer/Cards", "Game/Footer/Goals",
+                                "Game/TopBar/Trophee", "Game/Footer/More"}) {
+        SCOPED_TRACE(control);
+        ASSERT_EQ(driver.tap(control), TapResult::Tapped);
+        EXPECT_EQ(tipsShown(), 1);
+        EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+        EXPECT_TRUE(driver.visible("Game/Footer/Library/Highlight"));
+        EXPECT_FALSE(driver.visible("Game/Footer/More/Highlight"));
+    }
+    EXPECT_EQ(driver.text("Game/Footer/MoreTip/Text").value_or(""), "Coming soon");
+    ASSERT_EQ(driver.tap("Game/TopBar/Trophee"), TapResult::Tapped);
+    EXPECT_EQ(driver.text("Game/TopBar/Trophee/Tip/Text").value_or(""), "Unlocks at level 3");
+
+    game().currentPlayer.level = 3;
+    game().enableFooterButtons(true);
+    ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
+    EXPECT_EQ(driver.text("Game/Footer/GoalsTip/Text").value_or(""), "Coming soon") << "no goals panel yet";
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    ASSERT_EQ(driver.tap("Game/Footer/Shop"), TapResult::Tapped);
+    EXPECT_EQ(tipsShown(), 0) << "the panel changes";
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
+}
+
 TEST_F(NavigationTest, TheLibraryTabOnTheLibraryDoesNothingAndThePlusButtonsOpenTheShop) {
     ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));

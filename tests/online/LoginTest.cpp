@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "backend/Switch.h"
 #include "core/GameFixture.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
@@ -51,6 +52,27 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     restart();
     EXPECT_EQ(server().callCount("makePlayerInternalDataPublic"), 1) << "made public once";
     EXPECT_EQ(server().callCount("postCreationService"), 1);
+}
+
+// A start-up whose login fails never leaves the splash up for good: OK asks whether to quit, and staying brings
+// the retry back.
+TEST_F(LoginTest, OkOnAStartUpErrorOffersTheRetryAgainOrTheQuit) {
+    server().setSwitch("LoginWithCustomID", {Switch::Drop{}});
+    runtime.scene().build();
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "NO NETWORK CONNECTION DETECTED");
+    ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/CloseButton"), TapResult::Tapped);
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    ASSERT_TRUE(driver.visible("Game/QuitPopup")) << "the splash alone would be a dead end";
+    ASSERT_EQ(driver.tap("Game/QuitPopup/Card/Buttons/StayButton"), TapResult::Tapped);
+    ASSERT_TRUE(driver.visible("Game/ErrorPopup/Card/Buttons/RetryButton"));
+    ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/RetryButton"), TapResult::Tapped);
+    EXPECT_TRUE(driver.framesUntil([this] { return home(); }));
+
+    // Once the game stands, OK only closes the popup.
+    game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+    ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/CloseButton"), TapResult::Tapped);
+    EXPECT_FALSE(driver.visible("Game/QuitPopup"));
 }
 
 struct TitleDataTest : ShellFixture, ::testing::Test {
