@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/utility/EconomyFormulas.h"
 #include "core/utility/NumberFormat.h"
+#include "core/utility/UtilityValues.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
@@ -42,6 +43,9 @@ void GameManager::consumeResources(ResourceType type, std::int64_t value) {
         case ResourceType::TICKETS:
             currentPlayer.tickets += static_cast<std::int32_t>(value);
             animateCounter(*ticket, currentPlayer.tickets);
+            // A full balance has nothing to count down to; the backend sets the next countdown once one is spent.
+            if (currentPlayer.tickets >= Utility::TICKET_MAX_VALUE) setTicketRecharge(-1);
+            showTicketTimer(currentPlayer.tickets < Utility::TICKET_MAX_VALUE);
             break;
         case ResourceType::GEMS:
             currentPlayer.gems += static_cast<std::int32_t>(value);

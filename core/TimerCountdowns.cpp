@@ -56,6 +56,8 @@ void TimerCountdowns::showTicketCountdown(std::int64_t remaining) {
 void TimerCountdowns::setTicketRecharge(std::int64_t milliseconds) {
     game_.timerSet[kTicketTimer] = milliseconds;
     ticketRefreshAsked_ = false;
+    // The countdown reads right from the start, not only after its first tick.
+    if (milliseconds >= 0) showTicketCountdown(milliseconds);
 }
 
 void TimerCountdowns::countDownChestRewardTimer(std::int64_t countDownStartValue) {

@@ -76,9 +76,16 @@ void addTickets(Node& bar, TopBar& parts) {
     timer.rect = RectLayout::spanX(0, 1, 1, 44, 4);
     timer.rect.pivot = {0.5f, 0};
     timer.setActive(false);
+    // The ring fills as the next ticket comes closer, over a dim ring of the whole time.
+    const RectLayout ringRect = RectLayout::at({0, 0.5f}, {40, 40}, {0, 0}, {0, 0.5f});
+    Node& track = timer.addChild("RingTrack");
+    track.rect = ringRect;
+    track.add<Image>(kPillColor).fillMethod = FillMethod::Radial;
     Node& ring = timer.addChild("Ring");
-    ring.rect = RectLayout::at({0, 0.5f}, {40, 40}, {0, 0}, {0, 0.5f});
+    ring.rect = ringRect;
     parts.ticketsTimerImage = &ring.add<Image>(Color::rgb(0x7AC8FF));
+    parts.ticketsTimerImage->fillMethod = FillMethod::Radial;
+    parts.ticketsTimerImage->fillAmount = 0;
     parts.ticketsTimerText = &addLabel(timer, "Text", RectLayout::fill(44, 0, 0, 0), 32);
     parts.ticketsTimerText->text = "";
     parts.ticketTimerContainer = &timer;

@@ -209,13 +209,7 @@ Routine StorySerializedManager::showFlyingRewad(Node& from, std::int64_t flyingV
     // The record is credited at once; the counter counts up to it.
     switch (type) {
         case ResourceType::CASH: game_.consumeResources(ResourceType::CASH, flyingValue); break;
-        case ResourceType::TICKETS:
-            game_.consumeResources(ResourceType::TICKETS, flyingValue);
-            if (game_.currentPlayer.tickets >= Utility::TICKET_MAX_VALUE) {
-                game_.timerSet["remainingSecondsToRecharge"] = -1;
-                game_.showTicketTimer(false);
-            }
-            break;
+        case ResourceType::TICKETS: game_.consumeResources(ResourceType::TICKETS, flyingValue); break;
         default: game_.consumeResources(ResourceType::GEMS, flyingValue); break;
     }
     co_await Wait::seconds(kArrivalSoundDelay);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/media/SkeletonView.h"
@@ -136,8 +138,39 @@ void Painter::fillRect(const SDL_FRect& area, Color color, float alpha) {
     SDL_RenderFillRectF(renderer_, &area);
 }
 
+void Painter::fillRing(const SDL_FRect& area, Color color, float alpha, float fill) {
+    const std::uint8_t opacity = scaled(color.a, alpha);
+    if (opacity == 0 || fill <= 0) return;
+    constexpr float kThickness = 0.22f;  // of the ring's outer radius
+    constexpr int kFullSegments = 64;
+    const float outer = std::min(area.w, area.h) / 2;
+    const float inner = outer * (1 - kThickness);
+    const float cx = area.x + area.w / 2, cy = area.y + area.h / 2;
+    const int segments = std::max(1, static_cast<int>(std::ceil(kFullSegments * fill)));
+    const SDL_Color tint{color.r, color.g, color.b, opacity};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(segments + 1) * 2);
+    for (int i = 0; i <= segments; ++i) {
+        // Clockwise on screen from twelve o'clock.
+        const float angle = 2 * std::numbers::pi_v<float> * fill * static_cast<float>(i) / static_cast<float>(segments);
+        const float dx = std::sin(angle), dy = -std::cos(angle);
+        vertices.push_back({{cx + dx * outer, cy + dy * outer}, tint, {0, 0}});
+        vertices.push_back({{cx + dx * inner, cy + dy * inner}, tint, {0, 0}});
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(segments) * 6);
+    for (int i = 0; i < segments; ++i)
+        for (int corner : {0, 1, 2, 1, 3, 2}) indices.push_back(2 * i + corner);
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 void Painter::drawImage(const SDL_FRect& area, float alpha, const Image& image) {
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod == FillMethod::Radial && !image.sprite) {
+        fillRing(area, image.material == ImageMaterial::Grey ? greyed(image.color) : image.color, alpha, fill);
+        return;
+    }
     SDL_FRect shown = area;
     if (image.fillMethod == FillMethod::Horizontal)
         shown.w *= fill;

@@ -55,6 +55,7 @@ private:
     void drawPlaceholder(const SDL_FRect& area, float alpha, const Image& image);
     void drawLabel(const SDL_FRect& area, float alpha, const Label& label);
     void fillRect(const SDL_FRect& area, Color color, float alpha);
+    void fillRing(const SDL_FRect& area, Color color, float alpha, float fill);
     TTF_Font* font(int pixelSize, bool bold);
     const CachedTexture* textTexture(const Label& label, int pixelSize, int wrapWidth);
     const CachedTexture* pictureTexture(const std::shared_ptr<const Picture>& picture, bool grey);

@@ -9,7 +9,8 @@
 
 namespace kav {
 
-enum class FillMethod { Horizontal, Vertical };
+// Radial: a ring inside the rect's circle, filled clockwise from the top.
+enum class FillMethod { Horizontal, Vertical, Radial };
 enum class ImageMaterial { Normal, Grey };
 
 // A rectangle of colour, or a sprite tinted by the colour.
@@ -22,7 +23,7 @@ public:
     std::string spriteName;
     std::shared_ptr<const Sprite> sprite;  // the picture behind spriteName, when there is one
     Color color;
-    float fillAmount = 1.0f;  // 0..1 of the rect shown, from the left or the top
+    float fillAmount = 1.0f;  // 0..1 of the rect shown, from the left or the top, or of the ring
     FillMethod fillMethod = FillMethod::Horizontal;
     ImageMaterial material = ImageMaterial::Normal;
     bool preserveAspect = false;

@@ -39,6 +39,20 @@ TEST_F(TimerCountdownsTest, TheTicketCountdownShowsTheTimeLeftEverySecond) {
     EXPECT_NEAR(game().ticketsTimerImage->fillAmount, 599.0 / 10800.0, 1e-6);
 }
 
+// The countdown stands on the top bar exactly while tickets are below the maximum, however the balance moves.
+TEST_F(TimerCountdownsTest, TheTicketCountdownShowsOnlyWhileTicketsAreShort) {
+    const char* holder = "Game/TopBar/Tickets/Timer";
+    game().updatevirtualCurrencies(Json{{"TK", 2}}, nullptr);
+    game().setTicketRecharge(600000);
+    EXPECT_TRUE(driver.visible(holder));
+    EXPECT_EQ(driver.text("Game/TopBar/Tickets/Timer/Text"), "00:10:00") << "readable before the first tick";
+    game().consumeResources(ResourceType::TICKETS, 1);  // a gift fills the balance
+    EXPECT_FALSE(driver.visible(holder));
+    EXPECT_EQ(timer("remainingSecondsToRecharge"), -1);
+    game().consumeResources(ResourceType::TICKETS, -1);  // a chapter is paid
+    EXPECT_TRUE(driver.visible(holder));
+}
+
 TEST_F(TimerCountdownsTest, ARunOutTicketCountdownAsksTheBackendOnce) {
     game().setTicketRecharge(500);
     driver.advance(1.0);
