@@ -1,5 +1,7 @@
 #include "story/ChapterDocumentReader.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,14 +12,17 @@
 #include <span>
 #include <system_error>
 
-#include "platform/data/Files.h"
-#include "story/JsonCursor.h"
+#include "story/JsonFault.h"
+#include "story/JsonNumber.h"
 
 namespace kav {
 namespace {
 
-using Kind = JsonCursor::Kind;
-using Step = JsonCursor::Step;
+namespace od = simdjson::ondemand;
+using Type = od::json_type;
+
+// Unknown values are walked to check them; deeper than this they are refused.
+constexpr int kMaxDepth = 256;
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -25,20 +30,21 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Boolean: return "a boolean";
-        case Kind::Number: return "a number";
-        case Kind::String: return "a string";
-        case Kind::Array: return "an array";
-        case Kind::Object: return "an object";
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view typeName(Type type) {
+    switch (type) {
+        case Type::null: return "null";
+        case Type::boolean: return "a boolean";
+        case Type::number: return "a number";
+        case Type::string: return "a string";
+        case Type::array: return "an array";
+        case Type::object: return "an object";
     }
     return "a value";
 }
 
 std::optional<std::int32_t> int32FromDecimal(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
@@ -56,13 +62,45 @@ std::optional<double> finiteDouble(std::string_view text) {
     return value;
 }
 
+std::optional<std::int32_t> int32FromNumber(const JsonNumber& number) {
+    if (number.integral) return int32FromDecimal(number.text);
+    const auto value = finiteDouble(number.text);
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::lowest();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    if (!value || std::trunc(*value) != *value || *value < kLowest || *value > kHighest) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+// What a value is read inside: it says what may follow the value.
+enum class Container { Object, Array };
+
+// Why the text at `at` cannot go on, seen from the token before it.
+std::string_view structuralMessage(std::string_view text, std::size_t at, Container container) {
+    std::size_t before = std::min(at, text.size());
+    while (before > 0 && isSpace(text[before - 1])) --before;
+    const char previous = before > 0 ? text[before - 1] : '\0';
+    if (container == Container::Array) return previous == '[' || previous == ',' ? "expected a value" : "expected ',' or ']'";
+    if (previous == '{' || previous == ',') return "expected a key";
+    if (previous == ':') return "expected a value";
+    if (previous != '"') return "expected ',' or '}'";
+    // A string ends there: a key wants its colon.
+    std::size_t quote = before - 1;
+    while (quote > 0) {
+        std::size_t slashes = 0;
+        while (quote - slashes > 0 && text[quote - slashes - 1] == '\\') ++slashes;
+        if (text[--quote] == '"' && slashes % 2 == 0) break;
+    }
+    while (quote > 0 && isSpace(text[quote - 1])) --quote;
+    return quote > 0 && (text[quote - 1] == '{' || text[quote - 1] == ',') ? "expected ':'" : "expected ',' or '}'";
+}
+
 class DocumentReader;
 
 // How one field of a record is read; found by its name.
 template <class Record>
 struct Field {
     std::string_view name;
-    bool (*read)(DocumentReader&, Record&);
+    bool (*read)(DocumentReader&, od::value&, Record&);
 };
 
 template <class Record>
@@ -86,167 +124,312 @@ std::span<const Field<StoryCharacterCondition>> fieldsOf();
 template <>
 std::span<const Field<StoryDataStorageSerialized>> fieldsOf();
 
+// Fills the records from simdjson's On-Demand walk of the text. simdjson reports faults by kind; the reader
+// says where they are and what was expected.
 class DocumentReader {
 public:
-    explicit DocumentReader(std::string_view text) : text_(text), cursor_(text) {}
+    // `covered`: a fault of the text as a whole that was covered over in `text` (see withTextFaultsCovered);
+    // the reader reports it where the walk meets it.
+    DocumentReader(std::string_view text, std::optional<JsonFault> covered) : text_(text), covered_(covered) {}
 
-    std::expected<StoryDataStorageSerialized, std::string> readDocument() {
-        StoryDataStorageSerialized document;
-        const auto kind = cursor_.peek();
-        const bool read =
-            kind && (*kind == Kind::Object ? readRecord(document) : typeError(*kind, "an object")) && cursor_.finish();
-        if (!read) return std::unexpected(errorText());
-        return document;
+    std::expected<StoryDataStorageSerialized, std::string> readDocument(od::document& document) {
+        document_ = &document;
+        StoryDataStorageSerialized storage;
+        if (readRoot(document, storage)) {
+            const char* after = nullptr;
+            if (!document.current_location().get(after)) fail("text after the document", offsetOf(after));
+        }
+        // Failing at the covered fault or past it, the reader has reached it: the fault is the error, where the
+        // reader was.
+        if (covered_ && (!failed_ || errorOffset_ >= covered_->offset)) {
+            failed_ = true;
+            error_ = covered_->message;
+            errorOffset_ = covered_->offset;
+        }
+        if (failed_) return std::unexpected(errorText());
+        return storage;
+    }
+
+    // The error text of a fault found before the walk.
+    std::string refusal(JsonFault fault) {
+        fail(fault);
+        return errorText();
     }
 
     // A field's value: null leaves it absent, except for integers.
     template <class T>
-    bool readField(T& target) {
+    bool readField(od::value& value, T& target) {
         if constexpr (!std::same_as<T, std::int32_t>) {
-            const auto kind = cursor_.peek();
-            if (!kind) return false;
-            if (*kind == Kind::Null) {
+            Type type{};
+            if (!typeOf(value, type)) return false;
+            if (type == Type::null) {
                 target = T{};
-                return cursor_.readNull();
+                return readNull(value);
             }
         }
-        return readValue(target);
+        return readValue(value, target);
     }
 
 private:
-    bool readValue(std::string& text) {
-        const auto kind = cursor_.peek();
-        if (!kind) return false;
-        if (*kind == Kind::String) return cursor_.readString(text);
-        if (*kind != Kind::Number) return typeError(*kind, "a string");
-        JsonCursor::Number number;
-        if (!cursor_.readNumber(number)) return false;
-        return decimalText(number, text);
+    bool readRoot(od::document& document, StoryDataStorageSerialized& storage) {
+        Type type{};
+        if (document.type().get(type)) return fail("expected a value", 0);
+        if (type != Type::object) return fail(typeError(type, "an object"), 0);
+        od::object object;
+        if (document.get_object().get(object)) return structuralError(Container::Object);
+        return readRecord(object, storage);
     }
 
-    bool readValue(std::int32_t& value) {
-        const auto kind = cursor_.peek();
-        if (!kind) return false;
-        if (*kind == Kind::String) {
-            if (!cursor_.readString(scratch_)) return false;
-            const auto number = int32FromDecimal(scratch_);
-            if (!number) return cursor_.fail("expected a 32-bit integer, got the text \"" + scratch_ + "\"");
-            value = *number;
+    bool readValue(od::value& value, std::string& text) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
+        if (type == Type::string) {
+            std::string_view read;
+            if (!readString(value, read)) return false;
+            text.assign(read);
             return true;
         }
-        if (*kind != Kind::Number) return typeError(*kind, "a 32-bit integer");
-        JsonCursor::Number number;
-        if (!cursor_.readNumber(number)) return false;
-        const auto whole = int32FromNumber(number);
-        if (!whole) return cursor_.fail("expected a 32-bit integer, got " + std::string(number.text));
-        value = *whole;
+        if (type != Type::number) return fail(typeError(type, "a string"), offsetOf(value));
+        const auto number = readNumber(value);
+        return number && decimalText(*number, text, offsetOf(value));
+    }
+
+    bool readValue(od::value& value, std::int32_t& target) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
+        const std::size_t at = offsetOf(value);
+        if (type == Type::string) {
+            std::string_view text;
+            if (!readString(value, text)) return false;
+            const auto number = int32FromDecimal(text);
+            if (!number) return fail("expected a 32-bit integer, got the text \"" + std::string(text) + "\"", at);
+            target = *number;
+            return true;
+        }
+        if (type != Type::number) return fail(typeError(type, "a 32-bit integer"), at);
+        const auto number = readNumber(value);
+        if (!number) return false;
+        const auto whole = int32FromNumber(*number);
+        if (!whole) return fail("expected a 32-bit integer, got " + std::string(number->text), at);
+        target = *whole;
         return true;
     }
 
     template <class T>
-    bool readValue(std::optional<T>& target) {
-        return readValue(target.emplace());
+    bool readValue(od::value& value, std::optional<T>& target) {
+        return readValue(value, target.emplace());
     }
 
     template <class Element>
-    bool readValue(std::vector<Element>& list) {
+    bool readValue(od::value& value, std::vector<Element>& list) {
         list.clear();
-        const auto kind = cursor_.peek();
-        if (!kind) return false;
-        if (*kind != Kind::Array) return typeError(*kind, "an array");
-        cursor_.beginArray();
-        bool first = true;
-        for (std::size_t index = 0;; ++index) {
-            const Step step = cursor_.nextElement(first);
-            if (step == Step::End) return true;
-            if (step == Step::Error || !readElement(list)) return failedAt("[" + std::to_string(index) + "]");
-        }
+        Type type{};
+        if (!typeOf(value, type)) return false;
+        if (type != Type::array) return fail(typeError(type, "an array"), offsetOf(value));
+        return readElements(value, true, [&](od::value& element) { return readElement(element, list); });
     }
 
-    bool readElement(std::vector<std::string>& list) { return readValue(list.emplace_back()); }
+    bool readElement(od::value& element, std::vector<std::string>& list) {
+        return readValue(element, list.emplace_back());
+    }
 
     template <class Record>
-    bool readElement(std::vector<Record>& list) {
-        const auto kind = cursor_.peek();
-        if (!kind) return false;
+    bool readElement(od::value& element, std::vector<Record>& list) {
+        Type type{};
+        if (!typeOf(element, type)) return false;
         // A missing rule is passed over when the rules are applied, so it may as well not be read.
         if constexpr (std::same_as<Record, StoryCharacterCondition>) {
-            if (*kind == Kind::Null) return cursor_.readNull();
+            if (type == Type::null) return readNull(element);
         }
-        if (*kind != Kind::Object) return typeError(*kind, "an object");
-        return readRecord(list.emplace_back());
+        if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(element));
+        od::object object;
+        if (element.get_object().get(object)) return structuralError(Container::Object);
+        return readRecord(object, list.emplace_back());
     }
 
-    bool readValue(std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
+    bool readValue(od::value& value, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
         nodes.clear();
-        return readMembers([&](std::string_view name) { return readValue(nodes[std::string(name)]); });
-    }
-
-    // Kept in the document's order; a repeated id takes the later kind in the earlier place.
-    bool readValue(std::vector<std::pair<std::string, std::string>>& genders) {
-        genders.clear();
-        return readMembers([&](std::string_view id) {
-            auto entry = std::ranges::find(genders, id, &std::pair<std::string, std::string>::first);
-            if (entry == genders.end()) entry = genders.insert(entry, {std::string(id), std::string()});
-            return readValue(entry->second);
+        return readMembers(value, [&](std::string_view name, od::value& lines) {
+            return readValue(lines, nodes[std::string(name)]);
         });
     }
 
-    // Each member of an object through `readMember(key)`, which reads the member's value.
+    // Kept in the document's order; a repeated id takes the later kind in the earlier place.
+    bool readValue(od::value& value, std::vector<std::pair<std::string, std::string>>& genders) {
+        genders.clear();
+        return readMembers(value, [&](std::string_view id, od::value& kind) {
+            auto entry = std::ranges::find(genders, id, &std::pair<std::string, std::string>::first);
+            if (entry == genders.end()) entry = genders.insert(entry, {std::string(id), std::string()});
+            return readValue(kind, entry->second);
+        });
+    }
+
+    // Each member of an object value through `readMember(key, value)`.
     template <class ReadMember>
-    bool readMembers(ReadMember readMember) {
-        const auto kind = cursor_.peek();
-        if (!kind) return false;
-        if (*kind != Kind::Object) return typeError(*kind, "an object");
-        cursor_.beginObject();
-        bool first = true;
-        std::string_view key;
-        std::string keyBuffer;
-        for (Step step; (step = cursor_.nextMember(first, key, keyBuffer)) != Step::End;) {
-            if (step == Step::Error) return false;
-            if (!readMember(key)) return failedAt("[\"" + std::string(key) + "\"]");
-        }
-        return true;
+    bool readMembers(od::value& value, ReadMember readMember) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
+        if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(value));
+        od::object object;
+        if (value.get_object().get(object)) return structuralError(Container::Object);
+        return visitMembers(object, [&](std::string_view key, od::value& member) {
+            return readMember(key, member) || failedAt("[\"" + std::string(key) + "\"]");
+        });
     }
 
     template <class Record>
-    bool readRecord(Record& record) {
-        cursor_.beginObject();
-        bool first = true;
-        std::string_view key;
-        std::string keyBuffer;
-        for (Step step; (step = cursor_.nextMember(first, key, keyBuffer)) != Step::End;) {
-            if (step == Step::Error) return false;
+    bool readRecord(od::object& object, Record& record) {
+        return visitMembers(object, [&](std::string_view key, od::value& value) {
             const Field<Record>* target = findField(fieldsOf<Record>(), key);
-            if (!(target ? target->read(*this, record) : cursor_.skipValue())) return failedAt("." + std::string(key));
+            return (target ? target->read(*this, value, record) : skipValue(value, 0)) ||
+                   failedAt("." + std::string(key));
+        });
+    }
+
+    // `visit(key, value)` for each member, which reads or skips the value.
+    template <class Visit>
+    bool visitMembers(od::object& object, Visit visit) {
+        for (auto member : object) {
+            od::field field;
+            if (std::move(member).get(field)) return structuralError(Container::Object);
+            std::string_view key;
+            if (!readKey(field, key)) return false;
+            container_ = Container::Object;
+            if (!visit(key, field.value())) return false;
         }
         return true;
     }
 
-    bool decimalText(const JsonCursor::Number& number, std::string& text) {
+    // `visit(element)` for each element, which reads or skips it; with `indexed`, the failing element's index
+    // joins the path.
+    template <class Visit>
+    bool readElements(od::value& value, bool indexed, Visit visit) {
+        od::array array;
+        if (value.get_array().get(array)) return structuralError(Container::Array);
+        std::size_t index = 0;
+        for (auto element : array) {
+            od::value item;
+            container_ = Container::Array;
+            const bool read = !std::move(element).get(item) ? visit(item) : structuralError(Container::Array);
+            if (!read) return indexed ? failedAt("[" + std::to_string(index) + "]") : false;
+            ++index;
+        }
+        return true;
+    }
+
+    bool readKey(od::field& field, std::string_view& key) {
+        const char* raw = field.key().raw();
+        const std::size_t quote = offsetOf(raw) - 1;
+        if (covered_ && coversFault(quote, offsetOf(field.value()))) return fail(covered_->message, covered_->offset);
+        // Most keys have no escapes and are seen in place.
+        const std::string_view rest = text_.substr(quote + 1);
+        key = rest.substr(0, rest.find('"'));
+        if (key.find('\\') == std::string_view::npos) return true;
+        return !field.unescaped_key().get(key) || fail(escapeFault(text_, quote));
+    }
+
+    bool readString(od::value& value, std::string_view& text) {
+        const std::string_view token = value.raw_json_token();
+        const std::size_t quote = offsetOf(token.data());
+        if (covered_ && coversFault(quote, quote + token.size())) return fail(covered_->message, covered_->offset);
+        // A string without escapes is seen in place; the token ends with its closing quote and spaces.
+        text = token.substr(1, token.find_last_of('"') - 1);
+        if (text.find('\\') == std::string_view::npos) return true;
+        return !value.get_string().get(text) || fail(escapeFault(text_, quote));
+    }
+
+    std::optional<JsonNumber> readNumber(od::value& value) {
+        const std::string_view token = value.raw_json_token();
+        const std::size_t at = offsetOf(token.data());
+        const auto number = scanJsonNumber(token);
+        if (!number) {
+            fail(number.error().message, at + number.error().offset);
+            return std::nullopt;
+        }
+        // The token runs to the next comma or bracket: anything but spaces after the number is out of place.
+        const std::size_t end = at + number->text.size();
+        if (!std::ranges::all_of(token.substr(number->text.size()), isSpace)) {
+            fail(structuralMessage(text_, end, container_), end);
+            return std::nullopt;
+        }
+        return *number;
+    }
+
+    bool readNull(od::value& value) {
+        bool isNull = false;
+        return (!value.is_null().get(isNull) && isNull) || fail("expected null", offsetOf(value));
+    }
+
+    // Checks an unknown value as strictly as a known one, and passes over it.
+    bool skipValue(od::value& value, int depth) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
+        if (depth >= kMaxDepth) return fail("values nested too deeply", offsetOf(value));
+        switch (type) {
+            case Type::null: return readNull(value);
+            case Type::boolean: {
+                bool ignored = false;
+                return !value.get_bool().get(ignored) || fail("expected true or false", offsetOf(value));
+            }
+            case Type::number: return readNumber(value).has_value();
+            case Type::string: {
+                std::string_view ignored;
+                return readString(value, ignored);
+            }
+            case Type::array:
+                return readElements(value, false, [&](od::value& element) { return skipValue(element, depth + 1); });
+            case Type::object: {
+                od::object object;
+                if (value.get_object().get(object)) return structuralError(Container::Object);
+                return visitMembers(object, [&](std::string_view, od::value& member) {
+                    return skipValue(member, depth + 1);
+                });
+            }
+        }
+        return false;
+    }
+
+    // A number where a text is expected reads as its decimal text.
+    bool decimalText(const JsonNumber& number, std::string& text, std::size_t at) {
         if (number.integral) {
             text = number.text == "-0" ? std::string_view("0") : number.text;
             return true;
         }
         const auto value = finiteDouble(number.text);
-        if (!value) return cursor_.fail("a number out of range: " + std::string(number.text));
+        if (!value) return fail("a number out of range: " + std::string(number.text), at);
         std::array<char, 32> buffer;
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value).ptr;
         text.assign(buffer.data(), end);
         return true;
     }
 
-    static std::optional<std::int32_t> int32FromNumber(const JsonCursor::Number& number) {
-        if (number.integral) return int32FromDecimal(number.text);
-        const auto value = finiteDouble(number.text);
-        constexpr double kLowest = std::numeric_limits<std::int32_t>::lowest();
-        constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-        if (!value || std::trunc(*value) != *value || *value < kLowest || *value > kHighest) return std::nullopt;
-        return static_cast<std::int32_t>(*value);
+    bool typeOf(od::value& value, Type& type) { return !value.type().get(type) || structuralError(container_); }
+
+    std::size_t offsetOf(const char* at) const { return static_cast<std::size_t>(at - text_.data()); }
+    std::size_t offsetOf(od::value& value) { return offsetOf(value.raw_json_token().data()); }
+
+    bool coversFault(std::size_t from, std::size_t to) const { return covered_->offset >= from && covered_->offset < to; }
+
+    static std::string typeError(Type found, std::string_view expected) {
+        return "expected " + std::string(expected) + ", got " + std::string(typeName(found));
     }
 
-    bool typeError(Kind found, std::string_view expected) {
-        return cursor_.fail("expected " + std::string(expected) + ", got " + std::string(kindName(found)));
+    // simdjson refused to go on: from where it stopped, what was expected there.
+    bool structuralError(Container container) {
+        const char* at = nullptr;
+        if (document_->current_location().get(at)) return fail("unexpected end of the text", text_.size());
+        const std::size_t offset = offsetOf(at);
+        return fail(structuralMessage(text_, offset, container), offset);
+    }
+
+    bool fail(JsonFault fault) { return fail(fault.message, fault.offset); }
+    bool fail(std::string_view message, std::size_t offset) {
+        if (!failed_) {
+            failed_ = true;
+            error_ = message;
+            errorOffset_ = offset;
+        }
+        return false;
     }
 
     // Called while a failure unwinds, innermost first.
@@ -259,17 +442,21 @@ private:
         std::string path;
         for (const std::string& segment : where_ | std::views::reverse) path += segment;
         if (path.starts_with('.')) path.erase(0, 1);
-        const std::string_view before = text_.substr(0, cursor_.errorOffset());
+        const std::string_view before = text_.substr(0, errorOffset_);
         const auto line = std::ranges::count(before, '\n') + 1;
         const auto lineStart = before.rfind('\n');
         const auto column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        return "unreadable chapter document: " + (path.empty() ? std::string() : path + ": ") + cursor_.error() +
+        return "unreadable chapter document: " + (path.empty() ? std::string() : path + ": ") + error_ +
                " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
     }
 
     std::string_view text_;
-    JsonCursor cursor_;
-    std::string scratch_;
+    std::optional<JsonFault> covered_;
+    od::document* document_ = nullptr;
+    Container container_ = Container::Object;
+    bool failed_ = false;
+    std::string error_;
+    std::size_t errorOffset_ = 0;
     std::vector<std::string> where_;
 };
 
@@ -283,7 +470,9 @@ struct MemberOf<T Record::*> {
 template <auto Member>
 constexpr auto field(std::string_view name) {
     using Record = typename MemberOf<decltype(Member)>::Class;
-    return Field<Record>{name, [](DocumentReader& reader, Record& record) { return reader.readField(record.*Member); }};
+    return Field<Record>{name, [](DocumentReader& reader, od::value& value, Record& record) {
+        return reader.readField(value, record.*Member);
+    }};
 }
 
 template <>
@@ -378,17 +567,44 @@ std::span<const Field<StoryDataStorageSerialized>> fieldsOf() {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// One reading of the text; `covered` as for DocumentReader.
+std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded_string_view text,
+                                                                 std::optional<JsonFault> covered) {
+    // Kept for the next document, so that its buffers are not made again.
+    thread_local od::parser parser;
+    od::document document;
+    const simdjson::error_code error = parser.iterate(text).get(document);
+    if (!error) return DocumentReader(text, covered).readDocument(document);
+    const bool empty = error == simdjson::EMPTY;
+    const JsonFault refused{empty ? text.size() : 0, empty ? "unexpected end of the text" : simdjson::error_message(error)};
+    return std::unexpected(DocumentReader(text, std::nullopt).refusal(covered.value_or(refused)));
+}
+
+std::expected<StoryDataStorageSerialized, std::string> readPadded(simdjson::padded_string_view text) {
+    auto document = readOnce(text, std::nullopt);
+    if (document) return document;
+    // simdjson tells faults of the text as a whole only by kind, if at all: cover them and read again to the first.
+    const auto fault = firstTextFault(text);
+    if (!fault) return document;
+    const simdjson::padded_string covered(withTextFaultsCovered(text));
+    return readOnce(covered, fault);
+}
+
 }  // namespace
 
 std::expected<StoryDataStorageSerialized, std::string> readChapterDocument(std::string_view utf8) {
     if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
-    return DocumentReader(utf8).readDocument();
+    const simdjson::padded_string padded(utf8);
+    return readPadded(padded);
 }
 
 std::expected<StoryDataStorageSerialized, std::string> readChapterDocumentFile(const std::filesystem::path& path) {
-    const auto text = readFile(path);
-    if (!text) return std::unexpected("cannot read " + path.string());
-    return readChapterDocument(*text);
+    simdjson::padded_string text;
+    if (simdjson::padded_string::load(path.string()).get(text)) return std::unexpected("cannot read " + path.string());
+    std::string_view utf8 = text;
+    const std::size_t bom = utf8.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::size_t length = text.size() - bom;
+    return readPadded(simdjson::padded_string_view(text.data() + bom, length, length + simdjson::SIMDJSON_PADDING));
 }
 
 }  // namespace kav

@@ -138,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"{\"x\": \"a\tb\"}", "x: a control character"},
         Unreadable{R"({"x": "\ud800"})", "x: a high surrogate without a low one"},
         Unreadable{R"({"x": "\q"})", "x: unknown escape"},
-        Unreadable{"\n\n  {\"bgSprites\": [1 2]}", "bgSprites[1]: expected ',' or ']' (line 3, column 20)"}));
+        Unreadable{"\n\n  {\"bgSprites\": [1 2]}", "bgSprites[1]: expected ',' or ']' (line 3, column 20)"},
+        // Faults of the text as a whole, which stop the reader before it starts, are still told where they are.
+        Unreadable{"{\"storyNodes\": {\"a\": [{\"text\": \"ok\"}, {\"skin\": \"\xFF\"}]}}",
+                   "storyNodes[\"a\"][1].skin: invalid UTF-8 in a string (line 1, column 49)"},
+        Unreadable{"{\"bgSprites\": [\"a\", \"b", "bgSprites[1]: unterminated string"},
+        Unreadable{R"({"storyNodes": {"a": [{"text": "x"}, )", "unexpected end of the text"},
+        Unreadable{R"({"bgMusic" ["x"]})", "expected ':'"}, Unreadable{R"({"x": "\udc00"})", "x: a low surrogate"},
+        Unreadable{R"({"longestPath": -})", "longestPath: expected a digit"}));
 
 TEST(ChapterDocumentReaderTest, UnknownValuesNestedTooDeeplyAreRefused) {
     const std::string deep = "{\"x\": " + std::string(1000, '[') + std::string(1000, ']') + "}";
