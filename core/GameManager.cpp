@@ -204,9 +204,13 @@ void GameManager::runHomeRoute(const HomeRoute& route) {
         enforceFirstStoryViaDeeplink(route.storyId);
         return;
     }
-    // A player back in the middle of the tutorial lands in the library too, for now.
     hideSplash();
     displayLoadingScreen(false, true);
+    if (route.kind == Kind::TutorialChapter) {
+        // Still before the tutorial's library steps: back into the onboarding chapter.
+        startRoutine(startChapter(true, true), "onboarding chapter");
+        return;
+    }
     footerClick(0);
     showPrefab(PrefabType::LIBRARY);
     if (route.arrowFooterChild)

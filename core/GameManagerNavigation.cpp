@@ -8,6 +8,7 @@
 #include "core/utility/ActionTrail.h"
 #include "core/utility/CollectiblesBadges.h"
 #include "core/utility/PreferenceKeys.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
@@ -109,8 +110,14 @@ void GameManager::goToMenu(int menuIndex) {
     }
     switch (menuIndex) {
         case LibraryTab:
-            // Back from the shop into a chapter joins the chapter start; until then the library shows.
-            showPrefab(PrefabType::LIBRARY);
+            // Back from the shop for gems: into the chapter again, at its resume point.
+            if (isFlagOn("fromStory")) {
+                // The onboarding chapter belongs to no story of the record: it starts as it did the first time.
+                const bool onboarding = currentPlayer.currentStoryId == Utility::ONBOARDING_STORY_ID;
+                startRoutine(startChapter(onboarding, true), "back into the chapter");
+            } else {
+                showPrefab(PrefabType::LIBRARY);
+            }
             break;
         case InvestmentsTab:
         case CardsTab:

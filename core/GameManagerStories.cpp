@@ -10,14 +10,10 @@
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/data/JsonBinder.h"
+#include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
 
 namespace kav {
-namespace {
-
-constexpr const char* kOnboardingStory = "STORY_X_0";
-
-}  // namespace
 
 void GameManager::classifyAllStories() {
     continuePlayingStories.clear();
@@ -111,14 +107,18 @@ Routine GameManager::startChapter(bool first, bool showLoading) {
     std::string link;
     const StoryState* state = nullptr;
     if (first) {
-        currentPlayer.currentStoryId = kOnboardingStory;
-        runtime_.preferences().setString("FIRST_STORY_ID", kOnboardingStory);
+        currentPlayer.currentStoryId = Utility::ONBOARDING_STORY_ID;
+        runtime_.preferences().setString("FIRST_STORY_ID", Utility::ONBOARDING_STORY_ID);
         fileName = Utility::onboardingFileName(currentPlayer.storyOnBoardingLink);
-        folder = std::string(kOnboardingStory) + "_1";
+        folder = std::string(Utility::ONBOARDING_STORY_ID) + "_1";
         link = currentPlayer.storyOnBoardingLink;
     } else {
         const std::string id = currentPlayer.currentStoryId.value_or("");
-        if (!currentPlayer.storiesState || !currentPlayer.storiesState->contains(id)) co_return;
+        if (!currentPlayer.storiesState || !currentPlayer.storiesState->contains(id)) {
+            Log::error("no state of the story " + id + " to start a chapter of");
+            showPrefab(PrefabType::LIBRARY);
+            co_return;
+        }
         state = &currentPlayer.storiesState->at(id);
         folder = id + "_" + std::to_string(state->chapterId);
         fileName = state->chapterData.fileName;

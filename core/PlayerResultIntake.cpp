@@ -40,7 +40,7 @@ int clampToInt(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool storyIdStartsShared(const std::map<std::string, StoryState>& stories) {
+bool storyIdStartsShared(const StoryStates& stories) {
     return stories.size() == 1 && stories.begin()->first.starts_with("STORY_A");
 }
 

@@ -6,11 +6,23 @@ int effectivePrice(const StoryChoiceSerialized& choice, int defaultGemsPrice) {
     return choice.price > 0 && defaultGemsPrice > 0 ? defaultGemsPrice : choice.price;
 }
 
-std::string recordKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
+namespace {
+
+const std::string& choiceKey(const StoryChoiceSerialized& choice, int effectivePrice) {
     const bool keptByNode = effectivePrice > 0 || choice.gemsGift > 0 || choice.action == "save";
-    const std::string& key = keptByNode ? choice.nextNodeId : choice.id;
-    if (key.empty()) return key;
-    return key.starts_with("ch_") ? key : "ch_" + std::to_string(chapterIndex) + "_" + key;
+    return keptByNode ? choice.nextNodeId : choice.id;
+}
+
+}  // namespace
+
+std::string recordKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
+    const std::string& key = choiceKey(choice, effectivePrice);
+    return key.empty() ? key : "ch_" + std::to_string(chapterIndex) + "_" + key;
+}
+
+std::string badgeKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
+    const std::string& key = choiceKey(choice, effectivePrice);
+    return key.starts_with("ch_") ? key : recordKey(choice, chapterIndex, effectivePrice);
 }
 
 }  // namespace kav

@@ -14,7 +14,7 @@ constexpr int kNeutralChance = 15;
 
 }  // namespace
 
-int lineBlockType(const StoryLineSerialized& line, const std::map<std::string, std::string>& choicesRecord,
+int lineBlockType(const StoryLineSerialized& line, const TextMap& choicesRecord,
                   int chapterIndex) {
     for (const StoryChoiceSerialized& choice : line.choices) {
         if (choice.price > 0) return 1;

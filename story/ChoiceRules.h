@@ -1,17 +1,17 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "core/player/ChoiceRewardCounter.h"
+#include "platform/data/TextMap.h"
 #include "story/StoryDataStorageSerialized.h"
 
 namespace kav {
 
 // What a decision line is for the chance rewards: 0 neutral, 1 premium (a priced choice), 2 skill (a choice with a
 // positive value). The first choice that decides gives the type.
-int lineBlockType(const StoryLineSerialized& line, const std::map<std::string, std::string>& choicesRecord,
+int lineBlockType(const StoryLineSerialized& line, const TextMap& choicesRecord,
                   int chapterIndex);
 
 // The chance-reward decision. `counter` is the story's counter when it is this chapter's, nullopt when it was just

@@ -14,7 +14,7 @@ std::optional<int> characterNumberOf(std::string_view choiceId) {
 }
 
 PlayerCharacterCommit playerCharacterCommit(const StoryChoiceSerialized& choice,
-                                            std::map<std::string, std::string> choices, int chapterIndex,
+                                            TextMap choices, int chapterIndex,
                                             const std::string& gender) {
     PlayerCharacterCommit commit;
     commit.characterNumber = characterNumberOf(choice.id);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/data/TextMap.h"
 #include "story/PendingCharacterRecord.h"
 #include "story/StoryDataStorageSerialized.h"
 
@@ -15,7 +15,7 @@ namespace kav {
 struct PlayerCharacterCommit {
     // The character's number, read from the end of the option's id; nullopt when the id ends in no number.
     std::optional<int> characterNumber;
-    std::map<std::string, std::string> choices;
+    TextMap choices;
     PendingCharacterRecord record;
 };
 
@@ -26,7 +26,7 @@ std::optional<int> characterNumberOf(std::string_view choiceId);
 // `choices` are the story's picks before the commit; `gender` the chosen character's kind, kept in the record
 // only when the character has no name of its own (a named one is kept with "CHARACTERNAME" and its name).
 PlayerCharacterCommit playerCharacterCommit(const StoryChoiceSerialized& choice,
-                                            std::map<std::string, std::string> choices, int chapterIndex,
+                                            TextMap choices, int chapterIndex,
                                             const std::string& gender);
 
 }  // namespace kav

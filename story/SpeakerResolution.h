@@ -1,18 +1,18 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <variant>
 
+#include "platform/data/TextMap.h"
 #include "story/StoryDataStorageSerialized.h"
 
 namespace kav {
 
 // What the story player knows when it resolves a line's speaker.
 struct SpeakerContext {
-    std::map<std::string, std::string> playerCharacterChoices;    // the player's picks: "PLAYER_CHARACTER", "FACE", ...
-    std::map<std::string, std::string> playerCharacterCondition;  // skin on the player's lines -> skin, or "start"
-    std::map<std::string, std::string> otherCharacterCondition;   // character id + "_" + skin -> skin
+    TextMap playerCharacterChoices;    // the player's picks: "PLAYER_CHARACTER", "FACE", ...
+    TextMap playerCharacterCondition;  // skin on the player's lines -> skin, or "start"
+    TextMap otherCharacterCondition;   // character id + "_" + skin -> skin
     std::string pcOutfitPrefix;                                   // "PC_OUTFIT-" once an outfit was picked here
     int characterIdChosen = 0;
     std::string playerCharacterId;

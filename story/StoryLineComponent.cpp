@@ -226,7 +226,7 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
         slot.button->removeAllListeners();
         slot.button->addListener([manager = serializedManager, i] { manager->makeChoice(static_cast<int>(i)); });
         const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
-        const std::string key = recordKey(choice, serializedManager->chapterIndex, price);
+        const std::string key = badgeKey(choice, serializedManager->chapterIndex, price);
         const bool paidBefore =
             (price > 0 || choice.gemsGift > 0) && owned != player.storyChoices.end() && owned->second.contains(key);
         if (!paidBefore && (price > 0 || choice.gemsGift > 0)) {

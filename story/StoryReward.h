@@ -19,7 +19,7 @@ struct StoryReward {
     std::int32_t cash = 0;  // added to the player's 64-bit cash
     std::int32_t level = 0;
     std::optional<CardInfoGroup> card;                              // the collectible card won, if any
-    std::optional<std::map<std::string, StoryState>> storiesState;  // an empty reward has none
+    std::optional<StoryStates> storiesState;  // an empty reward has none
     std::int32_t chaptersCompleted = 0;
     std::string goalAchievedInfo;  // not empty when a goal was reached with this chapter
     std::string currentStoryId;    // the story to go on with

@@ -19,7 +19,6 @@ namespace kav {
 namespace {
 
 constexpr float kSquareScreenScale = 0.9f;
-constexpr const char* kOnboardingStory = "STORY_X_0";
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void StorySerializedManager::awake() {
     currentPanel = center;
     // The tutorial flag outlives the onboarding chapter while the rest of the tutorial runs: only that chapter plays
     // as the tutorial.
-    isTutorial = preferences.has("TutorialOngoing") && playedStoryId_ == kOnboardingStory;
+    isTutorial = preferences.has("TutorialOngoing") && playedStoryId_ == Utility::ONBOARDING_STORY_ID;
     const bool nameNotChosen = preferences.has("SHARED_STORY_NAME_NOT_CHOSEN");
     exitButton->interactable = !nameNotChosen;
     exitButton->node().get<Image>()->material = nameNotChosen ? ImageMaterial::Grey : ImageMaterial::Normal;

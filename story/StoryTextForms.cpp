@@ -46,7 +46,7 @@ std::string replaceBoldItalicText(std::string_view sentence) {
     return replacePairs(replacePairs(sentence, "@@", "<b>", "</b>"), "~~", "<i>", "</i>");
 }
 
-std::string replaceStoryVariables(std::string_view text, const std::map<std::string, std::string>& variables) {
+std::string replaceStoryVariables(std::string_view text, const TextMap& variables) {
     std::string out(text);
     for (const auto& [name, value] : variables)
         replaceAll(out, "{" + name + "}", escapeRichText(Utility::firstLetterCapital(value)));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/data/TextMap.h"
 
 namespace kav {
 
@@ -12,6 +13,6 @@ std::string replaceBoldItalicText(std::string_view sentence);
 
 // Every "{name}" of `variables` in the text becomes the value with a capital first letter. The values were typed
 // by players, so their own mark-up is escaped.
-std::string replaceStoryVariables(std::string_view text, const std::map<std::string, std::string>& variables);
+std::string replaceStoryVariables(std::string_view text, const TextMap& variables);
 
 }  // namespace kav

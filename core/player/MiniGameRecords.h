@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+
+#include "platform/data/OrderedMap.h"
 
 namespace kav {
 
@@ -23,7 +24,7 @@ struct RealEstateAsset {
 
 struct RealEstateInfo {
     std::int32_t totalDailyRevenue = 0;  // income of the last day
-    std::map<std::string, RealEstateAsset> assets;
+    OrderedMap<std::string, RealEstateAsset> assets;  // in the order the backend listed them
     std::string goalAchievedInfo;  // not empty when a real-estate goal was reached
 };
 
@@ -34,7 +35,7 @@ struct Tricker {
 };
 
 struct SP500Info {
-    std::map<std::string, Tricker> stocks;
+    OrderedMap<std::string, Tricker> stocks;
 };
 
 struct InstantTradingInfo {

@@ -11,10 +11,9 @@
 #include "core/player/OfferRecords.h"
 #include "core/player/StoryState.h"
 #include "platform/data/Json.h"
+#include "platform/data/TextMap.h"
 
 namespace kav {
-
-using TextMap = std::map<std::string, std::string>;
 
 // The client's copy of the player's backend record. The backend owns it; the client shows it and replaces it
 // with what each result carries. Optional members are the ones whose absence the game tells apart.
@@ -28,7 +27,7 @@ struct PlayerBean {
     TextMap characterNames;
     std::map<std::string, TextMap> storyCharacterVariations;
     std::map<std::string, TextMap> storyCharacterChoices;
-    std::optional<std::map<std::string, StoryState>> storiesState;
+    std::optional<StoryStates> storiesState;
     std::optional<std::string> currentStoryId;
     CryptoInfo cryptoInfo;
     RealEstateInfo realEstateInfo;

@@ -48,10 +48,10 @@ std::optional<Record> readRecordMember(JsonBinder& binder, std::string_view name
 
 // A map from a key to a record; entries that are no object are logged and left out.
 template <class Record>
-std::optional<std::map<std::string, Record>> readRecordMapMember(JsonBinder& binder, std::string_view name) {
+std::optional<OrderedMap<std::string, Record>> readRecordMapMember(JsonBinder& binder, std::string_view name) {
     auto nested = objectMember(binder, name);
     if (!nested) return std::nullopt;
-    std::map<std::string, Record> records;
+    OrderedMap<std::string, Record> records;
     JsonBinder entries(*nested, std::string(name));
     for (const auto& [key, value] : nested->items()) {
         if (auto entry = objectMember(entries, key)) readRecord(*entry, records[key]);

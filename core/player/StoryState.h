@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/data/OrderedMap.h"
+
 namespace kav {
 
 // The chapter of a story that is to be downloaded and played.
@@ -29,5 +31,8 @@ struct StoryState {
     std::string storyIdToContinue;
     bool allChaptersPayant = false;  // the first chapter costs a ticket too
 };
+
+// The player's stories by id, in the order the backend listed them: the order the library shows.
+using StoryStates = OrderedMap<std::string, StoryState>;
 
 }  // namespace kav

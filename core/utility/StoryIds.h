@@ -9,6 +9,9 @@ struct StoryState;
 
 namespace kav::Utility {
 
+// The onboarding story: played first, and never one of the player record's stories.
+inline constexpr const char* ONBOARDING_STORY_ID = "STORY_X_0";
+
 // Story ids read "STORY_<kind>_<number>". The kind in lower case; empty for an id without "_".
 std::string storyKind(std::string_view storyId);
 // The kind analytics report for a story: that of the story it continues, when it names one, else its own.

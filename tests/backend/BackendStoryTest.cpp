@@ -8,8 +8,9 @@ namespace {
 constexpr const char* kStory = "STORY_B_LIGHTHOUSE";
 
 // Chapter 1 of the story as the backend reads it: record keys "ch_1_tea_node" (price 12), "ch_1_gift_node"
-// (gift 3), "ch_1_flare_node" (price 30), "ch_1_face_node" (price 5) and the free "ch_1_kept" ("save");
-// three lines can score a skill point, one a good answer.
+// (gift 3), "ch_1_flare_node" (price 30), "ch_1_face_node" (price 5), the free "ch_1_kept" ("save") and
+// "ch_1_ch_1_again" (price 2: a next node that starts with "ch_" is prefixed all the same); three lines can score
+// a skill point, one a good answer.
 constexpr const char* kChapterOne = R"({"storyNodes": {
   "start": [{"type": "DECISIVE", "choices": [
       {"id": "ask", "value": "1", "nextNodeId": "why"},
@@ -23,7 +24,9 @@ constexpr const char* kChapterOne = R"({"storyNodes": {
       {"id": "face_b", "value": "1", "price": 5, "nextNodeId": "face_node"}]}],
   "keep": [{"type": "DECISIVE", "choices": [
       {"id": "keep_it", "value": "0", "action": "save", "nextNodeId": "kept"},
-      {"id": "drop_it", "value": "0", "nextNodeId": "dropped"}]}]}})";
+      {"id": "drop_it", "value": "0", "nextNodeId": "dropped"}]}],
+  "again": [{"type": "DECISIVE", "choices": [
+      {"id": "again", "value": "0", "price": 2, "nextNodeId": "ch_1_again"}]}]}})";
 
 class BackendStory : public BackendFixture {
 protected:
@@ -70,6 +73,7 @@ TEST_F(BackendStory, ChoicesCostWhatTheDocumentSays) {
         {"ch_1_flare_node", 1, 0, "failed", 11},      // 30 is more than the player has
         {"ch_1_unknown", 50, 50, "succeeded", 11},    // unknown to the document: free
         {"ch_1_kept", 0, 0, "succeeded", 11},
+        {"ch_1_ch_1_again", 0, 0, "succeeded", 9},
     };
     for (const Step& step : steps) {
         const Json answer = result(ticket, "persistPlayerChoice",

@@ -25,6 +25,9 @@ struct GameFixture : BackendHolder, ShellFixture {
         backend = std::move(*started);
         // New players start in a story of the library; the tests of the onboarding chapter put this back to "".
         backend->server().setNewPlayersStory("STORY_B_LIGHTHOUSE");
+        // A device past the tutorial: its id is kept, its tutorial keys are gone, so the first start shows the
+        // library. The tests of a first run on a new device remove the id.
+        runtime.preferences().setString("PLAYER_ID", "fixture-device");
         backend->connectSignIns(runtime);
         installGame(runtime, backend->onlineSettings());
     }
@@ -41,6 +44,9 @@ struct GameFixture : BackendHolder, ShellFixture {
     }
 
     GameManager& game() { return *GameManager::Instance; }
+
+    // The next start is the first on this device.
+    void onANewDevice() { runtime.preferences().deleteKey("PLAYER_ID"); }
 
     // Runs `routine` on the game manager to its end, as a caller that awaits it would; false when it did not end
     // within the real-time bound of framesUntil.

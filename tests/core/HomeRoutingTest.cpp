@@ -2,6 +2,7 @@
 
 #include "core/GameFixture.h"
 #include "core/utility/PreferenceKeys.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/UtilityValues.h"
 
 namespace kav::test {
@@ -43,6 +44,36 @@ TEST_F(HomeRoutingTest, TheTutorialRouteLeavesAWaitingPurchaseAlone) {
     driver.advance(2);
     EXPECT_EQ(replays, 0);
     EXPECT_TRUE(game().isFlagOn("purchaseAction"));
+}
+
+TEST_F(HomeRoutingTest, APlayerStillEarlyInTheTutorialGoesBackIntoTheOnboardingChapter) {
+    startGame();
+    struct Case {
+        std::optional<int> step;
+        PrefabType panel;
+    };
+    for (const Case& c : {Case{0, PrefabType::STORIES}, Case{2, PrefabType::STORIES}, Case{std::nullopt, PrefabType::LIBRARY},
+                          Case{5, PrefabType::LIBRARY}}) {
+        SCOPED_TRACE(c.step.value_or(-1));
+        game().showPrefab(PrefabType::SHOP);
+        ASSERT_TRUE(driver.framesUntil([this] { return game().currentPrefabType == PrefabType::SHOP; }));
+        game().currentPlayer.currentStoryId = "STORY_B_LIGHTHOUSE";
+        runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
+        if (c.step)
+            runtime.preferences().setInt(Utility::ON_BOARDING_STEP, *c.step);
+        else
+            runtime.preferences().deleteKey(Utility::ON_BOARDING_STEP);
+        routeHome();
+        ASSERT_TRUE(driver.framesUntil([&] { return game().currentPrefabType == c.panel; }));
+        driver.advance(0.6);
+        EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+        EXPECT_FALSE(driver.visible("Game/SplashPanel"));
+        if (c.panel == PrefabType::STORIES) {
+            EXPECT_EQ(game().currentPlayer.currentStoryId.value_or(""), "STORY_X_0");
+            EXPECT_EQ(game().currentChapterName,
+                      Utility::onboardingFileName(game().currentPlayer.storyOnBoardingLink));
+        }
+    }
 }
 
 TEST_F(HomeRoutingTest, TheNotificationDataIsClearedOnEveryRoute) {

@@ -93,7 +93,7 @@ TEST_F(StoryCoversTest, HostileNamesAreRefusedAndEmptyNamesSkipped) {
 
 TEST_F(StoryCoversTest, FeaturedPicturesComeFirstAndOnlyForKnownStories) {
     PlayerBean& player = game().currentPlayer;
-    player.storiesState = std::map<std::string, StoryState>{{"STORY_F", story("STORY_F", "narrow.png")}};
+    player.storiesState = StoryStates{{"STORY_F", story("STORY_F", "narrow.png")}};
     player.storiesFeaturedCover = {{"wide.png", pictures.url("/wide.png"), "STORY_F"},
                                    {"wide.png", pictures.url("/wide.png"), "STORY_UNKNOWN"}};
     game().newStories = {story("STORY_F", "narrow.png"), story("STORY_1", "narrow.png"),

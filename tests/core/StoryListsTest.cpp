@@ -27,16 +27,30 @@ std::vector<std::string> ids(const std::vector<StoryState>& list) {
 TEST_F(StoryListsTest, StoriesFallIntoTheirListsAndContinueNewestFirst) {
     startGame();
     game().currentPlayer.storiesState =
-        std::map<std::string, StoryState>{{"A", story("A", 2, 5, false, 10)},       {"B", story("B", 1, 5, false, 0)},
-                                          {"C", story("C", 3, 5, true, 30)},        {"D", story("D", 1, 5, true, 10)},
-                                          {"E", story("E", 6, 5, false, 50, true)}, {"F", story("F", 6, 5, false, 60)},
-                                          {"G", story("G", 2, 5, true, 10)}};
+        StoryStates{{"A", story("A", 2, 5, false, 10)},       {"B", story("B", 1, 5, false, 0)},
+                    {"C", story("C", 3, 5, true, 30)},        {"D", story("D", 1, 5, true, 10)},
+                    {"E", story("E", 6, 5, false, 50, true)}, {"F", story("F", 6, 5, false, 60)},
+                    {"G", story("G", 2, 5, true, 10)}};
     game().classifyAllStories();
     EXPECT_EQ(ids(game().continuePlayingStories), (std::vector<std::string>{"C", "A", "D", "G"}))
         << "equal times keep the order they were met in";
     EXPECT_EQ(ids(game().newStories), (std::vector<std::string>{"B"}));
     EXPECT_EQ(ids(game().completedPlayingStories), (std::vector<std::string>{"E"}));
     EXPECT_EQ(ids(game().waitForContentStories), (std::vector<std::string>{"F"}));
+}
+
+// The backend's order, not the ids', decides: three stories read at 5, 9 and 7 list as 9, 7, 5, and a fourth read at
+// 7 goes after the first one with 7.
+TEST_F(StoryListsTest, ListsFollowTheOrderTheBackendListedTheStoriesIn) {
+    startGame();
+    game().currentPlayer.storiesState =
+        StoryStates{{"Z", story("Z", 2, 5, true, 5)},  {"Y", story("Y", 1, 5, false, 0)}, {"M", story("M", 2, 5, true, 9)},
+                    {"K", story("K", 2, 5, true, 7)},  {"X", story("X", 1, 5, false, 0)}, {"B", story("B", 2, 5, true, 7)},
+                    {"W", story("W", 6, 5, false, 1)}, {"C", story("C", 6, 5, false, 1)}};
+    game().classifyAllStories();
+    EXPECT_EQ(ids(game().continuePlayingStories), (std::vector<std::string>{"M", "K", "B", "Z"}));
+    EXPECT_EQ(ids(game().newStories), (std::vector<std::string>{"Y", "X"}));
+    EXPECT_EQ(ids(game().waitForContentStories), (std::vector<std::string>{"W", "C"}));
 }
 
 }  // namespace

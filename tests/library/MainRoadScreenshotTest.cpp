@@ -35,7 +35,8 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
         for (int step = 0; step < 200; ++step) {
             if (home()) return true;
             if (story() == nullptr || driver.visible("Game/LoadingScreen")) {
-                driver.advance(0.5);
+                // Frame by frame: a reply takes real time, and game time running ahead of it would time it out.
+                driver.framesUntil([this] { return story() != nullptr && !driver.visible("Game/LoadingScreen"); }, 1);
                 continue;
             }
             if (driver.visible(at("NameCustomization"))) {

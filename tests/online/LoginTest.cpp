@@ -12,18 +12,27 @@ namespace kav::test {
 namespace {
 
 struct LoginTest : GameFixture, ::testing::Test {
+    LoginTest() { onANewDevice(); }
+
+    // Builds the game and plays until the home set-up has routed the player: the tutorial of a new player takes
+    // them into the onboarding chapter.
+    bool start() {
+        runtime.scene().build();
+        driver.frames(1);
+        return driver.framesUntil(
+            [this] { return home() || (GameManager::Instance && game().currentPrefabType == PrefabType::STORIES); });
+    }
     // A second start of the game on the same device and backend: a new runtime, the same data.
-    void restart() {
+    bool restart() {
         runtime.scene().root().destroyChildren();
         runtime.scene().flushDestroyed();
         runtime.preferences().save();
-        startGame();
+        return start();
     }
 };
 
 TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
-    startGame();
-    ASSERT_TRUE(homeShown);
+    ASSERT_TRUE(start());
     Preferences& preferences = runtime.preferences();
     const std::string customId = preferences.getString("PLAYER_ID");
     EXPECT_TRUE(std::regex_match(customId, std::regex("[0-9a-f]{16}[0-9]+-[0-9a-f]{12}"))) << "device, time, random";
@@ -40,8 +49,7 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     ASSERT_TRUE(record);
     EXPECT_TRUE(std::regex_search(dumpJson(*record), std::regex("Guest[0-9]{1,8}"))) << "a guest name from the id";
 
-    restart();
-    ASSERT_TRUE(homeShown);
+    ASSERT_TRUE(restart());
     EXPECT_EQ(preferences.getString("PLAYER_ID"), customId);
     EXPECT_EQ(game().currentPlayer.id, playerId);
     EXPECT_EQ(server().callCount("getPlayer"), 1);
@@ -49,7 +57,7 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     EXPECT_TRUE(driver.framesUntil([&] { return preferences.getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) == 1; }));
     EXPECT_EQ(server().callCount("makePlayerInternalDataPublic"), 1);
 
-    restart();
+    ASSERT_TRUE(restart());
     EXPECT_EQ(server().callCount("makePlayerInternalDataPublic"), 1) << "made public once";
     EXPECT_EQ(server().callCount("postCreationService"), 1);
 }

@@ -25,7 +25,7 @@ StoryChoiceSerialized option(std::string id, std::string playername = {}) {
 }
 
 TEST(PlayerCharacterCommit, ThePendingRecordCarriesThePickToTheNameLine) {
-    const std::map<std::string, std::string> before = {{"FACE", "face_calm"}, {"characterIdChosen", "1"}};
+    const TextMap before = {{"FACE", "face_calm"}, {"characterIdChosen", "1"}};
     struct Case {
         StoryChoiceSerialized choice;
         std::string gender;
@@ -34,11 +34,11 @@ TEST(PlayerCharacterCommit, ThePendingRecordCarriesThePickToTheNameLine) {
     };
     const Case cases[] = {
         {option("player_f_02"), "female",
-         R"(PLAYERCHARACTER+{"FACE":"face_calm","PLAYER_CHARACTER":"player_f_02","characterIdChosen":"2"})"
+         R"(PLAYERCHARACTER+{"FACE":"face_calm","characterIdChosen":"2","PLAYER_CHARACTER":"player_f_02"})"
          "+ch_3_player_f_02+none+none+female",
          2},
         {option("player_f_03", "Wren"), "female",
-         R"(PLAYERCHARACTER+{"FACE":"face_calm","PLAYER_CHARACTER":"player_f_03","characterIdChosen":"3"})"
+         R"(PLAYERCHARACTER+{"FACE":"face_calm","characterIdChosen":"3","PLAYER_CHARACTER":"player_f_03"})"
          "+ch_3_player_f_03+CHARACTERNAME+Wren+none",
          3},
         // No number: the earlier pick's number goes, the chapter still has a record to go on with.

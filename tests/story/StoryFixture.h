@@ -43,6 +43,7 @@ struct StoryFixture : GameFixture {
     // A new player's first run: the login routes straight into the onboarding chapter.
     void openChapter() {
         backend->server().setNewPlayersStory("");
+        onANewDevice();
         runtime.scene().build();
         driver.frames(1);
         ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));

@@ -33,7 +33,7 @@ std::pair<std::string, bool> shown(const std::string& markup) {
 }
 
 TEST(StoryTextForms, VariablesGetACapitalAndLoseTheirMarkUp) {
-    const std::map<std::string, std::string> variables{{"playername", "robin"}, {"pet", "<b>rex</b>@@x@@"}};
+    const TextMap variables{{"playername", "robin"}, {"pet", "<b>rex</b>@@x@@"}};
     EXPECT_EQ(shown(replaceStoryVariables("Hi {playername}, {playername}!", variables)),
               std::make_pair(std::string("Hi Robin, Robin!"), false));
     EXPECT_EQ(replaceStoryVariables("{unknown} stays", variables), "{unknown} stays");

@@ -30,7 +30,7 @@ TEST(BranchRule, TheFirstBranchWhoseConditionHoldsIsTaken) {
     choice.secondConditionFailJumpIndex = 4;
     choice.secondConditionFailValue = "-2";
     struct Case {
-        std::map<std::string, std::string> record;
+        TextMap record;
         Branch expected;
     };
     for (const Case& c : {Case{{{"lamp", "1"}}, {"harbour", 2, "3"}}, Case{{{"ch_2_lamp", "1"}}, {"harbour", 2, "3"}},
