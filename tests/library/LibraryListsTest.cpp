@@ -132,6 +132,25 @@ TEST_F(LibraryListsTest, EachListShowsItsStoriesAndOnlyListsWithAStoryShow) {
     }
 }
 
+TEST_F(LibraryListsTest, StoriesShowInTheOrderThePlayerResultListsThem) {
+    Json result = playerResult();
+    Json listed = Json::object();
+    for (const char* id : {"STORY_C_BAKERY", "STORY_B_LIGHTHOUSE"}) {
+        Json story = result["storiesState"][id];
+        story.update(Json{{"chapterId", 1}, {"chapterUnlocked", false}});
+        listed[id] = story;
+    }
+    result["storiesState"] = listed;
+    game().getPlayerDataFromServer(result, "7F3A91C2D4E5B6A8");
+    reopen();
+    scrollTo("New");
+    ASSERT_TRUE(driver.visible(cell("New", "STORY_C_BAKERY")));
+    ASSERT_TRUE(driver.visible(cell("New", "STORY_B_LIGHTHOUSE")));
+    EXPECT_LT(driver.find(cell("New", "STORY_C_BAKERY"))->canvasRect().x,
+              driver.find(cell("New", "STORY_B_LIGHTHOUSE"))->canvasRect().x)
+        << "the bakery, listed first, comes first";
+}
+
 TEST_F(LibraryListsTest, ACoverIsFetchedWhenItsCellShowsAndAFailedOneMayBeFetchedAgain) {
     addStory("STORY_G_SLOW", 1, 2, pictures.url("/slow.png"));
     addStory("STORY_H_GONE", 1, 2, pictures.url("/gone.png"));
