@@ -12,8 +12,6 @@ namespace kav::test {
 namespace {
 
 struct LoginTest : GameFixture, ::testing::Test {
-    LoginTest() { onANewDevice(); }
-
     // Builds the game and plays until the home set-up has routed the player: the tutorial of a new player takes
     // them into the onboarding chapter.
     bool start() {
@@ -32,6 +30,7 @@ struct LoginTest : GameFixture, ::testing::Test {
 };
 
 TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
+    onANewDevice();
     ASSERT_TRUE(start());
     Preferences& preferences = runtime.preferences();
     const std::string customId = preferences.getString("PLAYER_ID");
