@@ -26,6 +26,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The names a call is counted and switched under: a script's FunctionName before "ExecuteCloudScript".
 std::vector<std::string> callNames(const std::string& call, const std::expected<Json, std::string>& body) {

@@ -2,8 +2,9 @@
 option(KAV_WITH_SDL "Window and software rendering through SDL2" ON)
 option(KAV_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 option(KAV_BUILD_BENCH "Build the benchmarks in bench/" ON)
+option(KAV_FUZZ "Build the fuzz targets in fuzz/ (clang 16 or newer; libFuzzer with address and undefined-behaviour sanitizers)" OFF)
 set(KAV_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder holding the DejaVu fonts")
 
-foreach(opt KAV_WITH_SDL KAV_SANITIZE KAV_BUILD_BENCH KAV_FONT_DIR)
+foreach(opt KAV_WITH_SDL KAV_SANITIZE KAV_BUILD_BENCH KAV_FUZZ KAV_FONT_DIR)
   message(STATUS "${opt} = ${${opt}}")
 endforeach()

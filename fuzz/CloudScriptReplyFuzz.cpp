@@ -1,0 +1,42 @@
+// A backend reply as it arrives over HTTP: the envelope, then every reader of its data, then the cloud-script
+// result map the game's callers read.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/QuietLog.h"
+#include "online/CloudScriptReply.h"
+#include "platform/services/BackendReaders.h"
+#include "platform/services/BackendReply.h"
+
+namespace {
+
+void readCloudScript(const kav::Json& data) {
+    auto result = kav::readCloudScriptResult(data);
+    if (!result) return;
+    kav::Utility::showPlayfabLogs(result->logs);
+    if (result->error) kav::dumpJson(result->error->toJson());
+    if (auto map = kav::resultMap(*result)) kav::hasStatus(*map);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kav::fuzz::quietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const std::string body(reinterpret_cast<const char*>(bytes), size);
+    // A success, and an overload answer that reads the error envelope.
+    for (int status : {200, 429}) {
+        auto data = kav::readBackendReply(kav::HttpResponse{status, body});
+        if (!data) continue;
+        readCloudScript(*data);
+        kav::readSessionStart(*data);
+        kav::readTitleData(*data);
+        kav::readDisplayName(*data);
+        kav::readAccountInfo(*data);
+    }
+    return 0;
+}

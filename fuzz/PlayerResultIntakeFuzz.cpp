@@ -1,0 +1,77 @@
+// Backend results taken into the player record: the whole game runs once, logged in to the stand-in backend on
+// the manual clock, and every input is a result handed to the game manager as the login and the scripts do.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/embedded/EmbeddedBackend.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "fuzz/QuietLog.h"
+#include "fuzz/ScratchFolder.h"
+#include "platform/shell/Driver.h"
+#include "platform/shell/Runtime.h"
+
+namespace {
+
+struct World {
+    kav::fuzz::ScratchFolder folder;
+    kav::ManualClock* clock = new kav::ManualClock;
+    kav::Runtime runtime{std::unique_ptr<kav::Clock>(clock), std::make_unique<kav::ManualWallClock>(), folder.path()};
+    kav::Driver driver{runtime, *clock};
+    std::unique_ptr<kav::EmbeddedBackend> backend;
+};
+
+// Built once and never taken down: the fuzzer ends the process.
+World& world() {
+    static World* world = [] {
+        auto* made = new World;
+        auto started = kav::EmbeddedBackend::start(made->folder.path() / "backend");
+        if (!started) {
+            std::fprintf(stderr, "backend: %s\n", started.error().c_str());
+            std::abort();
+        }
+        made->backend = std::move(*started);
+        made->backend->server().setNewPlayersStory("STORY_B_LIGHTHOUSE");
+        made->backend->connectSignIns(made->runtime);
+        kav::installGame(made->runtime, made->backend->onlineSettings());
+        made->runtime.scene().build();
+        made->driver.frames(1);
+        if (!made->driver.framesUntil([] {
+                return kav::GameManager::Instance &&
+                       kav::GameManager::Instance->currentPrefabType == kav::PrefabType::LIBRARY;
+            })) {
+            std::fprintf(stderr, "the game did not reach the library\n");
+            std::abort();
+        }
+        return made;
+    }();
+    return *world;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kav::fuzz::quietLog();
+    world();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    auto result = kav::parseJson(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    // The call path hands on only results that are objects.
+    if (!result || !result->is_object()) return 0;
+    kav::GameManager& game = *kav::GameManager::Instance;
+    game.getPlayerDataFromServer(*result, "7F3A91C2D4E5B6A8");
+    if (const kav::Json* currencies = kav::findMember(*result, "virtualCurrency"))
+        game.updatevirtualCurrencies(*currencies, kav::findMember(*result, "virtualCurrencyRechargeTimes"));
+    game.updateTicketInfo(*result);
+    game.updateSubstractedResourceInfo("CS", *result);
+    game.updateSubstractedResourceInfo("GM", *result);
+    world().driver.frames(1);
+    return 0;
+}
