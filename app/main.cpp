@@ -8,6 +8,7 @@
 #include "platform/data/Files.h"
 #include "platform/shell/Launcher.h"
 #include "platform/shell/Runtime.h"
+#include "story/BuiltInStoryScreen.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) return kav::launch(*options, {}, std::cout, std::cerr);
     options->dataDirectory = options->dataDirectory.value_or(kav::defaultDataDirectory());
+    if (options->builtInStory)
+        return kav::launch(
+            *options, [](kav::Runtime& runtime) { kav::installBuiltInStory(runtime, KAV_BUILT_IN_STORY_DIR); },
+            std::cout, std::cerr);
 
     // Without a backend of its own choosing, the game brings one: its database lives beside the game's data.
     std::unique_ptr<kav::EmbeddedBackend> embedded;

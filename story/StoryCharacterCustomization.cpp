@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "story/ChoicePricing.h"
 #include "story/OptionSkins.h"
+#include "story/StoryManager.h"
 #include "story/StorySerializedManager.h"
 #include "story/SuggestedNames.h"
 
@@ -100,6 +101,7 @@ void StoryCharacterCustomization::init(const StoryLineSerialized& line, std::sha
                                        const std::string& characterName, bool returnToCharacterScreen) {
     if (manager->backButton != nullptr) manager->backButton->node().setActive(false);
     node().setActive(true);
+    storyLine_.reset();
     storyLineSerialized_ = line;
     if (!nameLine()) reset();
     lineCount_ = static_cast<int>(line.choices.size());
@@ -157,13 +159,15 @@ void StoryCharacterCustomization::setupCharacterChoice() {
     setShown(plain, true);
     paid->get<Image>()->material = ImageMaterial::Normal;
     paid->get<Button>()->interactable = true;
-    if (const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE); price > 0) {
+    if (const int price = shownPrice(choice); price > 0) {
         gemsPriceText->text = std::to_string(price);
         setShown(paid, true);
         setShown(plain, false);
     }
     const StoryLineType type = lineType();
-    if (type == StoryLineType::FACE || isOutfitLine(type) || isPlayerCharacterLine(type))
+    if (storyLine_)
+        setupSkeletonBuiltIn(type, choice.id);
+    else if (type == StoryLineType::FACE || isOutfitLine(type) || isPlayerCharacterLine(type))
         setupSkeletonSerialized(type, choice.id);
 }
 
@@ -254,12 +258,11 @@ void StoryCharacterCustomization::validateChoice() {
         return;
     }
     const StoryChoiceSerialized& choice = storyLineSerialized_.choices[static_cast<std::size_t>(currentChoiceIndex_)];
-    GameManager& game = *GameManager::Instance;
     // A choice bought before costs nothing again; the story player charges a new one once the backend kept it.
-    if (!manager->choiceOwned(choice) &&
-        game.currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
-        game.addOrUpdateFlag("fromStory", true);
-        game.goToStore(0);
+    if (!storyLine_ && !manager->choiceOwned(choice) &&
+        GameManager::Instance->currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
+        GameManager::Instance->addOrUpdateFlag("fromStory", true);
+        GameManager::Instance->goToStore(0);
         return;
     }
     setMood("smile");
@@ -294,7 +297,9 @@ void StoryCharacterCustomization::confirm() {
     setShown(tapButton, false);
     setMood("normal");
     const StoryLineType type = lineType();
-    if (type == StoryLineType::FACE)
+    if (storyLine_ && (type == StoryLineType::FACE || isOutfitLine(type)))
+        builtInManager->validateCharactereChoice(currentChoiceIndex_, type == StoryLineType::FACE ? "FACE" : "OUTFIT");
+    else if (type == StoryLineType::FACE)
         manager->validateCharactereChoice(currentChoiceIndex_, "FACE");
     else if (isOutfitLine(type))
         manager->validateCharactereChoice(currentChoiceIndex_, "OUTFIT");
@@ -386,11 +391,82 @@ void StoryCharacterCustomization::applySkin(SkeletonView& view, StoryLineType ty
         if (auto played = view.setAnimation(track, animation, true); !played) failed(played.error());
 }
 
+int StoryCharacterCustomization::shownPrice(const StoryChoiceSerialized& choice) const {
+    return storyLine_ ? choice.price : effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
+}
+
+void StoryCharacterCustomization::init(const StoryLine& line, const StoryCharacter& character) {
+    node().setActive(true);
+    storyLine_ = line;
+    StoryLineSerialized served;
+    served.type = std::string(storyLineTypeName(line.type));
+    served.text = line.text;
+    if (line.choices)
+        for (const StoryChoice& choice : *line.choices) {
+            StoryChoiceSerialized& option = served.choices.emplace_back();
+            option.id = choice.id;
+            option.title = choice.title;
+            option.description = choice.description;
+            option.button = choice.button;
+            option.input = choice.input;
+            option.text = choice.text;
+            option.price = choice.price;
+        }
+    storyLineSerialized_ = std::move(served);
+    if (!nameLine()) reset();
+    lineCount_ = static_cast<int>(storyLineSerialized_.choices.size());
+    mainCharacter_ = character;
+    openedOn_ = character.name;
+    currentChoiceIndex_ = 0;
+    currentItemIndex_ = 0;
+    status_ = Status::Browsing;
+    if (!nameLine()) {
+        setupCharacterChoice();
+        return;
+    }
+    if (itemDescription != nullptr) itemDescription->text = line.text;
+    setShown(errorNameMessage, false);
+    if (name == nullptr) return;
+    name->setText("");
+    if (!placeholderChosen_) chooseSuggestedName();
+}
+
+void StoryCharacterCustomization::setupSkeletonBuiltIn(StoryLineType type, const std::string& choiceId) {
+    Node& view = *itemsSerialized[static_cast<std::size_t>(currentItemIndex_)];
+    if (skeletonIn(view) == nullptr) {
+        if (!mainCharacter_.data || !mainCharacter_.atlas) {
+            report(std::string(kFailure) + "setupSkeletonBuiltIn, ", "the story's first character has no skeleton");
+            clickStop_ = false;
+            return;
+        }
+        Node& holder = view.addChild(kSkeletonNode);
+        holder.rect = RectLayout::fill();
+        holder.add<SkeletonView>(mainCharacter_.data, mainCharacter_.atlas).mask = true;
+    }
+    SkeletonView& skeleton = *skeletonIn(view);
+    std::vector<std::string> skins;
+    if (type == StoryLineType::FACE) {
+        skins = {choiceId, "Outfits/Outfit_Default"};
+    } else {
+        const auto& picks = builtInManager->playerCharacterChoices;
+        if (const auto face = picks.find("FACE"); face != picks.end()) skins.push_back(face->second);
+        skins.push_back(choiceId);
+    }
+    std::erase_if(skins, [&skeleton](const std::string& skin) { return !skeleton.hasSkin(skin); });
+    if (auto worn = skeleton.setSkins(skins); !worn) report(std::string(kFailure) + "setupSkeletonBuiltIn, ", worn.error());
+    for (const auto& [track, animation] : {std::pair{0, "idle"}, std::pair{1, "normal"}})
+        if (auto played = skeleton.setAnimation(track, animation, true); !played)
+            report(std::string(kFailure) + "setupSkeletonBuiltIn, ", played.error());
+    clickStop_ = false;
+}
+
 void StoryCharacterCustomization::chooseSuggestedName() {
     const std::string key = "player_character" + storyId();
-    Preferences& preferences = GameManager::Instance->runtime().preferences();
-    const std::optional<std::string> stored =
-        preferences.has(key) ? std::optional<std::string>(preferences.getString(key)) : std::nullopt;
+    // A built-in story plays without a game around it, and so without a stored character.
+    Preferences* preferences = GameManager::Instance != nullptr ? &GameManager::Instance->runtime().preferences() : nullptr;
+    const std::optional<std::string> stored = preferences != nullptr && preferences->has(key)
+                                                  ? std::optional<std::string>(preferences->getString(key))
+                                                  : std::nullopt;
     const std::span<const std::string_view> names = suggestedNamesFor(storyId(), stored);
     std::uniform_int_distribution<std::size_t> draw(0, names.size() - 1);
     name->placeholder = std::string(names[draw(random)]);
@@ -408,6 +484,10 @@ void StoryCharacterCustomization::validateName() {
         return;
     }
     errorNameMessage->setActive(false);
+    if (storyLine_) {
+        builtInManager->validateName(chosen, storyLine_->choices->front().nextNodeId);
+        return;
+    }
     const StoryChoiceSerialized& first = storyLineSerialized_.choices.front();
     manager->validateName(chosen, first.nextNodeId, first.input, isDefault);
 }

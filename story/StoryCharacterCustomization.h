@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class Button;
 class InputField;
 class Node;
 class SkeletonView;
+class StoryManager;
 class StorySerializedManager;
 class Text;
 
@@ -34,6 +36,8 @@ public:
     enum class Status { Browsing = 0, CharacterAlone = 1, Validated = 3, Confirmed = 4 };
 
     StorySerializedManager* manager = nullptr;
+    // The player of a built-in story, for the built-in entry.
+    StoryManager* builtInManager = nullptr;
 
     // The option picker's views.
     Text* itemTitle = nullptr;
@@ -55,6 +59,9 @@ public:
 
     void init(const StoryLineSerialized& line, std::shared_ptr<const SkeletonData> skeleton,
               const std::string& characterName, bool returnToCharacterScreen);
+    // The built-in entry: a face, outfit or name line of a built-in story, shown on `character`. Prices are shown as
+    // the story gives them; a built-in story keeps everything in memory, so nothing is charged.
+    void init(const StoryLine& line, const StoryCharacter& character);
 
     void next();
     void previous();
@@ -87,6 +94,9 @@ private:
     void swapViews(std::string_view disappear, std::string_view appear);
     Routine showEffectBeforeNextNode();
     void setupSkeletonSerialized(StoryLineType type, std::string choiceId);
+    // The built-in views: the option's skin on the story's first character, over the face chosen before.
+    void setupSkeletonBuiltIn(StoryLineType type, const std::string& choiceId);
+    int shownPrice(const StoryChoiceSerialized& choice) const;
     Routine skinRoutine(StoryLineType type, std::string choiceId, std::uint64_t generation);
     void applySkin(SkeletonView& view, StoryLineType type, const std::string& choiceId);
     // The player character that an option shows: the one its id names; for an id naming none, the one the picker
@@ -97,6 +107,7 @@ private:
     void report(const std::string& stage, std::string_view details) const;
 
     StoryLineSerialized storyLineSerialized_;
+    std::optional<StoryLine> storyLine_;  // set only by the built-in entry
     StoryCharacter mainCharacter_;
     std::string openedOn_;  // the character the story player opened the picker on
     int currentChoiceIndex_ = -1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/Audio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "story/StoryLineType.h"
@@ -13,8 +14,8 @@
 namespace kav {
 
 // Loaded by the audio and skeletal animation runtimes (platform/media); a built-in story only points at them.
-struct SoundClip;
 struct SkeletonData;
+class TextureAtlas;
 
 // The records of a story built into the app. Lines name music, backgrounds, characters and nodes by
 // their index in the story's arrays.
@@ -65,6 +66,7 @@ struct StoryCharacter {
     std::string name;
     std::shared_ptr<const SkeletonData> data;
     std::vector<ImageMaterial> materials;
+    std::shared_ptr<const TextureAtlas> atlas;  // the pages the skeleton draws from
 
     // Characters are the same character when their names are.
     bool operator==(const StoryCharacter& other) const { return name == other.name; }
@@ -73,7 +75,7 @@ struct StoryCharacter {
 struct StoryDataStorage {
     std::string title;
     std::string description;
-    std::vector<std::shared_ptr<const SoundClip>> bgMusicList;
+    std::vector<AudioClip> bgMusicList;
     std::vector<Sprite> bgSprites;
     std::vector<StoryCharacter> characterList;
     std::vector<StoryNode> StoryNodes;

@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "story/ChoiceAnimationManager.h"
 #include "story/ChoicePricing.h"
+#include "story/StoryDataStorage.h"
+#include "story/StoryManager.h"
 #include "story/StorySerializedManager.h"
 #include "story/Typewriter.h"
 
@@ -188,8 +190,8 @@ void StoryLineComponent::start() {
 }
 
 void StoryLineComponent::setAnimatedText(Text& component, const std::string& text) {
-    serializedManager->textAnimationCoroutine =
-        scene().scheduler().start(textTypingAnimation(component, text, kCharactersPerStep), "typewriter");
+    TaskHandle& typing = serializedManager != nullptr ? serializedManager->textAnimationCoroutine : typing_;
+    typing = scene().scheduler().start(textTypingAnimation(component, text, kCharactersPerStep), "typewriter");
 }
 
 Routine StoryLineComponent::textTypingAnimation(Text& component, std::string text, int perStep) {
@@ -215,16 +217,8 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
     const std::size_t shown = std::min(line.choices.size(), choiceHolderList.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const StoryChoiceSerialized& choice = line.choices[i];
-        auto& slot = *choiceHolderList[i]->get<ChoiceAnimationManager>();
-        slot.nextBlocked = true;
-        slot.button->interactable = true;
-        Image& face = *slot.node().get<Image>();
-        face.material = ImageMaterial::Normal;
-        face.color = Utility::HexToColor("FFFFFF", 255).value_or(kChoiceColour);
-        slot.gemsHolder->setActive(false);
-        slot.lineText->text = serializedManager->replaceVariablesAndFormsInText(choice.text);
-        slot.button->removeAllListeners();
-        slot.button->addListener([manager = serializedManager, i] { manager->makeChoice(static_cast<int>(i)); });
+        auto& slot = prepareSlot(*choiceHolderList[i], serializedManager->replaceVariablesAndFormsInText(choice.text),
+                                 [manager = serializedManager, i] { manager->makeChoice(static_cast<int>(i)); });
         const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
         const std::string key = badgeKey(choice, serializedManager->chapterIndex, price);
         const bool paidBefore =
@@ -237,9 +231,45 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
             badge.sprite = std::make_shared<const Sprite>(price > 0 ? gemsHolderDecrease : gemsHolderIncrease);
             slot.gemsHolder->setActive(true);
         }
-        slot.appear();
-        const double until = scene().scheduler().time() + kRevealWaitLimit;
-        co_await Wait::until([&] { return !slot.nextBlocked || scene().scheduler().time() >= until; });
+        co_await revealSlot(slot);
+    }
+}
+
+ChoiceAnimationManager& StoryLineComponent::prepareSlot(Node& holder, std::string label,
+                                                        std::function<void()> tapped) {
+    auto& slot = *holder.get<ChoiceAnimationManager>();
+    slot.nextBlocked = true;
+    slot.button->interactable = true;
+    Image& face = *slot.node().get<Image>();
+    face.material = ImageMaterial::Normal;
+    face.color = Utility::HexToColor("FFFFFF", 255).value_or(kChoiceColour);
+    slot.gemsHolder->setActive(false);
+    slot.lineText->text = std::move(label);
+    slot.button->removeAllListeners();
+    slot.button->addListener(std::move(tapped));
+    return slot;
+}
+
+Routine StoryLineComponent::revealSlot(ChoiceAnimationManager& slot) {
+    slot.appear();
+    const double until = scene().scheduler().time() + kRevealWaitLimit;
+    co_await Wait::until([&] { return !slot.nextBlocked || scene().scheduler().time() >= until; });
+}
+
+void StoryLineComponent::initChoices(const StoryLine& line, StoryManager& manager) {
+    std::vector<std::string> labels;
+    if (line.choices)
+        for (const StoryChoice& choice : *line.choices) labels.push_back(choice.text);
+    choiceReveal_ = scene().scheduler().start(revealBuiltInChoices(std::move(labels), manager), "choice reveal");
+}
+
+Routine StoryLineComponent::revealBuiltInChoices(std::vector<std::string> labels, StoryManager& manager) {
+    nextLineButton->node().setActive(false);
+    const std::size_t shown = std::min(labels.size(), choiceHolderList.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        auto& slot = prepareSlot(*choiceHolderList[i], labels[i],
+                                 [&manager, i] { manager.makeChoice(static_cast<int>(i)); });
+        co_await revealSlot(slot);
     }
 }
 
@@ -255,8 +285,8 @@ void StoryLineComponent::hideChoices() {
     for (Node* slot : choiceHolderList) slot->setActive(false);
 }
 
-StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots) {
-    Node& panel = parent.addChild("Center");
+StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots, std::string name) {
+    Node& panel = parent.addChild(std::move(name));
     panel.rect = RectLayout::fill();
     auto& line = panel.add<StoryLineComponent>();
     buildStage(panel, line);

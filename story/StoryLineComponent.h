@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ class Button;
 class ChoiceAnimationManager;
 class Image;
 class Node;
+class StoryManager;
 class StorySerializedManager;
 class Text;
+struct StoryLine;
 struct StoryLineSerialized;
 
 // The dialogue panel a line is shown on: the speaker title, the typed text in its dialogue or narration layout,
@@ -68,15 +71,24 @@ public:
     // story's own objects are switched off; it ends with the panel.
     void initChoices(const StoryLineSerialized& line, const std::string& nodeName);
     Routine initChoicesCoroutine(StoryLineSerialized line);
+    // The same for a line of a built-in story, whose choices carry no price and lead to `manager`'s makeChoice.
+    void initChoices(const StoryLine& line, StoryManager& manager);
     void hideChoices();
     // The expression picture at `index` of expressionSprites.
     void showExpression(int index);
 
 private:
+    // A slot with its plain look, its label and what a tap does.
+    static ChoiceAnimationManager& prepareSlot(Node& holder, std::string label, std::function<void()> tapped);
+    // Shows the slot and waits until its appearance has ended.
+    Routine revealSlot(ChoiceAnimationManager& slot);
+    Routine revealBuiltInChoices(std::vector<std::string> labels, StoryManager& manager);
+
     TaskHandle choiceReveal_;
+    TaskHandle typing_;  // the typing of a panel that no chapter player drives
 };
 
 // The panel with its layouts, holders, icons and `slots` choice slots, inside `parent`.
-StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots);
+StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots, std::string name = "Center");
 
 }  // namespace kav

@@ -27,6 +27,8 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
                 *text = *given;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--built-in-story") {
+            options.builtInStory = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else {
@@ -47,6 +49,7 @@ std::string usageText(const std::string& program) {
            "                     dump FILE | quit\n"
            "  --backend URL      play against the backend at URL (default: one of its own on a free local port)\n"
            "  --title-id ID      the backend title to log in to\n"
+           "  --built-in-story   play the story built into the game on its own screen, without a backend\n"
            "  --help             show this text\n";
 }
 

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> backend;  // base URL of the backend; without it the game runs its own
     std::optional<std::string> titleId;
+    bool builtInStory = false;  // play the story built into the game instead of the game
     bool help = false;
 };
 

@@ -17,6 +17,11 @@ printf 'waitfor Game/MainPanel/StoriesPanel/Center/SystemTextHolder\ndump %s\nqu
 "$kav" --data-dir "$work/data" --headless --script "$work/ok.txt"
 grep -q '"path": "Game/MainPanel/StoriesPanel/Center"' "$work/scene.json" || fail "dump lacks the story"
 
+# The story built into the game plays on its own screen, without the game around it.
+printf 'wait 1\ntap BuiltInStory/Center/NextLineButton\nwait 1\ndump %s\nquit\n' "$work/built-in.json" >"$work/built-in.txt"
+"$kav" --data-dir "$work/data" --headless --built-in-story --script "$work/built-in.txt"
+grep -q '"text": "CAPTAIN OREN"' "$work/built-in.json" || fail "the built-in story does not reach its second line"
+
 printf 'wait 1\ntap Game/NoSuchButton\n' >"$work/bad.txt"
 if "$kav" --data-dir "$work/data" --headless --script "$work/bad.txt" 2>"$work/bad.err"; then fail "a failing step exited 0"; fi
 grep -q '^line 2: tap Game/NoSuchButton' "$work/bad.err" || fail "the error does not name line 2: $(cat "$work/bad.err")"
