@@ -103,10 +103,16 @@ struct Field {
     bool (*read)(DocumentReader&, od::value&, Record&);
 };
 
+// Documents mostly keep one order of keys, so the search for an exact name starts after the field found last.
 template <class Record>
-const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key) {
-    for (const Field<Record>& candidate : fields)
-        if (candidate.name == key) return &candidate;
+const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key, std::size_t& next) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::size_t at = (next + i) % fields.size();
+        if (fields[at].name == key) {
+            next = at + 1;
+            return &fields[at];
+        }
+    }
     for (const Field<Record>& candidate : fields)
         if (equalsIgnoringCase(candidate.name, key)) return &candidate;
     return nullptr;
@@ -130,7 +136,9 @@ class DocumentReader {
 public:
     // `covered`: a fault of the text as a whole that was covered over in `text` (see withTextFaultsCovered);
     // the reader reports it where the walk meets it.
-    DocumentReader(std::string_view text, std::optional<JsonFault> covered) : text_(text), covered_(covered) {}
+    // `quick`: counts the elements of lists before it reads them, which tells a fault less precisely.
+    DocumentReader(std::string_view text, std::optional<JsonFault> covered, bool quick)
+        : text_(text), covered_(covered), quick_(quick) {}
 
     std::expected<StoryDataStorageSerialized, std::string> readDocument(od::document& document) {
         document_ = &document;
@@ -197,20 +205,20 @@ private:
     bool readValue(od::value& value, std::int32_t& target) {
         Type type{};
         if (!typeOf(value, type)) return false;
-        const std::size_t at = offsetOf(value);
         if (type == Type::string) {
             std::string_view text;
             if (!readString(value, text)) return false;
             const auto number = int32FromDecimal(text);
-            if (!number) return fail("expected a 32-bit integer, got the text \"" + std::string(text) + "\"", at);
+            if (!number)
+                return fail("expected a 32-bit integer, got the text \"" + std::string(text) + "\"", offsetOf(value));
             target = *number;
             return true;
         }
-        if (type != Type::number) return fail(typeError(type, "a 32-bit integer"), at);
+        if (type != Type::number) return fail(typeError(type, "a 32-bit integer"), offsetOf(value));
         const auto number = readNumber(value);
         if (!number) return false;
         const auto whole = int32FromNumber(*number);
-        if (!whole) return fail("expected a 32-bit integer, got " + std::string(number->text), at);
+        if (!whole) return fail("expected a 32-bit integer, got " + std::string(number->text), offsetOf(value));
         target = *whole;
         return true;
     }
@@ -226,7 +234,15 @@ private:
         Type type{};
         if (!typeOf(value, type)) return false;
         if (type != Type::array) return fail(typeError(type, "an array"), offsetOf(value));
-        return readElements(value, true, [&](od::value& element) { return readElement(element, list); });
+        od::array array;
+        if (value.get_array().get(array)) return structuralError(Container::Array);
+        // Records are large to move: the first, quick reading makes room for them at once.
+        std::size_t count = 0;
+        if constexpr (!std::same_as<Element, std::string>) {
+            if (quick_ && array.count_elements().get(count)) return structuralError(Container::Array);
+        }
+        list.reserve(count);
+        return readElements(array, true, [&](od::value& element) { return readElement(element, list); });
     }
 
     bool readElement(od::value& element, std::vector<std::string>& list) {
@@ -279,8 +295,9 @@ private:
 
     template <class Record>
     bool readRecord(od::object& object, Record& record) {
+        std::size_t next = 0;
         return visitMembers(object, [&](std::string_view key, od::value& value) {
-            const Field<Record>* target = findField(fieldsOf<Record>(), key);
+            const Field<Record>* target = findField(fieldsOf<Record>(), key, next);
             return (target ? target->read(*this, value, record) : skipValue(value, 0)) ||
                    failedAt("." + std::string(key));
         });
@@ -290,8 +307,9 @@ private:
     template <class Visit>
     bool visitMembers(od::object& object, Visit visit) {
         for (auto member : object) {
-            od::field field;
-            if (std::move(member).get(field)) return structuralError(Container::Object);
+            // Used in place: moving simdjson's results out costs more than the rest of a member.
+            if (member.error()) return structuralError(Container::Object);
+            od::field& field = member.value_unsafe();
             std::string_view key;
             if (!readKey(field, key)) return false;
             container_ = Container::Object;
@@ -303,14 +321,11 @@ private:
     // `visit(element)` for each element, which reads or skips it; with `indexed`, the failing element's index
     // joins the path.
     template <class Visit>
-    bool readElements(od::value& value, bool indexed, Visit visit) {
-        od::array array;
-        if (value.get_array().get(array)) return structuralError(Container::Array);
+    bool readElements(od::array& array, bool indexed, Visit visit) {
         std::size_t index = 0;
         for (auto element : array) {
-            od::value item;
             container_ = Container::Array;
-            const bool read = !std::move(element).get(item) ? visit(item) : structuralError(Container::Array);
+            const bool read = !element.error() ? visit(element.value_unsafe()) : structuralError(Container::Array);
             if (!read) return indexed ? failedAt("[" + std::to_string(index) + "]") : false;
             ++index;
         }
@@ -333,8 +348,12 @@ private:
         const std::size_t quote = offsetOf(token.data());
         if (covered_ && coversFault(quote, quote + token.size())) return fail(covered_->message, covered_->offset);
         // A string without escapes is seen in place; the token ends with its closing quote and spaces.
-        text = token.substr(1, token.find_last_of('"') - 1);
-        if (text.find('\\') == std::string_view::npos) return true;
+        if (token.find('\\') == std::string_view::npos) {
+            text = token.substr(1);
+            while (text.back() != '"') text.remove_suffix(1);
+            text.remove_suffix(1);
+            return true;
+        }
         return !value.get_string().get(text) || fail(escapeFault(text_, quote));
     }
 
@@ -376,8 +395,11 @@ private:
                 std::string_view ignored;
                 return readString(value, ignored);
             }
-            case Type::array:
-                return readElements(value, false, [&](od::value& element) { return skipValue(element, depth + 1); });
+            case Type::array: {
+                od::array array;
+                if (value.get_array().get(array)) return structuralError(Container::Array);
+                return readElements(array, false, [&](od::value& element) { return skipValue(element, depth + 1); });
+            }
             case Type::object: {
                 od::object object;
                 if (value.get_object().get(object)) return structuralError(Container::Object);
@@ -452,6 +474,7 @@ private:
 
     std::string_view text_;
     std::optional<JsonFault> covered_;
+    bool quick_ = false;
     od::document* document_ = nullptr;
     Container container_ = Container::Object;
     bool failed_ = false;
@@ -567,27 +590,28 @@ std::span<const Field<StoryDataStorageSerialized>> fieldsOf() {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// One reading of the text; `covered` as for DocumentReader.
+// One reading of the text; `covered` and `quick` as for DocumentReader.
 std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded_string_view text,
-                                                                 std::optional<JsonFault> covered) {
+                                                                 std::optional<JsonFault> covered, bool quick) {
     // Kept for the next document, so that its buffers are not made again.
     thread_local od::parser parser;
     od::document document;
     const simdjson::error_code error = parser.iterate(text).get(document);
-    if (!error) return DocumentReader(text, covered).readDocument(document);
+    if (!error) return DocumentReader(text, covered, quick).readDocument(document);
     const bool empty = error == simdjson::EMPTY;
     const JsonFault refused{empty ? text.size() : 0, empty ? "unexpected end of the text" : simdjson::error_message(error)};
-    return std::unexpected(DocumentReader(text, std::nullopt).refusal(covered.value_or(refused)));
+    return std::unexpected(DocumentReader(text, std::nullopt, false).refusal(covered.value_or(refused)));
 }
 
 std::expected<StoryDataStorageSerialized, std::string> readPadded(simdjson::padded_string_view text) {
-    auto document = readOnce(text, std::nullopt);
+    auto document = readOnce(text, std::nullopt, true);
     if (document) return document;
-    // simdjson tells faults of the text as a whole only by kind, if at all: cover them and read again to the first.
+    // A damaged text is read again with care to tell where and why. simdjson tells faults of the text as a whole
+    // only by kind, if at all: they are covered, and the reading goes to the first.
     const auto fault = firstTextFault(text);
-    if (!fault) return document;
+    if (!fault) return readOnce(text, std::nullopt, false);
     const simdjson::padded_string covered(withTextFaultsCovered(text));
-    return readOnce(covered, fault);
+    return readOnce(covered, fault, false);
 }
 
 }  // namespace
