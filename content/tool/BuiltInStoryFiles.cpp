@@ -60,7 +60,11 @@ std::expected<void, std::string> buildBuiltInStoryFiles(const fs::path& document
     std::vector<std::pair<fs::path, std::string>> files{{out / "story.json", *text}};
     for (const std::string& name : story->backgroundNames)
         files.emplace_back(out / "bg" / (name + ".jpg"), encodeJpeg(drawBackground(name), kBackgroundQuality));
-    for (const std::string& name : story->musicNames) files.emplace_back(out / "m" / (name + ".mp3"), composeMusic(name));
+    for (const std::string& name : story->musicNames) {
+        auto music = composeMusic(name);
+        if (!music) return std::unexpected(document.string() + ": music \"" + name + "\": " + music.error());
+        files.emplace_back(out / "m" / (name + ".mp3"), std::move(*music));
+    }
     if (!story->characterKinds.empty()) {
         const CharacterFiles characters = buildCharacters(kindsOf(*story));
         files.emplace_back(out / "ch" / "textures.atlas.txt", characters.atlasText);

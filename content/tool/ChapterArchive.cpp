@@ -61,7 +61,11 @@ std::expected<std::vector<ZipEntry>, std::string> chapterEntries(const std::file
     std::vector<ZipEntry> entries{{"source.json", *source}};
     for (const std::string& name : usage.backgrounds)
         entries.push_back({"bg/" + name + ".jpg", encodeJpeg(drawBackground(name), kBackgroundQuality), true});
-    for (const std::string& name : usage.music) entries.push_back({"m/" + name + ".mp3", composeMusic(name), true});
+    for (const std::string& name : usage.music) {
+        auto music = composeMusic(name);
+        if (!music) return fail("music \"" + name + "\": " + music.error());
+        entries.push_back({"m/" + name + ".mp3", std::move(*music), true});
+    }
     for (const std::string& name : usage.speakers)
         entries.push_back({"chs/" + name + ".png", encodePng(drawSpeaker(name)), true});
     addCharacterEntries(usage, entries);

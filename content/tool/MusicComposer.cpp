@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "content/tool/LayerOneEncoder.h"
+#include "content/tool/Mp3Encoder.h"
 #include "content/tool/SeededRandom.h"
 
 namespace kav {
@@ -12,13 +12,13 @@ namespace {
 
 constexpr double kSeconds = 8.0;
 constexpr double kNoteSeconds = 0.5;
+constexpr int kSampleRate = 32000;
 constexpr double kTurn = 2.0 * std::numbers::pi;
-constexpr double kBandWidth = kSubbandRate / 2;  // 500 Hz per subband
 // Semitones of a major pentatonic scale over two octaves.
 constexpr int kScale[] = {0, 2, 4, 7, 9, 12, 14, 16};
 
 struct Note {
-    double frequency = 0;  // between 250 and 500 Hz, so the note lies in subband 0 and its octave in subband 1
+    double frequency = 0;  // between 250 and 500 Hz
 };
 
 std::vector<Note> melodyOf(std::string_view name) {
@@ -28,36 +28,26 @@ std::vector<Note> melodyOf(std::string_view name) {
     for (Note& note : notes) {
         const int step = kScale[random.below(static_cast<int>(std::size(kScale)))];
         note.frequency = root * std::pow(2.0, step / 12.0);
-        while (note.frequency >= kBandWidth) note.frequency /= 2;
+        while (note.frequency >= 500.0) note.frequency /= 2;
     }
     return notes;
 }
 
-// A subband sample carries a tone as a sine at its frequency measured within the band: from the band's lower edge
-// in even subbands, from its upper edge in odd ones, whose spectrum the synthesis filter bank mirrors.
-float bandSine(double frequency, int subband, double time) {
-    const double offset = subband % 2 == 0 ? frequency - subband * kBandWidth : (subband + 1) * kBandWidth - frequency;
-    return static_cast<float>(std::sin(kTurn * offset * time));
-}
-
 }  // namespace
 
-std::string composeMusic(std::string_view name) {
+std::expected<std::string, std::string> composeMusic(std::string_view name) {
     const std::vector<Note> notes = melodyOf(name);
-    const int frameCount = static_cast<int>(kSeconds * kSubbandRate / kSamplesPerSubband);
-    std::vector<SubbandFrame> frames(static_cast<std::size_t>(frameCount));
-    for (int f = 0; f < frameCount; ++f) {
-        for (int s = 0; s < kSamplesPerSubband; ++s) {
-            const double time = (f * kSamplesPerSubband + s) / kSubbandRate;
-            const auto index = std::min(static_cast<std::size_t>(time / kNoteSeconds), notes.size() - 1);
-            const double intoNote = time - static_cast<double>(index) * kNoteSeconds;
-            const double envelope = std::min(intoNote / 0.02, 1.0) * std::exp(-4.0 * intoNote);
-            const double frequency = notes[index].frequency;
-            frames[f][0][s] = static_cast<float>(0.45 * envelope) * bandSine(frequency, 0, time);
-            frames[f][1][s] = static_cast<float>(0.15 * envelope) * bandSine(2 * frequency, 1, time);
-        }
+    std::vector<float> samples(static_cast<std::size_t>(kSeconds * kSampleRate));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double time = static_cast<double>(i) / kSampleRate;
+        const auto index = std::min(static_cast<std::size_t>(time / kNoteSeconds), notes.size() - 1);
+        const double intoNote = time - static_cast<double>(index) * kNoteSeconds;
+        // A quick rise and a bell-like decay; the octave above gives the tone some body.
+        const double envelope = std::min(intoNote / 0.02, 1.0) * std::exp(-4.0 * intoNote);
+        const double phase = kTurn * notes[index].frequency * intoNote;
+        samples[i] = static_cast<float>(envelope * (0.45 * std::sin(phase) + 0.15 * std::sin(2 * phase)));
     }
-    return encodeLayerOne(frames);
+    return encodeMp3(samples, kSampleRate);
 }
 
 }  // namespace kav

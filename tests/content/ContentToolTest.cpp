@@ -6,7 +6,6 @@
 
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/ContentBuild.h"
-#include "content/tool/LayerOneEncoder.h"
 #include "platform/data/Files.h"
 #include "platform/data/PictureDecoding.h"
 #include "platform/data/ZipExtract.h"
@@ -104,16 +103,27 @@ TEST_F(ContentToolTest, SkeletonsHaveTheSkinsAndAnimationsOfTheLines) {
     }
 }
 
-TEST_F(ContentToolTest, MusicIsWholeLayerOneFrames) {
+// Frame after frame of MPEG-1 Layer III, mono, 64 kbit/s at 32 kHz (288 bytes, 289 with padding, 1152 samples),
+// from the first byte to the last: no tag in front.
+TEST_F(ContentToolTest, MusicIsWholeLayerThreeFrames) {
     const std::string bytes = readFile(chapter / "m/theme.mp3").value_or("");
-    ASSERT_EQ(bytes.size() % kLayerOneFrameBytes, 0u);
-    const double seconds = static_cast<double>(bytes.size() / kLayerOneFrameBytes) * 384 / kLayerOneSampleRate;
-    EXPECT_GE(seconds, 6.0);
-    EXPECT_LE(seconds, 10.0);
-    // Sync, MPEG-1, Layer I, no CRC; 64 kbit/s, 32 kHz, no padding; single channel.
-    const std::string header = "\xFF\xFF\x28\xC0";
-    for (std::size_t at = 0; at < bytes.size(); at += kLayerOneFrameBytes)
-        ASSERT_EQ(bytes.substr(at, 4), header) << "frame at " << at;
+    ASSERT_FALSE(bytes.empty());
+    std::size_t frames = 0;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+        // Sync, MPEG-1, Layer III, no CRC; bitrate index 5, 32 kHz; single channel.
+        ASSERT_EQ(byte(0), 0xFF) << "frame at " << at;
+        ASSERT_EQ(byte(1), 0xFB) << "frame at " << at;
+        ASSERT_EQ(byte(2) & 0xFC, 0x58) << "frame at " << at;
+        ASSERT_EQ(byte(3) & 0xC0, 0xC0) << "frame at " << at;
+        at += 288 + ((byte(2) >> 1) & 1);
+        ++frames;
+    }
+    EXPECT_EQ(at, bytes.size());
+    const double seconds = static_cast<double>(frames) * 1152 / 32000;
+    EXPECT_GE(seconds, 7.9);
+    EXPECT_LE(seconds, 8.5);
 }
 
 // A second build of the same document gives the bytes of the first, entry by entry.

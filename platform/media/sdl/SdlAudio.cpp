@@ -36,19 +36,6 @@ struct LoadedClip {
     std::unique_ptr<Mix_Chunk, ChunkDeleter> effect;
 };
 
-bool startsWithMpegFrame(std::string_view bytes) {
-    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-           (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0;
-}
-
-// SDL_mixer tells MPEG audio from tracker modules by a leading ID3 tag or a layer III frame header, so layers I
-// and II need an (empty) tag in front to load at all.
-std::string taggedAsMpeg(std::string bytes) {
-    constexpr std::string_view kTag{"ID3\x03\0\0\0\0\0\0", 10};
-    if (startsWithMpegFrame(bytes)) bytes.insert(0, kTag);
-    return bytes;
-}
-
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
 
 int milliseconds(double seconds) { return seconds > 0 ? static_cast<int>(std::lround(seconds * 1000)) : 0; }
@@ -81,7 +68,7 @@ public:
     std::expected<AudioClip, std::string> loadClipBytes(std::string bytes, std::string_view name) override {
         const AudioClip clip{nextId_++};
         LoadedClip& loaded = clips_[clip.id];
-        loaded.bytes = taggedAsMpeg(std::move(bytes));
+        loaded.bytes = std::move(bytes);
         loaded.name = std::string(name);
         loaded.music.reset(Mix_LoadMUS_RW(readerOf(loaded.bytes), 1));
         if (!loaded.music) {

@@ -34,7 +34,9 @@ TEST(SdlAudio, PlaysComposedMusicAndEffectsOnTheDummyDriver) {
     if (!audio) GTEST_SKIP() << "no SDL audio even with the dummy driver: " << audio.error();
     test::TempFolder folder;
     test::LogCapture log;
-    const auto music = (*audio)->loadClip(folder.write("story.mp3", composeMusic("story")));
+    const auto composed = composeMusic("story");
+    ASSERT_TRUE(composed.has_value()) << composed.error();
+    const auto music = (*audio)->loadClip(folder.write("story.mp3", *composed));
     ASSERT_TRUE(music.has_value()) << music.error();
 
     (*audio)->setMusicVolume(0.2f);
