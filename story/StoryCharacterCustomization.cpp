@@ -70,6 +70,12 @@ bool isPlayerCharacterLine(StoryLineType type) {
 
 bool isOutfitLine(StoryLineType type) { return type == StoryLineType::OUTFIT || type == StoryLineType::OUTFITTHOUGHT; }
 
+// What the bar says was picked.
+const char* pickedText(StoryLineType type) {
+    if (isPlayerCharacterLine(type)) return "Character chosen";
+    return type == StoryLineType::FACE ? "Picked face" : "Picked outfit";
+}
+
 std::string storyId() {
     return GameManager::Instance != nullptr ? GameManager::Instance->currentPlayer.currentStoryId.value_or("")
                                             : std::string();
@@ -275,8 +281,7 @@ void StoryCharacterCustomization::validateChoice() {
         setShown(chosenCharacterBar, true);
     }
     Log::debug("storyLineSerialized.type===" + storyLineSerialized_.type);
-    chosenCharacterBar->child(0)->get<Text>()->text =
-        lineType() == StoryLineType::PLAYER_CHARACTER ? "Character chosen" : "Picked outfit";
+    chosenCharacterBar->child(0)->get<Text>()->text = pickedText(lineType());
     if (several) {
         setShown(buttonText->node().parent(), false);
         setShown(gemsButtonText->node().parent(), false);
@@ -517,8 +522,8 @@ Node& addTapArea(Node& parent, std::string nodeName, std::function<void()> tappe
 
 Node& addCharacterView(Node& parent, std::string nodeName) {
     Node& view = parent.addChild(std::move(nodeName));
-    view.rect = RectLayout::spanX(0, 1, 1, 1080, -560);
-    view.rect.pivot = {0.5f, 1};
+    // From the panel's top down to the character's feet, so that a whole character fits above them.
+    view.rect = RectLayout::fill(0, 0, 0, 560);
     Node& effect = view.addChild("Effect");
     effect.rect = RectLayout::fill(160, 80, 160, 0);
     effect.add<Image>(kGlow).raycastTarget = false;

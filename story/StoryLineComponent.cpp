@@ -23,6 +23,7 @@ constexpr int kCharactersPerStep = 2;
 constexpr double kTypingStepSeconds = 0.01;
 // A slot whose appearance never reports its end holds the next one back no longer than this.
 constexpr double kRevealWaitLimit = 2.0;
+constexpr float kChoicePitch = 155.0f;  // from one answer's top to the next one's
 constexpr float kSuperCompactExpressionScale = 0.44f;
 
 constexpr Color kBubble = Color::rgb(0xFBF8F1);
@@ -160,9 +161,14 @@ void buildStage(Node& panel, StoryLineComponent& line) {
         line.expressionSprites.push_back(namedSprite(name));
 }
 
+// The answers sit down on the text box, over the speaker's body rather than the face: slot `index` of `shown`.
+void seatSlot(const std::vector<Node*>& slots, std::size_t index, std::size_t shown) {
+    slots[index]->rect.position.y = static_cast<float>(slots.size() - shown + index) * kChoicePitch;
+}
+
 Node& buildChoiceSlot(Node& list, std::size_t index) {
     Node& slot = list.addChild("Choice" + std::to_string(index));
-    slot.rect = RectLayout::spanX(0.08f, 0.92f, 0, 150, static_cast<float>(index) * 180.0f);
+    slot.rect = RectLayout::spanX(0.08f, 0.92f, 0, 140, static_cast<float>(index) * kChoicePitch);
     auto& manager = slot.add<ChoiceAnimationManager>();
     manager.button = &slot.add<Button>();
     slot.add<Image>(kChoiceColour);
@@ -217,6 +223,7 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
     const std::size_t shown = std::min(line.choices.size(), choiceHolderList.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const StoryChoiceSerialized& choice = line.choices[i];
+        seatSlot(choiceHolderList, i, shown);
         auto& slot = prepareSlot(*choiceHolderList[i], serializedManager->replaceVariablesAndFormsInText(choice.text),
                                  [manager = serializedManager, i] { manager->makeChoice(static_cast<int>(i)); });
         const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
@@ -267,6 +274,7 @@ Routine StoryLineComponent::revealBuiltInChoices(std::vector<std::string> labels
     nextLineButton->node().setActive(false);
     const std::size_t shown = std::min(labels.size(), choiceHolderList.size());
     for (std::size_t i = 0; i < shown; ++i) {
+        seatSlot(choiceHolderList, i, shown);
         auto& slot = prepareSlot(*choiceHolderList[i], labels[i],
                                  [&manager, i] { manager.makeChoice(static_cast<int>(i)); });
         co_await revealSlot(slot);
@@ -297,8 +305,9 @@ StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots, std::st
     buildNarration(panel, line);
     buildDialogue(panel, line);
     Node& choices = panel.addChild("Choices");
-    // Above the text box, so the question stays readable under its answers.
-    choices.rect = RectLayout::spanX(0, 1, 1, 4 * 180.0f, -540);
+    // Above the text box and its back and expression buttons, so the question stays readable under its answers
+    // and those buttons stay reachable.
+    choices.rect = RectLayout::spanX(0, 1, 1, static_cast<float>(slots) * kChoicePitch, -660);
     choices.rect.pivot = {0.5f, 1};
     for (std::size_t i = 0; i < slots; ++i) line.choiceHolderList.push_back(&buildChoiceSlot(choices, i));
     line.gemsHolderDecrease = namedSprite("gems_price");

@@ -106,5 +106,25 @@ TEST_F(MainRoadTest, FromTheFirstRunToASecondChapterBoughtWithATicket) {
         EXPECT_TRUE(readFile(folder / shot).value_or("").starts_with("\x89PNG")) << shot;
 }
 
+// After the onboarding every footer tab and top-bar button leads somewhere or says why not: the loading overlay
+// is down again within a few seconds of each tap.
+TEST_F(MainRoadTest, EveryFooterTabAndTopBarButtonLetsTheLoadingOverlayGo) {
+    openChapter();
+    ASSERT_TRUE(playToTheEnd()) << "the onboarding ends in the library";
+    ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
+    // The tutorial may point at a tab first; its tap lets the rest of the screen go again.
+    if (driver.visible("Game/InputBlocker")) driver.tap("Game/Footer/Investments");
+    for (const char* control : {"Game/Footer/Library", "Game/Footer/Investments", "Game/Footer/Cards",
+                                "Game/Footer/Goals", "Game/Footer/Shop", "Game/Footer/More", "Game/TopBar/Gems/Plus",
+                                "Game/TopBar/Tickets/Plus", "Game/TopBar/Trophee", "Game/Footer/Library"}) {
+        SCOPED_TRACE(control);
+        ASSERT_EQ(driver.tap(control), TapResult::Tapped);
+        // Three seconds of game time at most, frame by frame with the backend's replies.
+        int frames = 0;
+        driver.framesUntil([&] { return !driver.visible("Game/LoadingScreen") || ++frames > 180; });
+        EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    }
+}
+
 }  // namespace
 }  // namespace kav::test

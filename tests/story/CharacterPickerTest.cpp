@@ -138,6 +138,7 @@ TEST_F(CharacterPickerTest, APlayerCharacterANameAndAPaidFaceAreKeptOnceAndTheCh
     tapStory();
     pick("CharacterCustomization", "Next");
     pick("CharacterCustomization", "TextPanel/GemsValidate");
+    EXPECT_EQ(driver.text(at("CharacterCustomization/ChosenCharacterBar/Text")), "Picked face");
     pick("CharacterCustomization", "ChosenCharacterBar/BackButton");
     EXPECT_EQ(game().currentPlayer.gems, gems) << "the picker charges nothing itself";
     chooseOption("TextPanel/GemsValidate");
