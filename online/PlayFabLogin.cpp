@@ -78,21 +78,27 @@ std::string PlayFabManager::newCustomId() {
     return deviceUniqueIdentifier() + std::to_string(unixSeconds(runtime_.wallClock().utcNow())) + "-" + randomPart;
 }
 
-void PlayFabManager::loginWithGoogleToRestore() { restoreWith(runtime_.googleSignIn(), "Google"); }
+void PlayFabManager::loginWithGoogleToRestore() { restoreWith(runtime_.googleSignIn()); }
 
-void PlayFabManager::loginWithGameCenterToRestore() { restoreWith(runtime_.gameServicesSignIn(), "game services"); }
+void PlayFabManager::loginWithGameCenterToRestore() { restoreWith(runtime_.gameServicesSignIn()); }
 
-void PlayFabManager::restoreWith(PlatformSignIn& signIn, const char* kind) {
+void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
     game().displayLoadingScreen(true, true);
     const bool google = &signIn == &runtime_.googleSignIn();
-    signIn.signIn([kind, google](SignInResult signedIn) {
+    signIn.signIn([google](SignInResult signedIn) {
         // The answer may come after a reload: it belongs to whichever manager is there now.
         PlayFabManager* manager = Instance;
         if (manager == nullptr) return;
         game().displayLoadingScreen(false, true);
         if (signedIn.outcome != SignInResult::Outcome::Success) {
-            // Nothing to restore from: this device's own account goes on.
-            Log::warning(std::string("the ") + kind + " sign-in ended without an account: " + signedIn.message);
+            if (!google) {
+                // The player asked for this restore: they learn it did not happen.
+                Log::error("error failed to connect to gamecenter " + signedIn.message);
+                game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+                return;
+            }
+            // No account chosen: this device's own account goes on.
+            Log::warning("the Google sign-in ended without an account: " + signedIn.message);
             manager->normalLogin();
             return;
         }
@@ -167,12 +173,13 @@ void PlayFabManager::postCreationService(const std::string& playerId, bool doNot
         "postCreationService",
         [this, playerId, doNothing](const CloudScriptResult& result) {
             game().displayLoadingScreen(false, true);
-            if (doNothing) return;
             auto map = resultMap(result);
             if (!map) {
-                showScriptError(game(), result);
+                // A script error is told also when the result was not going to be used.
+                if (!doNothing || result.error) showScriptError(game(), result);
                 return;
             }
+            if (doNothing) return;
             game().getPlayerDataFromServer(*map, playerId);
             game().startRoutine(game().setupHomePage(), "setupHomePage");
             runtime_.preferences().setString("cryptoCollectionTimestamp",

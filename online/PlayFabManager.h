@@ -18,7 +18,7 @@ class PlatformSignIn;
 class Runtime;
 
 // The game's one client of the hosted game backend: the login, the title data, the cloud-script call path with its
-// watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets).
+// watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets, account links).
 class PlayFabManager : public Behaviour {
 public:
     static PlayFabManager* Instance;
@@ -61,6 +61,17 @@ public:
     void registerForPush();
     void getTicketInfo();
     void consumeResources(const std::string& currency, int amount);
+    // An analytics custom event; each parameter goes by its type: integers as 64-bit integers, texts, booleans and
+    // numbers as doubles. Other values are left out.
+    void logEvent(const std::string& eventName, const std::optional<Json>& parameters);
+
+    // Account links. Each shows the see-through overlay; a link's handlers hide it, an unlink's `action` does on
+    // success and the failure hides it itself. A failed game-services sign-in runs neither link handler.
+    void linkGoogle(const std::string& serverAuth, std::function<void()> linkSuccess,
+                    std::function<void(const BackendError&)> linkFailure);
+    void unlinkGoogle(std::function<void()> action);
+    void linkGameCenter(std::function<void()> linkSuccess, std::function<void(const BackendError&)> linkFailure);
+    void unlinkGameCenter(std::function<void()> action);
 
 private:
     struct Watch;
@@ -69,7 +80,7 @@ private:
     void answer(const std::shared_ptr<Watch>& watch);
 
     void customIdLogin(const std::string& customId, bool newIdentifier);
-    void restoreWith(PlatformSignIn& signIn, const char* kind);
+    void restoreWith(PlatformSignIn& signIn);
     void onTitleData(bool isNew, const std::string& playfabId, const TitleData& data);
     void onPlayerResult(const CloudScriptResult& result, const std::string& id);
     void makePlayerInternalDataPublic();

@@ -4,6 +4,7 @@
 #include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
+#include "platform/shell/Runtime.h"
 
 namespace kav {
 namespace {
@@ -37,6 +38,19 @@ void PlayFabManager::logPlayfabEvent(const std::string& eventName, const std::op
         else
             Log::error(reply.error().report());
     });
+}
+
+void PlayFabManager::logEvent(const std::string& eventName, const std::optional<Json>& parameters) {
+    Json typed = Json::object();
+    if (parameters && parameters->is_object()) {
+        for (const auto& [key, value] : parameters->items()) {
+            if (value.is_boolean() || value.is_string() || value.is_number_float())
+                typed[key] = value;
+            else if (const auto integer = readIntStrict(value))
+                typed[key] = *integer;
+        }
+    }
+    runtime_.analytics().logEvent(eventName, typed);
 }
 
 void PlayFabManager::UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action,

@@ -4,8 +4,8 @@ namespace kav {
 namespace {
 
 template <class Record>
-Branch choose(const Record& record, const std::string& firstNode, std::string firstValue,
-              const TextMap& choicesRecord, int chapterNumber) {
+Branch choose(const Record& record, const std::string& firstNode, std::string firstValue, const TextMap& choicesRecord,
+              int chapterNumber) {
     if (conditionHolds(record.condition, choicesRecord, chapterNumber))
         return {firstNode, record.jumpIndex, std::move(firstValue)};
     if (conditionHolds(record.secondCondition, choicesRecord, chapterNumber))
@@ -15,22 +15,19 @@ Branch choose(const Record& record, const std::string& firstNode, std::string fi
 
 }  // namespace
 
-bool conditionHolds(const std::string& condition, const TextMap& choicesRecord,
-                    int chapterNumber) {
+bool conditionHolds(const std::string& condition, const TextMap& choicesRecord, int chapterNumber) {
     return condition.empty() || choicesRecord.contains(condition) ||
            choicesRecord.contains("ch_" + std::to_string(chapterNumber) + "_" + condition);
 }
 
-Branch chooseBranch(const StoryLineSerialized& line, const TextMap& choicesRecord,
-                    int chapterNumber) {
+Branch chooseBranch(const StoryLineSerialized& line, const TextMap& choicesRecord, int chapterNumber) {
     // A line's branches carry no score: its fail values are not read.
     Branch branch = choose(line, line.nextNodeId.value_or(""), "", choicesRecord, chapterNumber);
     branch.value.clear();
     return branch;
 }
 
-Branch chooseBranch(const StoryChoiceSerialized& choice, const TextMap& choicesRecord,
-                    int chapterNumber) {
+Branch chooseBranch(const StoryChoiceSerialized& choice, const TextMap& choicesRecord, int chapterNumber) {
     return choose(choice, choice.nextNodeId, choice.value, choicesRecord, chapterNumber);
 }
 

@@ -18,13 +18,10 @@ struct Branch {
 
 // A condition holds when it is empty or the chapter's choice record has it, as written or as
 // "ch_" + chapter + "_" + condition.
-bool conditionHolds(const std::string& condition, const TextMap& choicesRecord,
-                    int chapterNumber);
+bool conditionHolds(const std::string& condition, const TextMap& choicesRecord, int chapterNumber);
 
 // The first branch whose condition holds: `condition`, then `secondCondition`, else the third.
-Branch chooseBranch(const StoryLineSerialized& line, const TextMap& choicesRecord,
-                    int chapterNumber);
-Branch chooseBranch(const StoryChoiceSerialized& choice, const TextMap& choicesRecord,
-                    int chapterNumber);
+Branch chooseBranch(const StoryLineSerialized& line, const TextMap& choicesRecord, int chapterNumber);
+Branch chooseBranch(const StoryChoiceSerialized& choice, const TextMap& choicesRecord, int chapterNumber);
 
 }  // namespace kav

@@ -14,8 +14,7 @@ constexpr int kNeutralChance = 15;
 
 }  // namespace
 
-int lineBlockType(const StoryLineSerialized& line, const TextMap& choicesRecord,
-                  int chapterIndex) {
+int lineBlockType(const StoryLineSerialized& line, const TextMap& choicesRecord, int chapterIndex) {
     for (const StoryChoiceSerialized& choice : line.choices) {
         if (choice.price > 0) return 1;
         if (choice.condition.empty()) {

@@ -11,8 +11,7 @@ namespace kav {
 
 // What a decision line is for the chance rewards: 0 neutral, 1 premium (a priced choice), 2 skill (a choice with a
 // positive value). The first choice that decides gives the type.
-int lineBlockType(const StoryLineSerialized& line, const TextMap& choicesRecord,
-                  int chapterIndex);
+int lineBlockType(const StoryLineSerialized& line, const TextMap& choicesRecord, int chapterIndex);
 
 // The chance-reward decision. `counter` is the story's counter when it is this chapter's, nullopt when it was just
 // made; `draw` is a whole number from 0 to 100; `value` the choice's value read leniently.

@@ -13,8 +13,7 @@ std::optional<int> characterNumberOf(std::string_view choiceId) {
     return strictInt(choiceId.substr(choiceId.size() - 1));
 }
 
-PlayerCharacterCommit playerCharacterCommit(const StoryChoiceSerialized& choice,
-                                            TextMap choices, int chapterIndex,
+PlayerCharacterCommit playerCharacterCommit(const StoryChoiceSerialized& choice, TextMap choices, int chapterIndex,
                                             const std::string& gender) {
     PlayerCharacterCommit commit;
     commit.characterNumber = characterNumberOf(choice.id);

@@ -25,8 +25,7 @@ std::optional<int> characterNumberOf(std::string_view choiceId);
 
 // `choices` are the story's picks before the commit; `gender` the chosen character's kind, kept in the record
 // only when the character has no name of its own (a named one is kept with "CHARACTERNAME" and its name).
-PlayerCharacterCommit playerCharacterCommit(const StoryChoiceSerialized& choice,
-                                            TextMap choices, int chapterIndex,
+PlayerCharacterCommit playerCharacterCommit(const StoryChoiceSerialized& choice, TextMap choices, int chapterIndex,
                                             const std::string& gender);
 
 }  // namespace kav

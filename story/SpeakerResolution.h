@@ -13,7 +13,7 @@ struct SpeakerContext {
     TextMap playerCharacterChoices;    // the player's picks: "PLAYER_CHARACTER", "FACE", ...
     TextMap playerCharacterCondition;  // skin on the player's lines -> skin, or "start"
     TextMap otherCharacterCondition;   // character id + "_" + skin -> skin
-    std::string pcOutfitPrefix;                                   // "PC_OUTFIT-" once an outfit was picked here
+    std::string pcOutfitPrefix;        // "PC_OUTFIT-" once an outfit was picked here
     int characterIdChosen = 0;
     std::string playerCharacterId;
     bool isTutorial = false;

@@ -18,7 +18,7 @@ struct StoryReward {
     std::int32_t tickets = 0;
     std::int32_t cash = 0;  // added to the player's 64-bit cash
     std::int32_t level = 0;
-    std::optional<CardInfoGroup> card;                              // the collectible card won, if any
+    std::optional<CardInfoGroup> card;        // the collectible card won, if any
     std::optional<StoryStates> storiesState;  // an empty reward has none
     std::int32_t chaptersCompleted = 0;
     std::string goalAchievedInfo;  // not empty when a goal was reached with this chapter

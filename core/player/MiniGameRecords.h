@@ -23,9 +23,9 @@ struct RealEstateAsset {
 };
 
 struct RealEstateInfo {
-    std::int32_t totalDailyRevenue = 0;  // income of the last day
+    std::int32_t totalDailyRevenue = 0;               // income of the last day
     OrderedMap<std::string, RealEstateAsset> assets;  // in the order the backend listed them
-    std::string goalAchievedInfo;  // not empty when a real-estate goal was reached
+    std::string goalAchievedInfo;                     // not empty when a real-estate goal was reached
 };
 
 struct Tricker {

@@ -72,8 +72,8 @@ TEST_F(BackendStory, ChoicesCostWhatTheDocumentSays) {
         {"ch_1_gift_node", 0, 3, "succeeded", 11},    // paid once
         {"ch_1_flare_node", 1, 0, "failed", 11},      // 30 is more than the player has
         {"ch_1_unknown", 50, 50, "succeeded", 11},    // unknown to the document: free
-        {"ch_1_kept", 0, 0, "succeeded", 11},
-        {"ch_1_ch_1_again", 0, 0, "succeeded", 9},
+        {"ch_1_kept", 0, 0, "succeeded", 11},         // a free "save" choice
+        {"ch_1_ch_1_again", 0, 0, "succeeded", 9},    // the key the client sends for the next node "ch_1_again"
     };
     for (const Step& step : steps) {
         const Json answer = result(ticket, "persistPlayerChoice",

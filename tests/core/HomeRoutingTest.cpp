@@ -52,8 +52,8 @@ TEST_F(HomeRoutingTest, APlayerStillEarlyInTheTutorialGoesBackIntoTheOnboardingC
         std::optional<int> step;
         PrefabType panel;
     };
-    for (const Case& c : {Case{0, PrefabType::STORIES}, Case{2, PrefabType::STORIES}, Case{std::nullopt, PrefabType::LIBRARY},
-                          Case{5, PrefabType::LIBRARY}}) {
+    for (const Case& c : {Case{0, PrefabType::STORIES}, Case{2, PrefabType::STORIES},
+                          Case{std::nullopt, PrefabType::LIBRARY}, Case{5, PrefabType::LIBRARY}}) {
         SCOPED_TRACE(c.step.value_or(-1));
         game().showPrefab(PrefabType::SHOP);
         ASSERT_TRUE(driver.framesUntil([this] { return game().currentPrefabType == PrefabType::SHOP; }));
@@ -70,8 +70,7 @@ TEST_F(HomeRoutingTest, APlayerStillEarlyInTheTutorialGoesBackIntoTheOnboardingC
         EXPECT_FALSE(driver.visible("Game/SplashPanel"));
         if (c.panel == PrefabType::STORIES) {
             EXPECT_EQ(game().currentPlayer.currentStoryId.value_or(""), "STORY_X_0");
-            EXPECT_EQ(game().currentChapterName,
-                      Utility::onboardingFileName(game().currentPlayer.storyOnBoardingLink));
+            EXPECT_EQ(game().currentChapterName, Utility::onboardingFileName(game().currentPlayer.storyOnBoardingLink));
         }
     }
 }

@@ -43,10 +43,10 @@ TEST_F(StoryListsTest, StoriesFallIntoTheirListsAndContinueNewestFirst) {
 // 7 goes after the first one with 7.
 TEST_F(StoryListsTest, ListsFollowTheOrderTheBackendListedTheStoriesIn) {
     startGame();
-    game().currentPlayer.storiesState =
-        StoryStates{{"Z", story("Z", 2, 5, true, 5)},  {"Y", story("Y", 1, 5, false, 0)}, {"M", story("M", 2, 5, true, 9)},
-                    {"K", story("K", 2, 5, true, 7)},  {"X", story("X", 1, 5, false, 0)}, {"B", story("B", 2, 5, true, 7)},
-                    {"W", story("W", 6, 5, false, 1)}, {"C", story("C", 6, 5, false, 1)}};
+    game().currentPlayer.storiesState = StoryStates{
+        {"Z", story("Z", 2, 5, true, 5)},  {"Y", story("Y", 1, 5, false, 0)}, {"M", story("M", 2, 5, true, 9)},
+        {"K", story("K", 2, 5, true, 7)},  {"X", story("X", 1, 5, false, 0)}, {"B", story("B", 2, 5, true, 7)},
+        {"W", story("W", 6, 5, false, 1)}, {"C", story("C", 6, 5, false, 1)}};
     game().classifyAllStories();
     EXPECT_EQ(ids(game().continuePlayingStories), (std::vector<std::string>{"M", "K", "B", "Z"}));
     EXPECT_EQ(ids(game().newStories), (std::vector<std::string>{"Y", "X"}));

@@ -14,9 +14,7 @@ namespace {
 
 struct StoryCardTest : GameFixture, ::testing::Test {
     StoryCardTest() {
-        auto recording = std::make_unique<RecordingAnalytics>();
-        analytics = recording.get();
-        runtime.setAnalytics(std::move(recording));
+        analytics = &recordAnalytics(runtime);
         startGame();
     }
     StoryElementManager& card(const std::string& storyId) {

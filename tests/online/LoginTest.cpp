@@ -83,8 +83,9 @@ TEST_F(LoginTest, OkOnAStartUpErrorOffersTheRetryAgainOrTheQuit) {
 }
 
 struct TitleDataTest : ShellFixture, ::testing::Test {
-    // The game against a backend serving `titleData` as its title data.
-    void startWith(const Json& titleData) {
+    // The game against a backend serving `titleData` as its title data, where `failingScript` (when given) ends
+    // with a script error.
+    void startWith(const Json& titleData, const char* failingScript = nullptr) {
         const auto file = folder / "title.json";
         ASSERT_TRUE(writeFileAtomic(file, dumpJson(titleData)));
         BackendServerSettings settings;
@@ -93,6 +94,7 @@ struct TitleDataTest : ShellFixture, ::testing::Test {
         server = std::make_unique<BackendServer>(settings);
         auto port = server->start();
         ASSERT_TRUE(port) << port.error();
+        if (failingScript) server->setSwitch(failingScript, {Switch::ScriptError{"no new players today"}});
         installGame(runtime, onlineSettingsFor("http://127.0.0.1:" + std::to_string(*port), "KAV1"));
         runtime.scene().build();
         driver.frames(1);
@@ -109,6 +111,13 @@ TEST_F(TitleDataTest, AVersionTheTitleDoesNotListShowsTheUpdatePopup) {
     ASSERT_TRUE(driver.framesUntil([this] { return server->callCount("postCreationService") == 1; }));
     driver.frames(5);
     EXPECT_NE(GameManager::Instance->currentPrefabType, PrefabType::LIBRARY);
+}
+
+TEST_F(TitleDataTest, AScriptErrorOfANewPlayersRecordIsToldOnAVersionTheTitleDoesNotList) {
+    startWith(Json{{"liveVersions", dumpJson(Json{{"0.9.0", {{"revision", 4}}}})}}, "postCreationService");
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+    EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "UNKNOWN ERROR");
+    EXPECT_TRUE(driver.visible("Game/UpdatePopup"));
 }
 
 TEST_F(TitleDataTest, TitleDataWithoutVersionsOffersAStartOver) {

@@ -3,6 +3,7 @@
 #include "core/GameFixture.h"
 #include "core/utility/PreferenceKeys.h"
 #include "platform/services/LocalAccountChooser.h"
+#include "support/LogCapture.h"
 
 namespace kav::test {
 namespace {
@@ -47,16 +48,39 @@ TEST_F(RestoreTest, ALinkedAccountIsRestoredAndThisDevicesPreferencesGo) {
     EXPECT_EQ(server().callCount("LoginWithGoogleAccount"), 1);
 }
 
-TEST_F(RestoreTest, ACancelledSignInGoesOnWithThisDevicesAccount) {
+TEST_F(RestoreTest, ACancelledGoogleSignInGoesOnWithThisDevicesAccount) {
     const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
     auto chooser = std::make_unique<LocalAccountChooser>(runtime.scheduler().mainThread(), nullptr);
     chooser->answerNext({SignInResult::Outcome::Cancelled, "", "the player closed the chooser"});
-    runtime.setGameServicesSignIn(std::move(chooser));
-    restartWithRestore("retrievePlayerWithGameCenter");
+    runtime.setGoogleSignIn(std::move(chooser));
+    restartWithRestore("retrievePlayerWithGoogle");
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
     EXPECT_EQ(game().currentPlayer.id, playerId);
-    EXPECT_EQ(server().callCount("LoginWithGameCenter"), 0);
-    EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGameCenter"));
+    EXPECT_EQ(server().callCount("LoginWithGoogleAccount"), 0);
+    EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGoogle"));
+}
+
+// The player asked for the restore: a game-services sign-in that fails or is cancelled says so instead of going on
+// quietly with this device's account.
+TEST_F(RestoreTest, AFailedGameServicesSignInSaysTheRestoreDidNotHappen) {
+    for (const auto outcome : {SignInResult::Outcome::Cancelled, SignInResult::Outcome::Failed}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        auto chooser = std::make_unique<LocalAccountChooser>(runtime.scheduler().mainThread(), nullptr);
+        chooser->answerNext({outcome, "", "no player signed in"});
+        runtime.setGameServicesSignIn(std::move(chooser));
+        LogCapture log;
+        restartWithRestore("retrievePlayerWithGameCenter");
+        ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+        EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text").value_or(""), "UNKNOWN ERROR");
+        EXPECT_FALSE(driver.visible("Game/ErrorPopup/Card/Buttons/RetryButton"));
+        EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+        EXPECT_TRUE(log.contains("error failed to connect to gamecenter no player signed in"));
+        driver.frames(5);
+        EXPECT_FALSE(home()) << "no login with this device's account behind the player's back";
+        EXPECT_EQ(server().callCount("LoginWithGameCenter"), 0);
+        EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGameCenter"));
+        EXPECT_TRUE(runtime.preferences().has("PLAYER_ID")) << "nothing of this device is lost";
+    }
 }
 
 TEST_F(RestoreTest, AnAccountThatWasNeverLinkedIsNotFoundAndSaysSo) {

@@ -90,11 +90,10 @@ TEST(ChoiceRules, TheRecordKeyIsTheNextNodeForPricedGiftAndSavedChoices) {
         const char* badge;
     };
     // Every record key names the chapter it is made in; only the badge takes a "ch_" key as naming its own.
-    for (const Case& c : {Case{&priced, 10, 10, "ch_2_kitchen", "ch_2_kitchen"},
-                          Case{&priced, -1, 3, "ch_2_kitchen", "ch_2_kitchen"},
-                          Case{&gift, -1, 0, "ch_2_garden", "ch_2_garden"}, Case{&saved, -1, 0, "ch_2_desk", "ch_2_desk"},
-                          Case{&plain, 10, 0, "ch_2_walk", "ch_2_walk"},
-                          Case{&prefixed, -1, 0, "ch_2_ch_1_key", "ch_1_key"}}) {
+    for (const Case& c :
+         {Case{&priced, 10, 10, "ch_2_kitchen", "ch_2_kitchen"}, Case{&priced, -1, 3, "ch_2_kitchen", "ch_2_kitchen"},
+          Case{&gift, -1, 0, "ch_2_garden", "ch_2_garden"}, Case{&saved, -1, 0, "ch_2_desk", "ch_2_desk"},
+          Case{&plain, 10, 0, "ch_2_walk", "ch_2_walk"}, Case{&prefixed, -1, 0, "ch_2_ch_1_key", "ch_1_key"}}) {
         const int price = effectivePrice(*c.choice, c.defaultPrice);
         EXPECT_EQ(price, c.price) << c.key;
         EXPECT_EQ(recordKey(*c.choice, 2, price), c.key);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/services/Analytics.h"
 #include "platform/services/CrashReporter.h"
+#include "platform/shell/Runtime.h"
 
 namespace kav::test {
 
@@ -31,6 +33,14 @@ public:
     std::vector<Event> events;
     std::vector<std::string> accruals;
 };
+
+// Puts a recording analytics service in the runtime's place and returns it.
+inline RecordingAnalytics& recordAnalytics(Runtime& runtime) {
+    auto recording = std::make_unique<RecordingAnalytics>();
+    RecordingAnalytics& kept = *recording;
+    runtime.setAnalytics(std::move(recording));
+    return kept;
+}
 
 // A crash reporter whose dependency check answers when the test says so.
 class HeldCrashReporter final : public CrashReporter {
