@@ -229,6 +229,7 @@ void BackendServer::release(const std::string& call) { impl_->switches.release(c
 bool BackendServer::awaitHeld(const std::string& call, std::chrono::milliseconds timeout) {
     return impl_->switches.awaitHeld(call, timeout);
 }
+int BackendServer::heldCalls() const { return impl_->switches.held(); }
 int BackendServer::callCount(const std::string& name) const { return impl_->switches.count(name); }
 
 std::optional<Json> BackendServer::playerRecord(const std::string& playFabId) const {

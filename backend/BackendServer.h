@@ -58,6 +58,8 @@ public:
     void release(const std::string& call);  // answers the calls a Hold keeps waiting
     // True once a call of that name is kept waiting by a Hold or a Delay.
     bool awaitHeld(const std::string& call, std::chrono::milliseconds timeout);
+    // Calls kept waiting now: by a Hold not released yet, or a Delay not over yet.
+    int heldCalls() const;
     // Calls that arrived under that name: a REST call, or a script's FunctionName.
     int callCount(const std::string& name) const;
     // The stored player: account, record, statistics and events; nullopt when unknown or not started.

@@ -52,19 +52,33 @@ bool SwitchBoard::delay(const std::string& call, double seconds) {
     const auto until =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-    return waitAs(lock, call, until, [] { return false; });
+    ++delayed_;
+    const bool answered = waitAs(lock, call, until, [] { return false; });
+    --delayed_;
+    return answered;
 }
 
 bool SwitchBoard::hold(const std::string& call) {
     std::unique_lock lock(mutex_);
     const unsigned releasesBefore = releases_[call];
-    return waitAs(lock, call, std::nullopt, [&] { return releases_[call] != releasesBefore; });
+    ++unreleased_[call];
+    const bool answered = waitAs(lock, call, std::nullopt, [&] { return releases_[call] != releasesBefore; });
+    if (releases_[call] == releasesBefore) --unreleased_[call];  // ended by the shutdown
+    return answered;
 }
 
 void SwitchBoard::release(const std::string& call) {
     std::lock_guard lock(mutex_);
     ++releases_[call];
+    unreleased_[call] = 0;
     changed_.notify_all();
+}
+
+int SwitchBoard::held() const {
+    std::lock_guard lock(mutex_);
+    int count = delayed_;
+    for (const auto& [call, calls] : unreleased_) count += calls;
+    return count;
 }
 
 bool SwitchBoard::awaitHeld(const std::string& call, std::chrono::milliseconds timeout) {

@@ -34,6 +34,8 @@ public:
     bool hold(const std::string& call);
     void release(const std::string& call);
     bool awaitHeld(const std::string& call, std::chrono::milliseconds timeout);
+    // Calls a hold keeps waiting and no release has answered yet, and calls still in their delay.
+    int held() const;
 
     void shutDown();
     void reopen();
@@ -48,6 +50,8 @@ private:
     std::map<std::string, Switch> switches_;
     std::map<std::string, int> counts_;
     std::map<std::string, int> waiting_;
+    std::map<std::string, int> unreleased_;  // by a hold, counted off at the release, before the callers wake
+    int delayed_ = 0;
     std::map<std::string, unsigned> releases_;
     bool shutDown_ = false;
 };

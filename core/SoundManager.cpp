@@ -20,6 +20,8 @@ constexpr int kShrunkBufferSamples = 32;
 
 SoundManager* SoundManager::Instance = nullptr;
 
+SoundManager::SoundManager(Runtime& runtime) : SoundManager(runtime, runtime.random()()) {}
+
 SoundManager::SoundManager(Runtime& runtime, std::uint32_t seed) : runtime_(runtime), random_(seed) {}
 
 SoundManager::~SoundManager() {

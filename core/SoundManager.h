@@ -29,7 +29,9 @@ public:
     static constexpr const char* sfxLoopSource = "SFX";
 
     // The seed picks the effect variants; tests pass their own.
-    explicit SoundManager(Runtime& runtime, std::uint32_t seed = std::random_device{}());
+    // Variants are drawn from the runtime's random source, or from `seed` where a test gives one.
+    explicit SoundManager(Runtime& runtime);
+    SoundManager(Runtime& runtime, std::uint32_t seed);
     ~SoundManager() override;
 
     void awake() override;

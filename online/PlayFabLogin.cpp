@@ -1,4 +1,5 @@
 #include <chrono>
+#include <random>
 
 #include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
@@ -74,7 +75,7 @@ std::string PlayFabManager::newCustomId() {
     constexpr const char* kHex = "0123456789abcdef";
     std::string randomPart;
     std::uniform_int_distribution<int> digit(0, 15);
-    for (int i = 0; i < 12; ++i) randomPart += kHex[digit(random_)];
+    for (int i = 0; i < 12; ++i) randomPart += kHex[digit(runtime_.random())];
     return deviceUniqueIdentifier() + std::to_string(unixSeconds(runtime_.wallClock().utcNow())) + "-" + randomPart;
 }
 
@@ -185,7 +186,7 @@ void PlayFabManager::postCreationService(const std::string& playerId, bool doNot
             runtime_.preferences().setString("cryptoCollectionTimestamp",
                                              std::to_string(unixSeconds(runtime_.wallClock().utcNow()) + 3600));
         },
-        Json{{"playerName", Utility::generateNameFromId(playerId, random_)}});
+        Json{{"playerName", Utility::generateNameFromId(playerId, runtime_.random())}});
 }
 
 void PlayFabManager::getPlayer(const std::string& id) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "online/CloudScriptCallInfo.h"
@@ -93,7 +92,6 @@ private:
     Runtime& runtime_;
     OnlineSettings settings_;
     BackendClient client_;
-    std::mt19937 random_{std::random_device{}()};
     // What the retry button sends again: the request that failed last.
     std::function<void()> pendingRetry_;
 };

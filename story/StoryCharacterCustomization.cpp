@@ -1,6 +1,7 @@
 #include "story/StoryCharacterCustomization.h"
 
 #include <algorithm>
+#include <random>
 
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -474,7 +475,7 @@ void StoryCharacterCustomization::chooseSuggestedName() {
                                                   : std::nullopt;
     const std::span<const std::string_view> names = suggestedNamesFor(storyId(), stored);
     std::uniform_int_distribution<std::size_t> draw(0, names.size() - 1);
-    name->placeholder = std::string(names[draw(random)]);
+    name->placeholder = std::string(names[draw(GameManager::Instance->runtime().random())]);
     placeholderChosen_ = true;
 }
 

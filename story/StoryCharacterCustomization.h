@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -78,9 +77,6 @@ public:
     const StoryCharacter& mainCharacter() const { return mainCharacter_; }
     // The skeleton of the character view showing the option; null until the option's skin is applied.
     SkeletonView* currentSkeleton() const;
-
-    // Draws the suggested name; tests give it a seed.
-    std::mt19937 random{std::random_device{}()};
 
 private:
     StoryLineType lineType() const;

@@ -21,6 +21,7 @@
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/services/BackendRecords.h"
+#include "platform/shell/InputHolds.h"
 #include "platform/ui/Behaviour.h"
 #include "story/BackGroundInfo.h"
 #include "story/SpeakerResolution.h"
@@ -280,6 +281,7 @@ private:
     TaskHandle lineRoutine_;
     TaskHandle stageRoutine_;
     TaskHandle tapLock_;
+    InputHolds::Hold tapHold_;  // tells a script to wait while the lock drops taps
     std::vector<Tween> punches_;
     bool choiceResolving_ = false;
 };

@@ -26,11 +26,6 @@ namespace {
 
 constexpr int kDrawTop = 100;
 
-int defaultDraw() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, kDrawTop)(random);
-}
-
 }  // namespace
 
 const StoryChoiceSerialized* StorySerializedManager::currentChoice(int index) const {
@@ -45,7 +40,9 @@ const StoryLineSerialized* StorySerializedManager::currentLine() const {
     return &currentNode[static_cast<std::size_t>(currentLineIndex)];
 }
 
-int StorySerializedManager::draw() const { return drawPercent ? drawPercent() : defaultDraw(); }
+int StorySerializedManager::draw() const {
+    return drawPercent ? drawPercent() : std::uniform_int_distribution<int>(0, kDrawTop)(game_.runtime().random());
+}
 
 std::optional<ChoiceRewardCounter> StorySerializedManager::chapterRewardCounter() {
     auto& counters = game_.currentPlayer.choiceRewardCounterMap;

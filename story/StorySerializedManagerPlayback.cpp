@@ -97,6 +97,8 @@ Routine StorySerializedManager::showFirstLine(StoryLineSerialized line, bool ret
 }
 
 Routine StorySerializedManager::showStoryLine(StoryLineSerialized line, bool firstLine, bool returnToCharacterScreen) {
+    // The tap area has no listener until the line stands on the stage: a tap meanwhile goes nowhere.
+    const InputHolds::Hold staging = game_.runtime().inputHolds().hold();
     co_await Wait::seconds(kLineStartSeconds);
     std::string title = "you";
     bool backgroundFaded = false;
@@ -381,10 +383,12 @@ void StorySerializedManager::playLine(StoryLineSerialized line) {
 // Taps on the story are dropped for a second after one is taken, so a double tap moves one line.
 void StorySerializedManager::lockTaps() {
     clickPermitted = false;
+    tapHold_ = game_.runtime().inputHolds().hold();
     setShown(currentPanel->tapToMoveText, false);
     setShown(currentPanel->tapToMoveSystemText, false);
     tapLock_ = scene().scheduler().after(kTapLockSeconds, [this] {
         clickPermitted = true;
+        tapHold_.release();
         setTapHints();
     });
 }

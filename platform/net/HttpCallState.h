@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/net/HttpMessage.h"
@@ -10,7 +12,8 @@
 namespace kav::detail {
 
 // What the main thread knows of one request. Only the main thread reads or writes it; the worker merely carries a
-// reference back through the main-thread queue, so a cancel and a completion can never race.
+// reference back through the main-thread queue, so a cancel and a completion can never race. The one exception is
+// `answered`, which the worker sets once the result waits in the queue.
 struct HttpCallState {
     std::uint64_t id = 0;
     std::string target;  // method and loggable URL
@@ -20,6 +23,7 @@ struct HttpCallState {
     float reported = 0.0f;
     std::filesystem::path downloadTarget;  // downloads only: where a whole body lands
     bool settled = false;                  // finished or cancelled
+    std::shared_ptr<std::atomic<bool>> answered = std::make_shared<std::atomic<bool>>(false);
     HttpResult result = std::unexpected(HttpError{HttpError::Kind::Cancelled, "no result kept"});
 };
 

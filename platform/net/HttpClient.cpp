@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -87,10 +88,12 @@ HttpCall HttpClient::start(HttpRequest request, std::shared_ptr<detail::HttpCall
     calls_.push_back(state);
 
     // Runs on the worker thread; the state goes on to the main thread, where alone it is read.
-    auto deliver = [&queue = mainThread_, state](HttpResult result) mutable {
+    auto deliver = [&queue = mainThread_, state, answered = state->answered](HttpResult result) mutable {
         queue.post([state = std::move(state), result = std::move(result)]() mutable {
             detail::settle(*state, std::move(result));
         });
+        // Only once the result is queued: a frame that starts after this lands it.
+        answered->store(true);
     };
     if (!isWebUrl(request.url)) {
         deliver(std::unexpected(HttpError{HttpError::Kind::InvalidUrl, "only http and https URLs are fetched"}));
@@ -103,6 +106,20 @@ HttpCall HttpClient::start(HttpRequest request, std::shared_ptr<detail::HttpCall
                                         .deliver = std::move(deliver),
                                         .progress = std::move(progress)});
     return HttpCall(std::move(state), worker_);
+}
+
+std::size_t HttpClient::inFlight() const {
+    return static_cast<std::size_t>(std::ranges::count_if(calls_, [](const auto& call) {
+        const auto state = call.lock();
+        return state && !state->settled;
+    }));
+}
+
+std::size_t HttpClient::unanswered() const {
+    return static_cast<std::size_t>(std::ranges::count_if(calls_, [](const auto& call) {
+        const auto state = call.lock();
+        return state && !state->settled && !state->answered->load();
+    }));
 }
 
 }  // namespace kav

@@ -46,6 +46,11 @@ public:
     // For routines, like fetch(): on success call.result() holds the status and an empty body.
     [[nodiscard]] HttpCall download(DownloadRequest request, Progress onProgress);
 
+    // Calls whose callback has not run yet (neither finished on the main thread nor cancelled).
+    std::size_t inFlight() const;
+    // Of those, the calls whose result is not waiting in the main-thread queue yet: the ones a frame cannot land.
+    std::size_t unanswered() const;
+
 private:
     HttpCall startDownload(DownloadRequest request, Progress onProgress, std::shared_ptr<detail::HttpCallState> state);
     HttpCall start(HttpRequest request, std::shared_ptr<detail::HttpCallState> state,

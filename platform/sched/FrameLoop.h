@@ -1,10 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace kav {
 
-// Calls `frame` until it returns false, no more often than the target frame rate, sleeping in between.
+// Paces frames: no more often than the target frame rate, sleeping in between.
 class FrameLoop {
 public:
     explicit FrameLoop(int targetFrameRate = 60) { setTargetFrameRate(targetFrameRate); }
@@ -13,10 +14,15 @@ public:
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }
 
-    void run(const std::function<bool()>& frame) const;
+    // Calls `frame` until it returns false, one call a frame.
+    void run(const std::function<bool()>& frame);
+    // Sleeps until the next frame is due, for callers that run their frames themselves.
+    void awaitNextFrame();
 
 private:
+    using Clock = std::chrono::steady_clock;
     int targetFrameRate_ = 60;
+    Clock::time_point next_ = Clock::now();
 };
 
 }  // namespace kav

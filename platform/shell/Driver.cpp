@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/log/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -37,31 +38,63 @@ const char* tapResultText(TapResult result) {
     return "?";
 }
 
+Driver::Driver(Runtime& runtime, ManualClock& clock)
+    : Driver(runtime, [&runtime, &clock](double seconds) {
+          clock.advance(seconds);
+          runtime.frame();
+      }) {}
+
+Driver::Driver(Runtime& runtime, FrameStep step) : runtime_(runtime), step_(std::move(step)) {}
+
 void Driver::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        clock_.advance(frameSeconds);
-        runtime_.frame();
-    }
+    for (int i = 0; i < count; ++i) step(frameSeconds);
 }
 
 bool Driver::framesUntil(const std::function<bool()>& done, double realSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline || runtime_.quitRequested()) return false;
         frames(1);
-        // Gives worker threads a moment; the game clock only moves by frames.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
 }
 
 void Driver::advance(double seconds) {
-    const double end = clock_.now() + seconds;
-    while (clock_.now() < end) {
-        clock_.advance(std::min(frameSeconds, end - clock_.now()));
-        runtime_.frame();
+    const Clock& clock = runtime_.clock();
+    const double end = clock.now() + seconds;
+    while (clock.now() < end && !runtime_.quitRequested()) step(std::min(frameSeconds, end - clock.now()));
+}
+
+bool Driver::landReplies(double realSeconds) {
+    return framesUntil([this] { return !repliesInFlight(); }, realSeconds);
+}
+
+void Driver::step(double seconds) {
+    awaitReplies();
+    step_(seconds);
+}
+
+void Driver::awaitReplies() {
+    HttpClient& http = runtime_.http();
+    auto answered = [&] { return http.unanswered() <= heldCalls_(); };
+    if (answered()) {
+        patient_ = true;
+        return;
+    }
+    if (!patient_) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
+    while (!answered()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Log::warning("a reply took longer than " + std::to_string(static_cast<int>(waitSeconds)) +
+                         " s; frames go on without waiting for it");
+            patient_ = false;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
+
+bool Driver::repliesInFlight() const { return runtime_.http().inFlight() > heldCalls_(); }
 
 bool Driver::visible(std::string_view path) const {
     const Node* node = find(path);
@@ -71,18 +104,25 @@ bool Driver::visible(std::string_view path) const {
     return onCanvas.width > 0 && onCanvas.height > 0;
 }
 
-TapResult Driver::tap(std::string_view path) {
-    Node* target = find(path);
+TapResult Driver::reach(std::string_view path) const {
+    const Node* target = find(path);
     if (!target) return TapResult::NotFound;
     if (!visible(path)) return TapResult::Hidden;
-    const Vec2 point = target->canvasRect().center();
-    const Node* hit = runtime_.scene().events().hitTest(point);
+    const Node* hit = runtime_.scene().events().hitTest(target->canvasRect().center());
     // A hit on the target, inside it, or on what holds it reaches the target; anything else covers it.
     if (!hit || !(hit == target || target->isAncestorOf(*hit) || hit->isAncestorOf(*target))) return TapResult::Blocked;
-    runtime_.scene().events().tap(point);
+    return TapResult::Tapped;
+}
+
+TapResult Driver::tap(std::string_view path) {
+    const TapResult result = reach(path);
+    if (result != TapResult::Tapped) return result;
+    runtime_.scene().events().tap(find(path)->canvasRect().center());
     frames(1);
     return TapResult::Tapped;
 }
+
+bool Driver::takesInput() const { return !runtime_.inputHolds().held() && !repliesInFlight(); }
 
 bool Driver::type(std::string_view text) {
     if (!runtime_.scene().events().focused()) return false;

@@ -16,28 +16,47 @@ namespace kav {
 enum class TapResult { Tapped, NotFound, Hidden, Blocked };
 const char* tapResultText(TapResult result);
 
-// Plays a runtime the way a person would, on a manual clock: steps time in frames, taps controls through the
-// hit-test, types into the focused field, and reads what the screen shows.
+// Plays a runtime the way a person would: steps time in frames, taps controls through the hit-test, types into
+// the focused field, and reads what the screen shows. Before each frame it waits, in real time, for the replies in
+// flight, so that a reply lands on the first frame after it was asked for, however fast it came: game time never
+// depends on how quick the network was, and the same steps play the same way every time.
 class Driver {
 public:
     static constexpr double frameSeconds = 1.0 / 60.0;
+    // Real time a frame waits for replies, and that the steps waiting for the screen give it at most.
+    static constexpr double waitSeconds = 10.0;
 
-    // The runtime must run on `clock`.
-    Driver(Runtime& runtime, ManualClock& clock) : runtime_(runtime), clock_(clock) {}
+    // Runs one frame; `seconds` is its length where the driver decides it.
+    using FrameStep = std::function<void(double seconds)>;
+
+    // On a manual clock, which must be the runtime's: each frame advances it by the frame's length.
+    Driver(Runtime& runtime, ManualClock& clock);
+    // On a clock that moves by itself, such as in a window: `step` runs a frame once it is due.
+    Driver(Runtime& runtime, FrameStep step);
 
     Runtime& runtime() { return runtime_; }
     Scene& scene() { return runtime_.scene(); }
 
+    // How many calls the backend keeps waiting on purpose (a test backend's hold switch): frames do not wait for
+    // their replies. None unless set.
+    void setHeldCalls(std::function<std::size_t()> held) { heldCalls_ = std::move(held); }
+
     void frames(int count);
-    // Runs frames until `done` holds or `realSeconds` of real time have passed, for work that needs real time
-    // too, such as replies over loopback. False when it gave up.
-    bool framesUntil(const std::function<bool()>& done, double realSeconds = 10.0);
+    // Runs frames until `done` holds or `realSeconds` of real time have passed; false when it gave up.
+    bool framesUntil(const std::function<bool()>& done, double realSeconds = waitSeconds);
     // Runs frames of 1/60 s until `seconds` of game time have passed (the last frame may be shorter).
     void advance(double seconds);
+    // Runs frames until no reply is in flight any more, as replies start others; false when some still was after
+    // `realSeconds`.
+    bool landReplies(double realSeconds = waitSeconds);
 
-    // Taps the centre of the node at `path`, if that is where a finger would reach it: the node is active and
-    // on the canvas, and nothing else is on top there. Then runs one frame.
+    // Whether a tap on the node at `path` would reach it now: it is active and on the canvas, and nothing else is
+    // on top there (Tapped), or why not.
+    TapResult reach(std::string_view path) const;
+    // Taps the centre of the node at `path` if reach() says it can, then runs one frame.
     TapResult tap(std::string_view path);
+    // The game takes input: nothing holds it back (a tap lock) and no reply is in flight.
+    bool takesInput() const;
     // Types into the field that has the focus; false when none has it.
     bool type(std::string_view text);
     void back();
@@ -52,8 +71,14 @@ public:
     Json dump() const;
 
 private:
+    void step(double seconds);
+    void awaitReplies();
+    bool repliesInFlight() const;
+
     Runtime& runtime_;
-    ManualClock& clock_;
+    FrameStep step_;
+    std::function<std::size_t()> heldCalls_ = [] { return std::size_t{0}; };
+    bool patient_ = true;  // false after a reply took too long, until every reply is in
 };
 
 }  // namespace kav

@@ -1,5 +1,7 @@
 #include "platform/shell/LaunchOptions.h"
 
+#include <charconv>
+
 namespace kav {
 
 std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std::string> arguments) {
@@ -25,6 +27,14 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
                 *path = *given;
             else
                 *text = *given;
+        } else if (argument == "--seed") {
+            auto given = value();
+            if (!given) return std::unexpected(given.error());
+            std::uint32_t seed = 0;
+            const char* end = given->data() + given->size();
+            if (const auto [stop, error] = std::from_chars(given->data(), end, seed); error != std::errc{} || stop != end)
+                return std::unexpected("--seed needs a whole number from 0 to 4294967295");
+            options.seed = seed;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--built-in-story") {
@@ -44,9 +54,12 @@ std::string usageText(const std::string& program) {
            "  --data-dir DIR     keep the game's data in DIR (default: $XDG_DATA_HOME/kav)\n"
            "  --headless         run without a window\n"
            "  --screenshot FILE  draw the first screen into FILE (PNG) and exit\n"
-           "  --script FILE      run the steps in FILE headless, as fast as possible, and exit:\n"
+           "  --script FILE      play the steps in FILE and exit: in the window on real time, or with --headless\n"
+           "                     on game time, as fast as possible:\n"
            "                     wait SECONDS | waitfor PATH | tap PATH | type TEXT | back | screenshot FILE |\n"
            "                     dump FILE | quit\n"
+           "  --seed N           seed the game's random choices with N, to replay a run (default: a random seed,\n"
+           "                     written to the log)\n"
            "  --backend URL      play against the backend at URL (default: one of its own on a free local port)\n"
            "  --title-id ID      the backend title to log in to\n"
            "  --built-in-story   play the story built into the game on its own screen, without a backend\n"

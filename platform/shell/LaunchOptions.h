@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@ struct LaunchOptions {
     std::optional<std::string> backend;  // base URL of the backend; without it the game runs its own
     std::optional<std::string> titleId;
     bool builtInStory = false;  // play the story built into the game instead of the game
+    std::optional<std::uint32_t> seed;  // of the game's random source; a random one when absent
     bool help = false;
 };
 

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <random>
 
 #include "platform/data/Files.h"
+#include "platform/log/Log.h"
 #include "platform/media/sdl/SdlAudio.h"
 #include "platform/shell/Driver.h"
 #include "platform/shell/Runtime.h"
@@ -23,10 +25,8 @@ std::atomic<bool> stopRequested{false};
 
 void requestStop(int) { stopRequested = true; }
 
-// Runs on a manual clock, as fast as the machine allows: the screenshot and script modes.
-int runDriven(const LaunchOptions& options, Runtime& runtime, ManualClock& clock, std::ostream& out,
-              std::ostream& err) {
-    Driver driver(runtime, clock);
+// Plays the script, then takes the screenshot, each if asked for.
+int runSteps(const LaunchOptions& options, Driver& driver, std::ostream& out, std::ostream& err) {
     driver.frames(1);
     if (options.script) {
         std::ifstream script(*options.script);
@@ -58,7 +58,16 @@ int runHeadless(Runtime& runtime, std::ostream& out) {
     return 0;
 }
 
-int runWindow(Runtime& runtime, std::ostream& err) {
+// One frame in the window: input, the game's frame, and the picture when it changed. False once the window was
+// closed.
+bool windowFrame(Runtime& runtime) {
+    if (!runtime.display()->pollInput(runtime.scene())) return false;
+    runtime.frame();
+    runtime.display()->present(runtime.scene());
+    return true;
+}
+
+int runWindow(const LaunchOptions& options, Runtime& runtime, std::ostream& out, std::ostream& err) {
     auto window = openWindow("kav", kWindowWidth, kWindowHeight);
     if (!window) {
         err << "No window could be opened (" << window.error() << ").\n"
@@ -69,12 +78,15 @@ int runWindow(Runtime& runtime, std::ostream& err) {
         return 2;
     }
     runtime.attachDisplay(std::move(*window));
-    runtime.frameLoop().run([&] {
-        if (!runtime.display()->pollInput(runtime.scene())) return false;
-        runtime.frame();
-        runtime.display()->present(runtime.scene());
-        return !runtime.quitRequested();
-    });
+    if (options.script) {
+        // The steps play as a person would play them: on real time, one frame when it is due.
+        Driver driver(runtime, [&runtime](double) {
+            runtime.frameLoop().awaitNextFrame();
+            if (!windowFrame(runtime)) runtime.quit();
+        });
+        return runSteps(options, driver, out, err);
+    }
+    runtime.frameLoop().run([&] { return windowFrame(runtime) && !runtime.quitRequested(); });
     return 0;
 }
 
@@ -90,20 +102,27 @@ int launch(const LaunchOptions& options, const GameInstaller& install, std::ostr
         err << "cannot create the data folder " << dataDirectory.string() << "\n";
         return 1;
     }
-    const bool driven = options.script || options.screenshot;
-    auto manualClock = driven ? std::make_unique<ManualClock>() : nullptr;
+    // A script plays in the window unless asked to run headless; a screenshot alone is drawn headless.
+    const bool windowed = !options.headless && (options.script || !options.screenshot);
+    const bool manual = !windowed && (options.script || options.screenshot);
+    auto manualClock = manual ? std::make_unique<ManualClock>() : nullptr;
     ManualClock* clock = manualClock.get();
     std::unique_ptr<Clock> gameClock =
-        driven ? std::unique_ptr<Clock>(std::move(manualClock)) : std::make_unique<SteadyClock>();
+        manual ? std::unique_ptr<Clock>(std::move(manualClock)) : std::make_unique<SteadyClock>();
     Runtime runtime(std::move(gameClock), std::make_unique<SystemWallClock>(), dataDirectory);
+    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+    runtime.random().seed(seed);
+    Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " plays the same way)");
     // Before the game loads its clips: they belong to the device that loaded them.
-    const bool windowed = !driven && !options.headless;
     if (windowed) runtime.setAudio(openAudio());
     install(runtime);
     runtime.scene().build();
-    if (driven) return runDriven(options, runtime, *clock, out, err);
+    if (manual) {
+        Driver driver(runtime, *clock);
+        return runSteps(options, driver, out, err);
+    }
     if (options.headless) return runHeadless(runtime, out);
-    return runWindow(runtime, err);
+    return runWindow(options, runtime, out, err);
 }
 
 }  // namespace kav

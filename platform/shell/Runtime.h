@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/data/Preferences.h"
@@ -19,6 +20,7 @@
 #include "platform/services/LocalAccountChooser.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/shell/DesktopWebPage.h"
+#include "platform/shell/InputHolds.h"
 #include "platform/ui/PrefabRegistry.h"
 #include "platform/ui/Scene.h"
 
@@ -44,6 +46,11 @@ public:
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     // Paces the window and headless loops; the game sets its frame-rate cap here.
     FrameLoop& frameLoop() { return frameLoop_; }
+    // What holds the game's input back for a while, such as a tap lock.
+    InputHolds& inputHolds() { return inputHolds_; }
+    // The one random source of the game, so that a run can be replayed from its seed. A fixed seed until the
+    // launcher seeds it.
+    std::mt19937& random() { return random_; }
 
     // The hosted services the game reports to; tests put their own in.
     Analytics& analytics() { return *analytics_; }
@@ -91,6 +98,8 @@ private:
     PrefabRegistry prefabs_;
     Scene scene_;
     FrameLoop frameLoop_;
+    InputHolds inputHolds_;
+    std::mt19937 random_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<AudioDevice> audio_ = std::make_unique<SilentAudio>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -27,24 +28,47 @@ std::optional<double> parseSeconds(std::string_view text) {
     return value;
 }
 
-// Real time a "waitfor" step gives the game, for replies from a backend.
-constexpr double kWaitForSeconds = 10.0;
+// How long the steps that wait may wait.
+struct Patience {
+    double seconds;
+    std::string within(std::string_view what) const {
+        std::ostringstream text;
+        text << what << " within " << seconds << " s";
+        return text.str();
+    }
+};
+
+// Waits until a tap on `path` reaches it and the game takes it, then taps.
+std::string tapWhenReady(Driver& driver, std::string_view path, const Patience& patience) {
+    TapResult reach = TapResult::NotFound;
+    const bool ready = driver.framesUntil(
+        [&] {
+            reach = driver.reach(path);
+            return reach == TapResult::Tapped && driver.takesInput();
+        },
+        patience.seconds);
+    if (!ready)
+        return reach == TapResult::Tapped ? patience.within("the game did not take input")
+                                          : std::string(path) + " is " + tapResultText(reach);
+    driver.tap(path);
+    return {};
+}
 
 // Runs one step; an empty answer means it worked, anything else is why it did not.
-std::string runStep(Driver& driver, std::string_view command, std::string_view argument, bool& quit) {
+std::string runStep(Driver& driver, std::string_view command, std::string_view argument, const Patience& patience,
+                    bool& quit) {
     if (command == "wait") {
         const auto seconds = parseSeconds(argument);
         if (!seconds) return "expected a number of seconds";
         driver.advance(*seconds);
+        if (!driver.landReplies(patience.seconds)) return patience.within("the replies in flight did not land");
     } else if (command == "tap") {
         if (argument.empty()) return "expected a path";
-        const TapResult result = driver.tap(argument);
-        if (result != TapResult::Tapped) return std::string(argument) + " is " + tapResultText(result);
+        return tapWhenReady(driver, argument, patience);
     } else if (command == "waitfor") {
         if (argument.empty()) return "expected a path";
-        if (!driver.framesUntil([&] { return driver.visible(argument); }, kWaitForSeconds))
-            return std::string(argument) + " did not show within " + std::to_string(static_cast<int>(kWaitForSeconds)) +
-                   " s";
+        if (!driver.framesUntil([&] { return driver.visible(argument); }, patience.seconds))
+            return patience.within(std::string(argument) + " did not show");
     } else if (command == "type") {
         if (!driver.type(argument)) return "no input field has the focus";
     } else if (command == "back") {
@@ -69,7 +93,8 @@ std::string runStep(Driver& driver, std::string_view command, std::string_view a
 
 }  // namespace
 
-int runScript(Driver& driver, std::istream& script, std::ostream& errors) {
+int runScript(Driver& driver, std::istream& script, std::ostream& errors, double waitSeconds) {
+    const Patience patience{waitSeconds};
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::string_view step = trim(line);
@@ -79,12 +104,13 @@ int runScript(Driver& driver, std::istream& script, std::ostream& errors) {
         const std::string_view argument =
             space == std::string_view::npos ? std::string_view{} : trim(step.substr(space));
         bool quit = false;
-        const std::string failure = runStep(driver, command, argument, quit);
+        const std::string failure = runStep(driver, command, argument, patience, quit);
         if (!failure.empty()) {
             errors << "line " << number << ": " << step << ": " << failure << "\n";
             return 1;
         }
-        if (quit) break;
+        // The game may stop by itself too: its exit, or a window closed by hand.
+        if (quit || driver.runtime().quitRequested()) break;
     }
     return 0;
 }

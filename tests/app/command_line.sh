@@ -22,9 +22,10 @@ printf 'wait 1\ntap BuiltInStory/Center/NextLineButton\nwait 1\ndump %s\nquit\n'
 "$kav" --data-dir "$work/data" --headless --built-in-story --script "$work/built-in.txt"
 grep -q '"text": "CAPTAIN OREN"' "$work/built-in.json" || fail "the built-in story does not reach its second line"
 
-printf 'wait 1\ntap Game/NoSuchButton\n' >"$work/bad.txt"
+# (A tap on a node that is not there would wait ten seconds for it to show.)
+printf 'wait 1\njump Game/NoSuchButton\n' >"$work/bad.txt"
 if "$kav" --data-dir "$work/data" --headless --script "$work/bad.txt" 2>"$work/bad.err"; then fail "a failing step exited 0"; fi
-grep -q '^line 2: tap Game/NoSuchButton' "$work/bad.err" || fail "the error does not name line 2: $(cat "$work/bad.err")"
+grep -q '^line 2: jump Game/NoSuchButton: unknown step' "$work/bad.err" || fail "the error does not name line 2: $(cat "$work/bad.err")"
 
 if "$kav" --no-such-flag 2>/dev/null; then fail "an unknown flag exited 0"; fi
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$kav" --data-dir "$work/data" 2>"$work/nodisplay.err" && fail "no display but exit 0"

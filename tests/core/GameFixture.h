@@ -30,7 +30,11 @@ struct GameFixture : BackendHolder, ShellFixture {
         runtime.preferences().setString("PLAYER_ID", "fixture-device");
         backend->connectSignIns(runtime);
         installGame(runtime, backend->onlineSettings());
+        driver.setHeldCalls([this] { return heldCalls(); });
     }
+
+    // The calls the backend holds on purpose; a test that holds replies of its own adds them.
+    std::size_t heldCalls() { return static_cast<std::size_t>(server().heldCalls()); }
 
     // Builds the scene and plays until the home panel shows: start-up, the login and the home routing.
     void startGame() {

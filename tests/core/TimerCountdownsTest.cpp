@@ -54,12 +54,14 @@ TEST_F(TimerCountdownsTest, TheTicketCountdownShowsOnlyWhileTicketsAreShort) {
 }
 
 TEST_F(TimerCountdownsTest, ARunOutTicketCountdownAsksTheBackendOnce) {
+    server().setSwitch("getTicketInfo", {Switch::Hold{}});
     game().setTicketRecharge(500);
     driver.advance(1.0);
     EXPECT_EQ(timer("remainingSecondsToRecharge"), -500);
     driver.advance(2.0);
-    ASSERT_TRUE(driver.framesUntil([this] { return server().callCount("getTicketInfo") == 1; }));
+    EXPECT_EQ(server().callCount("getTicketInfo"), 1);
     // The answer: the new player's tickets are full again.
+    server().release("getTicketInfo");
     ASSERT_TRUE(driver.framesUntil([this] { return timer("remainingSecondsToRecharge") == -1; }));
     driver.advance(2.0);
     EXPECT_EQ(server().callCount("getTicketInfo"), 1);

@@ -24,6 +24,7 @@ constexpr Color kWhite = Color::rgb(0xFFFFFF);
 
 struct LibraryListsTest : GameFixture, ::testing::Test {
     LibraryListsTest() {
+        driver.setHeldCalls([this] { return heldCalls() + slow.waiting(); });
         startGame();
         runtime.preferences().deleteKey("TutorialOngoing");
         withLists();

@@ -89,13 +89,21 @@ public:
     }
     void pass() {
         std::unique_lock lock(mutex_);
+        ++waiting_;
         changed_.wait_for(lock, kLoopbackBound, [this] { return open_; });
+        --waiting_;
+    }
+    // Handlers held back now, for a driver that should not wait for their replies.
+    std::size_t waiting() const {
+        std::lock_guard lock(mutex_);
+        return open_ ? 0 : waiting_;
     }
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool open_ = false;
+    std::size_t waiting_ = 0;
 };
 
 // A loopback port that is bound but not listening: connecting is refused, and nothing else can take the port.

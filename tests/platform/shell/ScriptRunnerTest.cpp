@@ -13,9 +13,9 @@ namespace {
 struct ScriptRunnerTest : GameFixture, ::testing::Test {
     ScriptRunnerTest() { runtime.scene().build(); }
 
-    int run(const std::string& script) {
+    int run(const std::string& script, double waitSeconds = 10.0) {
         std::istringstream in(script);
-        return runScript(driver, in, errors);
+        return runScript(driver, in, errors, waitSeconds);
     }
 
     std::ostringstream errors;
@@ -42,17 +42,21 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndNamesItsLine) {
         const char* script;
         const char* message;
     };
+    const auto after = folder / "after.json";
     for (const Case& c :
-         {Case{"wait 0.1\ntap Game/Nowhere\nwait 1\n", "line 2: tap Game/Nowhere: Game/Nowhere is not found"},
+         {Case{"wait 0.1\ntap Game/Nowhere\ndump AFTER\n", "line 2: tap Game/Nowhere: Game/Nowhere is not found"},
           Case{"type Ada\n", "line 1: type Ada: no input field has the focus"},
           Case{"wait soon\n", "line 1: wait soon: expected a number of seconds"},
           Case{"wait -1\n", "line 1: wait -1: expected a number of seconds"},
           Case{"\n\njump\n", "line 3: jump: unknown step"}, Case{"tap\n", "line 1: tap: expected a path"}}) {
         errors.str("");
-        EXPECT_EQ(run(c.script), 1) << c.script;
+        std::string script = c.script;
+        if (const auto marker = script.find("AFTER"); marker != std::string::npos)
+            script.replace(marker, 5, after.string());
+        EXPECT_EQ(run(script, 0.2), 1) << c.script;
         EXPECT_EQ(errors.str(), std::string(c.message) + "\n");
     }
-    EXPECT_LT(clock->now(), 0.5) << "steps after a failure must not run";
+    EXPECT_FALSE(fileExists(after)) << "steps after a failure must not run";
 }
 
 }  // namespace
