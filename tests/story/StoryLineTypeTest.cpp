@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace kav {
 namespace {
 
@@ -21,6 +25,29 @@ struct Match {
     std::optional<StoryLineType> type;
 };
 
+// The text with every byte that is not a letter or digit written as _XX, so each case has a name of its own.
+std::string caseName(std::string_view text) {
+    if (text.empty()) return "Empty";
+    constexpr const char* kHex = "0123456789ABCDEF";
+    std::string name;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0) {
+            name += c;
+        } else {
+            name += '_';
+            name += kHex[byte >> 4];
+            name += kHex[byte & 0xF];
+        }
+    }
+    return name;
+}
+
+void PrintTo(const Match& match, std::ostream* out) {
+    *out << caseName(match.text) << " -> "
+         << (match.type ? std::string(storyLineTypeName(*match.type)) : std::string("no type"));
+}
+
 class StoryLineTypeMatchTest : public ::testing::TestWithParam<Match> {};
 
 TEST_P(StoryLineTypeMatchTest, IgnoresLetterCaseTheSameWayInEveryCulture) {
@@ -38,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Match{"EXIT-FAIL", std::nullopt}, Match{"DEC\xC4\xB0SIVE", std::nullopt},  // dotted capital I
                       Match{"dec\xC4\xB1s\xC4\xB1ve", std::nullopt},                             // dotless small i
                       Match{"DECISIVE\xE2\x80\x8B", std::nullopt},                               // zero-width space
-                      Match{"6", std::nullopt}));
+                      Match{"6", std::nullopt}),
+    [](const auto& info) { return caseName(info.param.text); });
 
 }  // namespace
 }  // namespace kav

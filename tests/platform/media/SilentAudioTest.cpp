@@ -29,6 +29,8 @@ struct SilentCase {
     std::map<std::string, std::string> looped;
 };
 
+void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
+
 class SilentAudioRecords : public ::testing::TestWithParam<SilentCase> {};
 
 TEST_P(SilentAudioRecords, WhatWasAskedAndWhatStillPlays) {

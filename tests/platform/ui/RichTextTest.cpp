@@ -26,6 +26,8 @@ struct Case {
 const Color kGreen{0x2E, 0xB0, 0x32, 255};
 const Color kSand{0xED, 0xD6, 0xBF, 0x50};
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class RichTextParse : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RichTextParse, GivesTheRuns) { EXPECT_EQ(parseRichText(GetParam().markup), GetParam().runs); }
