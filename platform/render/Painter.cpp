@@ -73,12 +73,14 @@ Painter::~Painter() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-void Painter::paint(const Scene& scene) {
+void Painter::paint(const Scene& scene) { paint(scene, buildDrawList(scene)); }
+
+void Painter::paint(const Scene& scene, const std::vector<DrawItem>& items) {
     ++frame_;
     scale_ = scene.canvas().scaleFactor();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& item : buildDrawList(scene)) drawItem(item);
+    for (const DrawItem& item : items) drawItem(item);
     SDL_RenderSetClipRect(renderer_, nullptr);
     evictUnused();
     scaled_.endFrame();

@@ -30,6 +30,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     void paint(const Scene& scene);
+    // The same, from the scene's draw list built already.
+    void paint(const Scene& scene, const std::vector<DrawItem>& items);
 
 private:
     struct Label {

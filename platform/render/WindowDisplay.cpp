@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/render/Display.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SdlLibraries.h"
 #include "platform/render/SurfacePixels.h"
@@ -31,14 +34,23 @@ public:
 
     bool pollInput(Scene& scene) override {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT) redrawNeeded_ = true;  // shown, exposed, resized: the pixels are gone
             if (!handle(scene, event)) return false;
+        }
         return true;
     }
 
+    // Draws only when the frame would look different from the one the window shows: a still screen costs
+    // next to nothing.
     void present(const Scene& scene) override {
-        painter_->paint(scene);
+        const std::vector<DrawItem> items = buildDrawList(scene);
+        std::string fingerprint = frameFingerprint(scene, items);
+        if (!redrawNeeded_ && fingerprint == shown_) return;
+        painter_->paint(scene, items);
         SDL_RenderPresent(renderer_);
+        shown_ = std::move(fingerprint);
+        redrawNeeded_ = false;
     }
 
     Picture capture() override {
@@ -97,6 +109,8 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::optional<Painter> painter_;
+    std::string shown_;  // the fingerprint of what the window shows
+    bool redrawNeeded_ = true;
 };
 
 }  // namespace
@@ -105,6 +119,7 @@ std::expected<std::unique_ptr<Display>, std::string> openWindow(const std::strin
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         return std::unexpected(std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto libraries = SdlLibraries::acquire(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!libraries) return std::unexpected(libraries.error());
     // Without a display server SDL falls back to drivers that show nothing; a window there helps nobody.
@@ -115,8 +130,10 @@ std::expected<std::unique_ptr<Display>, std::string> openWindow(const std::strin
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return std::unexpected(std::string(SDL_GetError()));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // The software renderer, as headless, straight into the window's own pixels: an accelerated one (or SDL's
+    // accelerated window surface) brings a GL stack that, without a GPU, renders on threads of its own and keeps
+    // a copy of every texture, for twice the memory and the processor time.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         SDL_DestroyWindow(window);
         return std::unexpected(std::string(SDL_GetError()));
