@@ -14,6 +14,7 @@ struct OnboardingRun : GameFixture {
     // The scene at the script's end, or why the script failed.
     std::string play() {
         backend->server().setNewPlayersStory("");
+        onANewDevice();
         runtime.scene().build();
         std::ifstream script(std::string(KAV_FIXTURES_DIR) + "/scripts/onboarding.txt");
         std::ostringstream errors;
