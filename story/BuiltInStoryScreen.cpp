@@ -64,8 +64,8 @@ void buildBuiltInStoryScene(Runtime& runtime, Scene& scene, const std::filesyste
     parts.left = &buildStoryLinePanel(screen, kChoiceSlots, "Left");
     parts.center = &buildStoryLinePanel(screen, kChoiceSlots, "Center");
     parts.progressBar = &buildProgress(screen);
-    parts.characterCustomization = &buildStoryPicker(screen, false);
-    parts.nameCustomization = &buildStoryPicker(screen, true);
+    parts.characterCustomization = &buildStoryPicker(screen, false, runtime.random());
+    parts.nameCustomization = &buildStoryPicker(screen, true, runtime.random());
     parts.tapButton = parts.center->nextLineButton;
     parts.backButton = parts.center->regularBackButton;
     auto& manager = screen.add<StoryManager>(std::move(*story), parts);

@@ -1,6 +1,7 @@
 #include "story/StoriesPanel.h"
 
 #include "core/GameManager.h"
+#include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -67,8 +68,9 @@ Node& buildStoriesPanel(Node& parent) {
     dark.alpha = 0;
     parts.center = &buildStoryLinePanel(panel, kChoiceSlots);
     buildHeader(panel, parts);
-    parts.characterCustomization = &buildStoryPicker(panel, false);
-    parts.nameCustomization = &buildStoryPicker(panel, true);
+    std::mt19937& random = GameManager::Instance->runtime().random();
+    parts.characterCustomization = &buildStoryPicker(panel, false, random);
+    parts.nameCustomization = &buildStoryPicker(panel, true, random);
     auto& manager = panel.add<StorySerializedManager>(*GameManager::Instance, parts);
     parts.center->regularBackButton->addListener([&manager] { manager.previousLine(); });
     parts.center->systemBackButton->addListener([&manager] { manager.previousLine(); });

@@ -475,7 +475,7 @@ void StoryCharacterCustomization::chooseSuggestedName() {
                                                   : std::nullopt;
     const std::span<const std::string_view> names = suggestedNamesFor(storyId(), stored);
     std::uniform_int_distribution<std::size_t> draw(0, names.size() - 1);
-    name->placeholder = std::string(names[draw(GameManager::Instance->runtime().random())]);
+    name->placeholder = std::string(names[draw(random_)]);
     placeholderChosen_ = true;
 }
 
@@ -606,11 +606,11 @@ void buildNamePanel(Node& panel, StoryCharacterCustomization& picker) {
 
 }  // namespace
 
-StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames) {
+StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames, std::mt19937& random) {
     Node& panel = parent.addChild(forNames ? "NameCustomization" : "CharacterCustomization");
     // Below the story's header, whose exit button stays reachable.
     panel.rect = RectLayout::fill(0, kHeaderHeight, 0, 0);
-    auto& picker = panel.add<StoryCharacterCustomization>();
+    auto& picker = panel.add<StoryCharacterCustomization>(random);
     if (forNames)
         buildNamePanel(panel, picker);
     else

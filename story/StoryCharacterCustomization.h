@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ class StoryCharacterCustomization : public Behaviour {
 public:
     // What the tap area does next.
     enum class Status { Browsing = 0, CharacterAlone = 1, Validated = 3, Confirmed = 4 };
+
+    // `random` draws the suggested names.
+    explicit StoryCharacterCustomization(std::mt19937& random) : random_(random) {}
 
     StorySerializedManager* manager = nullptr;
     // The player of a built-in story, for the built-in entry.
@@ -79,6 +83,7 @@ public:
     SkeletonView* currentSkeleton() const;
 
 private:
+    std::mt19937& random_;
     StoryLineType lineType() const;
     bool nameLine() const;
     void reset();
@@ -118,6 +123,6 @@ private:
 };
 
 // The option picker ("CharacterCustomization") or, with `forNames`, the name panel ("NameCustomization").
-StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames);
+StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames, std::mt19937& random);
 
 }  // namespace kav
