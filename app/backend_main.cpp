@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     }
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    kav::BackendServer server(options->settings);
+    kav::BackendServerSettings settings = options->settings;
+    settings.developerKey = kav::developerKeyFromEnvironment();
+    kav::BackendServer server(std::move(settings));
     const auto port = server.start();
     if (!port) {
         std::cerr << "kav-backend: " << port.error() << "\n";

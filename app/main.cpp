@@ -9,10 +9,32 @@
 #include "platform/shell/Launcher.h"
 #include "platform/shell/Runtime.h"
 #include "story/BuiltInStoryScreen.h"
+#ifdef KAV_DEV_TOOLS
+#include "library/testtool/TestToolScreen.h"
+#endif
 
 namespace {
 
 constexpr const char* kDefaultTitleId = "KAV1";
+
+// The story test tool runs only in a developer build, and only with its settings, which never show on screen.
+int launchStoryTestTool(const kav::LaunchOptions& options, const std::string& backendUrl) {
+#ifdef KAV_DEV_TOOLS
+    auto settings = kav::testToolSettingsFromEnvironment(backendUrl);
+    if (!settings) {
+        std::cerr << settings.error() << "\n";
+        return 2;
+    }
+    return kav::launch(
+        options, [&](kav::Runtime& runtime) { kav::installStoryTestTool(runtime, std::move(*settings)); }, std::cout,
+        std::cerr);
+#else
+    (void)options;
+    (void)backendUrl;
+    std::cerr << "this build has no developer tools; configure it with -DKAV_DEV_TOOLS=ON\n";
+    return 2;
+#endif
+}
 
 }  // namespace
 
@@ -44,6 +66,7 @@ int main(int argc, char** argv) {
         embedded = std::move(*started);
         online = embedded->onlineSettings();
     }
+    if (options->storyTestTool) return launchStoryTestTool(*options, online.backend.baseUrl);
     return kav::launch(
         *options,
         [&](kav::Runtime& runtime) {

@@ -1,6 +1,7 @@
 #include "backend/BackendOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace kav {
 namespace {
@@ -59,7 +60,14 @@ std::string backendUsageText(const std::string& program) {
            "  --title-data FILE  title data JSON, instead of the built-in one\n"
            "  --content DIR      serve the chapter archives and covers in DIR under /content/\n"
            "  --title-id ID      title id the logins must name (default KAV1)\n"
-           "  --help             this text\n";
+           "  --help             this text\n"
+           "The server interface for developer tools opens when $KAV_DEVELOPER_KEY holds the title's developer key.\n";
+}
+
+std::optional<std::string> developerKeyFromEnvironment() {
+    const char* key = std::getenv("KAV_DEVELOPER_KEY");
+    if (key == nullptr || *key == '\0') return std::nullopt;
+    return std::string(key);
 }
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ struct BackendOptions {
 // required unless --help is given.
 std::expected<BackendOptions, std::string> parseBackendOptions(const std::vector<std::string>& arguments);
 std::string backendUsageText(const std::string& program);
+
+// The title's developer key, kept outside the repository in the environment variable KAV_DEVELOPER_KEY.
+std::optional<std::string> developerKeyFromEnvironment();
 
 }  // namespace kav

@@ -10,6 +10,7 @@
 #include "backend/ClientCalls.h"
 #include "backend/ContentFiles.h"
 #include "backend/EmbeddedData.h"
+#include "backend/ServerCalls.h"
 #include "backend/SwitchBoard.h"
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"
@@ -119,22 +120,27 @@ bool BackendServer::Impl::playFault(const std::string& call, const Switch::Kind&
 }
 
 void BackendServer::Impl::serve(const httplib::Request& request, httplib::Response& response) {
-    const std::string call = request.matches[1];
+    const bool server = request.matches[1] == "Server";
+    const std::string call = request.matches[2];
     const auto body = parseJson(request.body.empty() ? std::string_view("{}") : std::string_view(request.body));
     const std::vector<std::string> names = callNames(call, body);
     std::optional<std::string> forcedScriptError;
     if (auto fault = switches.arrive(names); fault && !playFault(fault->call, fault->kind, response, forcedScriptError))
         return;
     std::lock_guard lock(mutex);
-    sendReply(response, answerClientCall(*state, call, body, request.get_header_value("X-Authorization"), nowMs(),
-                                         forcedScriptError));
+    if (server)
+        sendReply(response, answerServerCall(*state, call, body, request.get_header_value("X-SecretKey"),
+                                             settings.developerKey, nowMs(), forcedScriptError));
+    else
+        sendReply(response, answerClientCall(*state, call, body, request.get_header_value("X-Authorization"), nowMs(),
+                                             forcedScriptError));
 }
 
 void BackendServer::Impl::route() {
     http->set_payload_max_length(kLargestBody);
     // One request per connection: an idle kept-alive connection would hold stop() for its whole time-out.
     http->set_keep_alive_max_count(1);
-    http->Post(R"(/Client/([A-Za-z0-9]+))",
+    http->Post(R"(/(Client|Server)/([A-Za-z0-9]+))",
                [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); });
     if (settings.contentDirectory) {
         http->Get(R"(/content/(.+))", [this](const httplib::Request& request, httplib::Response& response) {

@@ -20,9 +20,13 @@ struct BackendServerSettings {
     std::optional<std::filesystem::path> titleDataFile;  // else the built-in title data
     // Chapter archives and covers, served under "/content/"; none when absent.
     std::optional<std::filesystem::path> contentDirectory;
+    // The title's developer key, which the server interface (`POST /Server/<Call>`) asks for; without it that
+    // interface is closed.
+    std::optional<std::string> developerKey;
 };
 
-// The stand-in game backend: the client REST API (`POST /Client/<Call>`) on 127.0.0.1 only, players in
+// The stand-in game backend: the client REST API (`POST /Client/<Call>`) and the server API's cloud scripts for
+// developer tools (`POST /Server/ExecuteCloudScript`) on 127.0.0.1 only, players in
 // SQLite, the cloud scripts the game calls, and switches that make calls fail for tests. Requests are
 // served on worker threads; they use the storage one at a time.
 class BackendServer {

@@ -4,6 +4,7 @@
 #include "backend/CurrencyScripts.h"
 #include "backend/LoginScripts.h"
 #include "backend/StoryScripts.h"
+#include "backend/TestStoryScripts.h"
 
 namespace kav {
 
@@ -20,6 +21,7 @@ ScriptRegistry standardScripts() {
     addCurrencyScripts(registry);
     addChoiceScripts(registry);
     addStoryScripts(registry);
+    addTestStoryScripts(registry);
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "app/embedded/EmbeddedBackend.h"
 
+#include "backend/BackendOptions.h"
 #include "platform/data/Files.h"
 #include "platform/services/LocalAccountChooser.h"
 #include "platform/shell/Runtime.h"
@@ -24,6 +25,7 @@ std::expected<std::unique_ptr<EmbeddedBackend>, std::string> EmbeddedBackend::st
     settings.dataDirectory = dataDirectory;
     // The archives and covers the content tool made for this build.
     if (folderExists(KAV_CONTENT_DIR)) settings.contentDirectory = KAV_CONTENT_DIR;
+    settings.developerKey = developerKeyFromEnvironment();
     const std::string titleId = settings.titleId;
     std::unique_ptr<EmbeddedBackend> backend(new EmbeddedBackend(std::move(settings), titleId));
     auto port = backend->server_.start();

@@ -39,6 +39,8 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
             options.headless = true;
         } else if (argument == "--built-in-story") {
             options.builtInStory = true;
+        } else if (argument == "--story-test-tool") {
+            options.storyTestTool = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else {
@@ -63,6 +65,8 @@ std::string usageText(const std::string& program) {
            "  --backend URL      play against the backend at URL (default: one of its own on a free local port)\n"
            "  --title-id ID      the backend title to log in to\n"
            "  --built-in-story   play the story built into the game on its own screen, without a backend\n"
+           "  --story-test-tool  list the backend's test stories (developer builds; needs $KAV_DEVELOPER_KEY and\n"
+           "                     $KAV_TEST_PLAYER_ID)\n"
            "  --help             show this text\n";
 }
 
