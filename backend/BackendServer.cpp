@@ -115,6 +115,13 @@ bool BackendServer::Impl::playFault(const std::string& call, const Switch::Kind&
                               forcedScriptError = error.message;
                               return true;
                           },
+                          [&](const Switch::ScriptAnswer& answer) {
+                              response.set_content(R"({"code":200,"status":"OK","data":{"FunctionResult":)" +
+                                                       answer.functionResult +
+                                                       R"(,"Logs":[],"ExecutionTimeSeconds":0}})",
+                                                   kJsonType);
+                              return false;
+                          },
                       },
                       kind);
 }

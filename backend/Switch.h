@@ -18,7 +18,10 @@ struct Switch {
     struct ScriptError {      // a cloud script answers with data.Error carrying this message; other calls ignore it
         std::string message;
     };
-    using Kind = std::variant<Delay, Hold, Drop, Http500, MalformedJson, ScriptError>;
+    struct ScriptAnswer {  // a cloud script answers with this FunctionResult (JSON text), whatever it would say
+        std::string functionResult;
+    };
+    using Kind = std::variant<Delay, Hold, Drop, Http500, MalformedJson, ScriptError, ScriptAnswer>;
     enum class Lasting { Once, UntilCleared };
 
     Kind kind;

@@ -222,8 +222,8 @@ void GameManager::reload() {
     scene().reload();
 }
 
-void GameManager::getPlayerDataFromServer(const Json& resultMap, const std::string& id) {
-    PlayerResultIntake(*this).getPlayerDataFromServer(resultMap, id);
+bool GameManager::getPlayerDataFromServer(const Json& resultMap, const std::string& id) {
+    return PlayerResultIntake(*this).getPlayerDataFromServer(resultMap, id);
 }
 
 void GameManager::updatevirtualCurrencies(const Json& virtualCurrencies, const Json* virtualCurrencyRechargeTimes) {

@@ -81,7 +81,8 @@ public:
     void reload();
 
     // The player record from a "getPlayer" or "postCreationService" result, and the balances of smaller ones.
-    void getPlayerDataFromServer(const Json& resultMap, const std::string& id);
+    // False when the result was malformed: what could be read was kept, and the caller refuses the rest.
+    bool getPlayerDataFromServer(const Json& resultMap, const std::string& id);
     void updatevirtualCurrencies(const Json& virtualCurrencies, const Json* virtualCurrencyRechargeTimes);
     void updateTicketInfo(const Json& resultMap);
     void updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap);

@@ -69,7 +69,8 @@ std::string episodesText(const PlayerBean& player) {
 
 }  // namespace
 
-void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::string& id) {
+bool PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::string& id) {
+    const BindProblemScope problems;
     PlayerBean& player = game_.currentPlayer;
     player.id = id;
     JsonBinder binder(result, "player result");
@@ -110,6 +111,7 @@ void PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
     applyUserIdentities(binder);
     binder.field("storyOnBoardingLink", player.storyOnBoardingLink);
     game_.deleteOldChapterFolders(false);
+    return problems.problems().empty();
 }
 
 bool PlayerResultIntake::loyaltyDue(JsonBinder& binder) {

@@ -13,12 +13,13 @@ class GameManager;
 
 // Copies backend results into the game manager's player record and shows them on the top bar. Members that
 // are absent keep the record's values; members of the wrong type are logged and skipped, and the rest of the
-// result still applies.
+// result still applies; the player result's intake then says it was malformed.
 class PlayerResultIntake {
 public:
     explicit PlayerResultIntake(GameManager& game) : game_(game) {}
 
-    void getPlayerDataFromServer(const Json& resultMap, const std::string& id);
+    // False when any member, nested ones included, had the wrong shape.
+    bool getPlayerDataFromServer(const Json& resultMap, const std::string& id);
     void updatevirtualCurrencies(const Json& virtualCurrencies, const Json* virtualCurrencyRechargeTimes);
     void updateTicketInfo(const Json& resultMap);
     void updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap);

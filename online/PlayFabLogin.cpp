@@ -18,6 +18,8 @@ namespace {
 
 GameManager& game() { return *GameManager::Instance; }
 
+constexpr const char* kUnreadablePlayer = "Your game data could not be read. Please retry";
+
 std::int64_t unixSeconds(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
@@ -181,7 +183,10 @@ void PlayFabManager::postCreationService(const std::string& playerId, bool doNot
                 return;
             }
             if (doNothing) return;
-            game().getPlayerDataFromServer(*map, playerId);
+            if (!game().getPlayerDataFromServer(*map, playerId)) {
+                refuseMalformedPlayer();
+                return;
+            }
             game().startRoutine(game().setupHomePage(), "setupHomePage");
             runtime_.preferences().setString("cryptoCollectionTimestamp",
                                              std::to_string(unixSeconds(runtime_.wallClock().utcNow()) + 3600));
@@ -201,7 +206,10 @@ void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::
         showScriptError(game(), result);
         return;
     }
-    game().getPlayerDataFromServer(*map, id);
+    if (!game().getPlayerDataFromServer(*map, id)) {
+        refuseMalformedPlayer();
+        return;
+    }
     if (const Json* oldName = findMember(*map, "oldDisplayName")) {
         const std::string name = oldName->is_null() ? "" : jsonTextForm(*oldName);
         if (!name.empty())
@@ -210,6 +218,13 @@ void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::
     }
     if (runtime_.preferences().getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) != 1) makePlayerInternalDataPublic();
     game().startRoutine(game().setupHomePage(), "setupHomePage");
+}
+
+// A record read in part would play on wrong values: the player is told, and the retry starts the game over.
+void PlayFabManager::refuseMalformedPlayer() {
+    Log::error("the player result is malformed; the game does not start on it");
+    game().displayLoadingScreen(false, true);
+    game().displayErrorPop(true, kUnreadablePlayer, false, true, [this] { reboot(); });
 }
 
 void PlayFabManager::makePlayerInternalDataPublic() {

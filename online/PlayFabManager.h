@@ -82,6 +82,7 @@ private:
     void restoreWith(PlatformSignIn& signIn);
     void onTitleData(bool isNew, const std::string& playfabId, const TitleData& data);
     void onPlayerResult(const CloudScriptResult& result, const std::string& id);
+    void refuseMalformedPlayer();
     void makePlayerInternalDataPublic();
     CloudScriptRequest scriptRequest(const CloudScriptCallInfo& info) const;
     void sendScript(const CloudScriptCallInfo& info, std::shared_ptr<Watch> watch, bool retried);

@@ -88,9 +88,19 @@ void JsonBinder::report(std::string_view member, std::string_view expectedType) 
                value->type_name());
 }
 
+namespace {
+thread_local BindProblemScope* activeScope = nullptr;
+}  // namespace
+
+BindProblemScope::BindProblemScope() : outer_(activeScope) { activeScope = this; }
+
+BindProblemScope::~BindProblemScope() { activeScope = outer_; }
+
 void JsonBinder::addProblem(std::string problem) {
     if (std::ranges::find(problems_, problem) != problems_.end()) return;
     Log::warning(problem);
+    for (BindProblemScope* scope = activeScope; scope != nullptr; scope = scope->outer_)
+        scope->problems_.push_back(problem);
     problems_.push_back(std::move(problem));
 }
 

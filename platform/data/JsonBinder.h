@@ -82,4 +82,21 @@ private:
     std::vector<std::string> problems_;
 };
 
+// Collects the problems of every binder on this thread while it lives, those of nested records included, so
+// that a reader of a whole reply can tell whether any part of it had the wrong shape. Scopes nest.
+class BindProblemScope {
+public:
+    BindProblemScope();
+    ~BindProblemScope();
+    BindProblemScope(const BindProblemScope&) = delete;
+    BindProblemScope& operator=(const BindProblemScope&) = delete;
+
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    friend class JsonBinder;
+    BindProblemScope* outer_;
+    std::vector<std::string> problems_;
+};
+
 }  // namespace kav

@@ -82,6 +82,28 @@ TEST_F(LoginTest, OkOnAStartUpErrorOffersTheRetryAgainOrTheQuit) {
     EXPECT_FALSE(driver.visible("Game/QuitPopup"));
 }
 
+// A player result with members of the wrong shape is refused at once with a way to start over, never left
+// behind an endless loading screen.
+TEST_F(LoginTest, AMalformedPlayerResultIsToldAtOnceWithARetry) {
+    startGame();
+    ASSERT_TRUE(homeShown);
+    for (const Json& changes : {Json{{"level", "high"}}, Json{{"storiesState", "not a map"}},
+                                Json{{"virtualCurrency", Json{{"GM", "many"}}}},
+                                Json{{"storiesState", Json{{"STORY_B_LIGHTHOUSE", Json{{"chapterId", "two"}}}}}}}) {
+        SCOPED_TRACE(dumpJson(changes));
+        server().setSwitch("getPlayer", {Switch::ScriptAnswer{dumpJson(playerResult(changes))}});
+        runtime.scene().root().destroyChildren();
+        runtime.scene().flushDestroyed();
+        runtime.scene().build();
+        ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
+        EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "Your game data could not be read. Please retry");
+        EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+        EXPECT_NE(game().currentPrefabType, PrefabType::LIBRARY);
+    }
+    ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/DynamicRetryButton"), TapResult::Tapped);
+    EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "the retry starts over on a sound result";
+}
+
 struct TitleDataTest : ShellFixture, ::testing::Test {
     // The game against a backend serving `titleData` as its title data, where `failingScript` (when given) ends
     // with a script error.
