@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         *options,
         [&](kav::Runtime& runtime) {
             if (embedded) embedded->connectSignIns(runtime);
-            kav::installGame(runtime, online);
+            const auto content = kav::buildContentDirectory();
+            kav::installGame(runtime, online, content ? *content / "sounds" : std::filesystem::path());
         },
         std::cout, std::cerr);
 }

@@ -13,14 +13,15 @@
 
 namespace kav {
 
-void installGame(Runtime& runtime, const OnlineSettings& online) {
+void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects) {
     Utility::restoreDefaults();
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), buildLibraryPanel);
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
     runtime.prefabs().add(prefabName(PrefabType::SHOP), buildShopPanel);
     runtime.prefabs().add(prefabName(PrefabType::STORIES), buildStoriesPanel);
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
-    runtime.scene().setBuilder([&runtime, online](Scene& scene) { buildGameScene(runtime, scene, online); });
+    runtime.scene().setBuilder(
+        [&runtime, online, soundEffects](Scene& scene) { buildGameScene(runtime, scene, online, soundEffects); });
 }
 
 }  // namespace kav

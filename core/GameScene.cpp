@@ -7,6 +7,7 @@
 #include "core/LoadingScreen.h"
 #include "core/MessagePopup.h"
 #include "core/SortingOrders.h"
+#include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
@@ -65,7 +66,8 @@ void buildOverlays(Node& root, GameSceneParts& parts) {
 
 }  // namespace
 
-void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online) {
+void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online,
+                    const std::filesystem::path& soundEffects) {
     Node& root = scene.root().addChild("Game");
     root.rect = RectLayout::fill();
     GameSceneParts parts;
@@ -83,7 +85,9 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     root.add<PlayFabManager>(runtime, online);
     GameManager& manager = root.add<GameManager>(runtime, parts);
     manager.missingResourcesManager = missingResources.get<MissingResourcesManager>();
-    root.add<SoundManager>(runtime).AppLoaded = true;
+    SoundManager& sound = root.add<SoundManager>(runtime);
+    sound.AppLoaded = true;
+    sound.SoundFXClips = loadSoundEffects(runtime.audio(), soundEffects);
 }
 
 }  // namespace kav

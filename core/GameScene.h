@@ -1,13 +1,16 @@
 #pragma once
 
+#include <filesystem>
+
 namespace kav {
 
 class Runtime;
 class Scene;
 struct OnlineSettings;
 
-// The game scene: the backend manager, the game manager with the top bar, the main panel holder and the shared
-// popups.
-void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online);
+// The game scene: the backend manager, the game manager with the top bar, the main panel holder, the shared
+// popups and the sound manager with the effects of `soundEffects` (see loadSoundEffects).
+void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online,
+                    const std::filesystem::path& soundEffects);
 
 }  // namespace kav

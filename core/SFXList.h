@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace kav {
 
 // The sound effects the sound manager plays by id: the position in its list of effect containers.
@@ -64,5 +67,12 @@ enum class SFXList {
     CASH_REWARD,
     GEMS_REWARD,
 };
+
+inline constexpr int kSFXCount = static_cast<int>(SFXList::GEMS_REWARD) + 1;
+
+// The id as it is written ("CHOOSE").
+std::string_view sfxName(SFXList id);
+// The file of one variant of an effect (1 for the first) in the folder of effects: "CHOOSE_1.wav".
+std::string sfxFileName(SFXList id, int variant);
 
 }  // namespace kav

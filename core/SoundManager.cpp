@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/SoundEffectFiles.h"
 #include "platform/shell/Runtime.h"
 
 namespace kav {
@@ -26,6 +27,8 @@ SoundManager::SoundManager(Runtime& runtime, std::uint32_t seed) : runtime_(runt
 
 SoundManager::~SoundManager() {
     if (Instance == this) Instance = nullptr;
+    // The effects are its own; a scene built again loads them again.
+    releaseSoundEffects(audio(), SoundFXClips);
 }
 
 void SoundManager::awake() {

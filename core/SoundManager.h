@@ -67,7 +67,7 @@ public:
     std::optional<std::string> sfxLoopedAudio;
     std::vector<std::string> sfxLoopedAudioAdditive;
     std::vector<AudioClip> MusicClips;             // by MusicList id
-    std::vector<AudioClipContainer> SoundFXClips;  // by SFXList id
+    std::vector<AudioClipContainer> SoundFXClips;  // by SFXList id; their clips are released with the manager
     // External tracks that play at a low fixed volume whatever the caller asks; none by default.
     std::vector<AudioClip> quietExternMusic;
     float originalVolume = 0;

@@ -7,6 +7,11 @@
 
 namespace kav {
 
+std::optional<std::filesystem::path> buildContentDirectory() {
+    if (!folderExists(KAV_CONTENT_DIR)) return std::nullopt;
+    return KAV_CONTENT_DIR;
+}
+
 OnlineSettings onlineSettingsFor(std::string baseUrl, std::string titleId) {
     OnlineSettings settings;
     settings.backend.baseUrl = std::move(baseUrl);
@@ -23,8 +28,7 @@ std::expected<std::unique_ptr<EmbeddedBackend>, std::string> EmbeddedBackend::st
     if (!makeFolders(dataDirectory)) return std::unexpected("cannot create " + dataDirectory.string());
     BackendServerSettings settings;
     settings.dataDirectory = dataDirectory;
-    // The archives and covers the content tool made for this build.
-    if (folderExists(KAV_CONTENT_DIR)) settings.contentDirectory = KAV_CONTENT_DIR;
+    settings.contentDirectory = buildContentDirectory();
     settings.developerKey = developerKeyFromEnvironment();
     const std::string titleId = settings.titleId;
     std::unique_ptr<EmbeddedBackend> backend(new EmbeddedBackend(std::move(settings), titleId));

@@ -3,6 +3,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/BackendServer.h"
@@ -33,6 +34,9 @@ private:
     std::string titleId_;
     int port_ = 0;
 };
+
+// The folder the content tool filled for this build (archives, covers, sound effects), when it is there.
+std::optional<std::filesystem::path> buildContentDirectory();
 
 // The settings that reach the backend at `baseUrl` as `titleId`, for this build.
 OnlineSettings onlineSettingsFor(std::string baseUrl, std::string titleId);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/tool/ChapterArchive.h"
+#include "content/tool/SoundEffects.h"
 #include "content/tool/StoryCoverFiles.h"
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
@@ -80,6 +81,7 @@ std::expected<void, std::string> buildContent(const fs::path& stories, const fs:
         if (!makeFolders(out / folder)) return std::unexpected((out / folder).string() + ": cannot be made");
     }
     if (auto built = buildChapters(stories, out); !built) return built;
+    if (auto written = writeSoundEffects(out / "sounds"); !written) return written;
     return buildCovers(stories, catalogue, out);
 }
 

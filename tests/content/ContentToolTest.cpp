@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/ContentBuild.h"
+#include "content/tool/SoundEffects.h"
 #include "platform/data/Files.h"
 #include "platform/data/PictureDecoding.h"
 #include "platform/data/ZipExtract.h"
@@ -124,6 +127,40 @@ TEST_F(ContentToolTest, MusicIsWholeLayerThreeFrames) {
     const double seconds = static_cast<double>(frames) * 1152 / 32000;
     EXPECT_GE(seconds, 7.9);
     EXPECT_LE(seconds, 8.5);
+}
+
+// Every id of SFXList has its first variant and maybe more, each a short 16-bit mono WAV that is heard (a peak
+// well above silence, none at full scale), starts and ends at silence, and sounds like no other.
+TEST_F(ContentToolTest, EverySoundEffectIsAShortCleanWaveOfItsOwn) {
+    const auto sample = [](const std::string& bytes, std::size_t at) {
+        return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                         static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    std::set<std::string> seen;
+    for (int index = 0; index < kSFXCount; ++index) {
+        const auto id = static_cast<SFXList>(index);
+        EXPECT_TRUE(fileExists(out / "sounds" / sfxFileName(id, 1))) << sfxName(id);
+        for (int variant = 1; fileExists(out / "sounds" / sfxFileName(id, variant)); ++variant) {
+            const std::string file = sfxFileName(id, variant);
+            const std::string bytes = readFile(out / "sounds" / file).value_or("");
+            ASSERT_GT(bytes.size(), 44u) << file;
+            EXPECT_EQ(bytes.substr(0, 4), "RIFF") << file;
+            EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << file;
+            EXPECT_EQ(bytes.substr(20, 4), std::string("\x01\x00\x01\x00", 4)) << file << ": PCM, one channel";
+            EXPECT_EQ(bytes.substr(34, 6), std::string("\x10\x00" "data", 6)) << file << ": 16 bits";
+            const std::size_t samples = (bytes.size() - 44) / 2;
+            const double seconds = static_cast<double>(samples) / kEffectSampleRate;
+            EXPECT_GE(seconds, 0.03) << file;
+            EXPECT_LE(seconds, 2.5) << file;
+            int peak = 0;
+            for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) peak = std::max(peak, std::abs(sample(bytes, at)));
+            EXPECT_GT(peak, 6000) << file;
+            EXPECT_LT(peak, 32000) << file;
+            EXPECT_LT(std::abs(sample(bytes, 44)), 200) << file;
+            EXPECT_LT(std::abs(sample(bytes, bytes.size() - 2)), 200) << file;
+            EXPECT_TRUE(seen.insert(bytes.substr(44)).second) << file << " sounds like another effect";
+        }
+    }
 }
 
 // A second build of the same document gives the bytes of the first, entry by entry.

@@ -19,7 +19,8 @@ struct BackendHolder {
 
 // The whole game on the manual clock, logging in to the stand-in backend over loopback.
 struct GameFixture : BackendHolder, ShellFixture {
-    GameFixture() {
+    // With `soundEffects`, the game plays the effects of that folder (see loadSoundEffects).
+    explicit GameFixture(const std::filesystem::path& soundEffects = {}) {
         auto started = EmbeddedBackend::start(folder / "backend");
         if (!started) throw std::runtime_error(started.error());
         backend = std::move(*started);
@@ -29,7 +30,7 @@ struct GameFixture : BackendHolder, ShellFixture {
         // library. The tests of a first run on a new device remove the id.
         runtime.preferences().setString("PLAYER_ID", "fixture-device");
         backend->connectSignIns(runtime);
-        installGame(runtime, backend->onlineSettings());
+        installGame(runtime, backend->onlineSettings(), soundEffects);
         driver.setHeldCalls([this] { return heldCalls(); });
     }
 

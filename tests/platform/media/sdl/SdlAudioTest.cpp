@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "content/tool/MusicComposer.h"
+#include "content/tool/SoundEffects.h"
+#include "content/tool/WaveFile.h"
 #include "platform/media/SilentAudio.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -53,6 +55,13 @@ TEST(SdlAudio, PlaysComposedMusicAndEffectsOnTheDummyDriver) {
     (*audio)->playEffect(*music, 1);
     (*audio)->stopMusic();
     (*audio)->release(*music);
+
+    // An effect as the content tool writes it, several times at once.
+    const auto effect =
+        (*audio)->loadClipBytes(encodeWave(soundEffectVariants(SFXList::CHOOSE).front(), kEffectSampleRate), "c.wav");
+    ASSERT_TRUE(effect.has_value()) << effect.error();
+    for (int press = 0; press < 3; ++press) (*audio)->playEffect(*effect, 1);
+    (*audio)->release(*effect);
     for (const auto& line : log.lines) ADD_FAILURE() << line;
 }
 
