@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The chapter content budgets side by side in one run: unpacking an archive against `unzip` (within 1.3x) and
-# reading a large chapter document (at least 100 MB/s).
+# reading a large chapter document with simdjson beside nlohmann's tree of the same text (at least 1 GB/s).
 set -euo pipefail
 bench=${1:-build/bench}
 "$bench/kav_bench_unzip"
