@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process time from starting `kav` to its first screen, with the backend it brings along, on a fresh data
 # folder (a new player) and on the same folder again (a known player, still in the onboarding chapter, which opens
-# from the device this time). Budget: under 1 s.
+# from the device this time). Budget: under 250 ms.
 set -euo pipefail
 kav=${1:-build/kav}
 runs=${2:-5}
@@ -26,6 +26,6 @@ measure() {  # $1: a data folder kept between runs, or "fresh"
 "$kav" --headless --data-dir "$work/known" --script "$work/home.txt" >/dev/null 2>&1
 new_player=$(measure fresh)
 known_player=$(measure "$work/known")
-echo "start to the first screen, new player:   ${new_player} ms (median of $runs; budget 1000 ms)"
-echo "start to the first screen, known player: ${known_player} ms (median of $runs; budget 1000 ms)"
-(( new_player < 1000 && known_player < 1000 ))
+echo "start to the first screen, new player:   ${new_player} ms (median of $runs; budget 250 ms)"
+echo "start to the first screen, known player: ${known_player} ms (median of $runs; budget 250 ms)"
+(( new_player < 250 && known_player < 250 ))

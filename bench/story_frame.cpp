@@ -1,7 +1,7 @@
 // One frame of the story panel: update and software render at 1080 x 1920 while the guide stands over the
 // street and her line is being typed, in the onboarding chapter fetched from the game's own backend. Then the
 // process's peak resident memory once the chapter has played several lines.
-// Budgets: a median frame under 8 ms, a peak under 200 MB. Prints both against their budgets; exits with 1 over
+// Budgets: a median frame under 5 ms, a peak under 200 MB. Prints both against their budgets; exits with 1 over
 // either.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kFrameBudgetMs = 8.0;
+constexpr double kFrameBudgetMs = 5.0;
 constexpr double kMemoryBudgetMb = 200.0;
 constexpr int kLinesPlayed = 6;
 constexpr const char* kPanel = "Game/MainPanel/StoriesPanel";

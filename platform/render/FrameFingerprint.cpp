@@ -17,8 +17,7 @@ namespace {
 class Bytes {
 public:
     template <typename T>
-        requires std::is_trivially_copyable_v<T>
-    Bytes& operator<<(const T& value) {
+    requires std::is_trivially_copyable_v<T> Bytes& operator<<(const T& value) {
         const auto size = out_.size();
         out_.resize(size + sizeof(T));
         std::memcpy(out_.data() + size, &value, sizeof(T));
@@ -44,8 +43,8 @@ void addImage(Bytes& out, const Image& image) {
 }
 
 void addText(Bytes& out, const Text& text) {
-    out << 'T' << text.text << text.fontSize << text.color << text.horizontal << text.vertical << text.bold
-        << text.wrap << text.richText;
+    out << 'T' << text.text << text.fontSize << text.color << text.horizontal << text.vertical << text.bold << text.wrap
+        << text.richText;
 }
 
 void addField(Bytes& out, const InputField& field) {

@@ -9,6 +9,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/media/SkeletonView.h"
+#include "platform/render/PixelChecks.h"
 #include "platform/render/SdlLibraries.h"
 #include "platform/render/SkeletonPainter.h"
 #include "platform/render/TextPlacement.h"
@@ -22,6 +23,9 @@ namespace kav {
 namespace {
 
 constexpr std::uint64_t kKeepUnusedFrames = 120;
+// A picture at its own size is as large as the picture itself, and once a scaled copy serves its draws nothing
+// asks for it again: it goes soon.
+constexpr std::uint64_t kKeepUnusedPictureFrames = 4;
 
 std::uint8_t scaled(std::uint8_t value, float alpha) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value * alpha, 0.0f, 255.0f)));
@@ -124,7 +128,7 @@ void Painter::drawItem(const DrawItem& item) {
                     return cached ? cached->texture : nullptr;
                 },
                 [this](const auto& picture, const SDL_Rect& source, int width, int height) {
-                    return scaled_.find(picture, source, width, height);
+                    return scaled_.find(picture, source, width, height).texture;
                 });
         }
     }
@@ -190,10 +194,9 @@ void Painter::drawImage(const SDL_FRect& area, float alpha, const Image& image) 
         return;
     }
     const Sprite& sprite = *image.sprite;
-    const CachedTexture* cached = pictureTexture(sprite.picture, grey);
-    if (!cached) return;
+    if (!wholePicture(*sprite.picture)) return;
     SDL_Rect source{sprite.pixels.x, sprite.pixels.y, sprite.pixels.width, sprite.pixels.height};
-    if (source.w <= 0 || source.h <= 0) source = {0, 0, cached->width, cached->height};
+    if (source.w <= 0 || source.h <= 0) source = {0, 0, sprite.picture->width, sprite.picture->height};
     SDL_FRect target = area;
     if (image.preserveAspect) {
         const float fit = std::min(area.w / source.w, area.h / source.h);
@@ -210,20 +213,24 @@ void Painter::drawImage(const SDL_FRect& area, float alpha, const Image& image) 
     const std::uint8_t opacity = scaled(tint.a, alpha);
     if (opacity == 0) return;
     const int width = static_cast<int>(std::lround(target.w)), height = static_cast<int>(std::lround(target.h));
-    SDL_Texture* prescaled = grey || (width == source.w && height == source.h)
-                                 ? nullptr
-                                 : scaled_.find(sprite.picture, source, width, height);
-    SDL_Texture* texture = prescaled ? prescaled : cached->texture;
+    const ScaledPictures::Found prescaled = grey || (width == source.w && height == source.h)
+                                                ? ScaledPictures::Found{}
+                                                : scaled_.find(sprite.picture, source, width, height);
+    // The picture at its own size only where no scaled copy serves: unused, it is let go of like any texture.
+    const CachedTexture* cached = prescaled.texture ? nullptr : pictureTexture(sprite.picture, grey);
+    if (!prescaled.texture && !cached) return;
+    SDL_Texture* texture = prescaled.texture ? prescaled.texture : cached->texture;
+    const bool opaque = prescaled.texture ? prescaled.opaque : cached->opaque;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, opacity);
     // A full-screen photograph blended pixel by pixel is the software renderer's dearest draw; opaque needs none.
-    SDL_SetTextureBlendMode(texture, cached->opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (prescaled) {
+    SDL_SetTextureBlendMode(texture, opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (prescaled.texture) {
         const SDL_Rect exact{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), width,
                              height};
-        SDL_RenderCopy(renderer_, prescaled, nullptr, &exact);
+        SDL_RenderCopy(renderer_, texture, nullptr, &exact);
     } else {
-        SDL_RenderCopyF(renderer_, cached->texture, &source, &target);
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
     }
 }
 
@@ -306,33 +313,35 @@ const Painter::CachedTexture* Painter::pictureTexture(const std::shared_ptr<cons
         SDL_DestroyTexture(found->second.texture);
         pictures_.erase(found);
     }
-    if (picture->width <= 0 || picture->height <= 0 ||
-        picture->rgba.size() < static_cast<std::size_t>(picture->width) * picture->height * 4)
-        return nullptr;
-    std::vector<std::uint8_t> pixels = picture->rgba;
-    if (grey)
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-            pixels[i] = pixels[i + 1] = pixels[i + 2] = luminance(pixels[i], pixels[i + 1], pixels[i + 2]);
+    if (!wholePicture(*picture)) return nullptr;
+    // A grey copy only where one is asked for: the texture is already the second copy of the picture.
+    std::vector<std::uint8_t> greyPixels;
+    if (grey) {
+        greyPixels = picture->rgba;
+        for (std::size_t i = 0; i + 3 < greyPixels.size(); i += 4)
+            greyPixels[i] = greyPixels[i + 1] = greyPixels[i + 2] =
+                luminance(greyPixels[i], greyPixels[i + 1], greyPixels[i + 2]);
+    }
+    const std::vector<std::uint8_t>& pixels = grey ? greyPixels : picture->rgba;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), picture->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    bool opaque = true;
-    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+    const bool opaque = opaquePixels(pixels.data(), picture->width, picture->height, picture->width * 4);
     return &(pictures_[key] = CachedTexture{texture, picture->width, picture->height, frame_, picture, opaque});
 }
 
 void Painter::evictUnused() {
-    auto sweep = [this](auto& cache) {
-        std::erase_if(cache, [this](auto& entry) {
-            if (frame_ - entry.second.lastUsed <= kKeepUnusedFrames) return false;
+    auto sweep = [this](auto& cache, std::uint64_t keep) {
+        std::erase_if(cache, [this, keep](auto& entry) {
+            if (frame_ - entry.second.lastUsed <= keep) return false;
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });
     };
-    sweep(texts_);
-    sweep(pictures_);
+    sweep(texts_, kKeepUnusedFrames);
+    sweep(pictures_, kKeepUnusedPictureFrames);
 }
 
 }  // namespace kav

@@ -1,5 +1,7 @@
 #include "platform/render/ScaledPictures.h"
 
+#include "platform/render/PixelChecks.h"
+
 namespace kav {
 namespace {
 
@@ -10,44 +12,51 @@ constexpr std::uint64_t kKeepUnusedFrames = 120;
 
 ScaledPictures::~ScaledPictures() {
     for (auto& [key, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.scaled.texture) SDL_DestroyTexture(entry.scaled.texture);
 }
 
-SDL_Texture* ScaledPictures::find(const std::shared_ptr<const Picture>& picture, const SDL_Rect& source, int width,
-                                  int height) {
-    if (width * height < kWorthKeeping || source.w * source.h < kWorthKeeping) return nullptr;
+ScaledPictures::Found ScaledPictures::find(const std::shared_ptr<const Picture>& picture, const SDL_Rect& source,
+                                           int width, int height) {
+    if (width * height < kWorthKeeping || source.w * source.h < kWorthKeeping || !wholePicture(*picture)) return {};
     Entry& entry = entries_[Key{picture.get(), source.x, source.y, source.w, source.h}];
     // The address may belong to a newer picture once the old one is gone.
     const bool same = entry.picture.lock() == picture && entry.width == width && entry.height == height;
     const bool askedLastFrame = same && entry.lastUsed + 1 >= frame_;
     if (!same) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry = Entry{picture, width, height, nullptr, frame_};
-        return nullptr;
+        if (entry.scaled.texture) SDL_DestroyTexture(entry.scaled.texture);
+        entry = Entry{picture, width, height, {}, frame_};
+        return {};
     }
     entry.lastUsed = frame_;
-    if (!entry.texture && askedLastFrame) entry.texture = scaled(*picture, source, width, height);
-    return entry.texture;
+    if (!entry.scaled.texture && askedLastFrame) entry.scaled = scaled(*picture, source, width, height);
+    return entry.scaled;
 }
 
-SDL_Texture* ScaledPictures::scaled(const Picture& picture, const SDL_Rect& source, int width, int height) {
+// Stretched straight into the texture's own pixels, with no surface in between.
+ScaledPictures::Found ScaledPictures::scaled(const Picture& picture, const SDL_Rect& source, int width, int height) {
     SDL_Surface* whole =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* texture = nullptr;
-    if (whole && part && SDL_SoftStretch(whole, &source, part, nullptr) == 0)
-        texture = SDL_CreateTextureFromSurface(renderer_, part);
-    SDL_FreeSurface(part);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Surface* part = nullptr;
+    Found found;
+    if (whole && texture && SDL_LockTextureToSurface(texture, nullptr, &part) == 0) {
+        const bool stretched = SDL_SoftStretch(whole, &source, part, nullptr) == 0;
+        if (stretched)
+            found = {texture, opaquePixels(static_cast<const std::uint8_t*>(part->pixels), width, height, part->pitch)};
+        SDL_UnlockTexture(texture);
+    }
     SDL_FreeSurface(whole);
-    return texture;
+    if (!found.texture && texture) SDL_DestroyTexture(texture);
+    return found;
 }
 
 void ScaledPictures::endFrame() {
     ++frame_;
     std::erase_if(entries_, [this](auto& item) {
         if (frame_ - item.second.lastUsed <= kKeepUnusedFrames) return false;
-        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+        if (item.second.scaled.texture) SDL_DestroyTexture(item.second.scaled.texture);
         return true;
     });
 }

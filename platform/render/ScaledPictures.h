@@ -21,9 +21,13 @@ public:
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
-    // The `source` part of the picture (pixels, top-left origin) at `width` x `height`; null while the size is
-    // new, or when the part is too small to be worth keeping. The caller sets the texture's blending and tints.
-    SDL_Texture* find(const std::shared_ptr<const Picture>& picture, const SDL_Rect& source, int width, int height);
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel has full alpha
+    };
+    // The `source` part of the picture (pixels, top-left origin) at `width` x `height`; no texture while the size
+    // is new, or when the part is too small to be worth keeping. The caller sets the texture's blending and tints.
+    Found find(const std::shared_ptr<const Picture>& picture, const SDL_Rect& source, int width, int height);
     // Called once a frame: lets go of what the last frames did not use.
     void endFrame();
 
@@ -32,11 +36,11 @@ private:
     struct Entry {
         std::weak_ptr<const Picture> picture;
         int width = 0, height = 0;
-        SDL_Texture* texture = nullptr;
+        Found scaled;
         std::uint64_t lastUsed = 0;
     };
 
-    SDL_Texture* scaled(const Picture& picture, const SDL_Rect& source, int width, int height);
+    Found scaled(const Picture& picture, const SDL_Rect& source, int width, int height);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -32,7 +32,8 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
             if (!given) return std::unexpected(given.error());
             std::uint32_t seed = 0;
             const char* end = given->data() + given->size();
-            if (const auto [stop, error] = std::from_chars(given->data(), end, seed); error != std::errc{} || stop != end)
+            if (const auto [stop, error] = std::from_chars(given->data(), end, seed);
+                error != std::errc{} || stop != end)
                 return std::unexpected("--seed needs a whole number from 0 to 4294967295");
             options.seed = seed;
         } else if (argument == "--headless") {

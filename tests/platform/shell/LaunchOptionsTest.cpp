@@ -8,8 +8,8 @@ namespace kav {
 namespace {
 
 TEST(LaunchOptions, ReadsEveryFlag) {
-    const std::vector<std::string> arguments{"--data-dir", "/tmp/d",   "--headless", "--screenshot", "s.png",
-                                             "--script",   "x.txt",    "--seed",     "4294967295"};
+    const std::vector<std::string> arguments{"--data-dir", "/tmp/d", "--headless", "--screenshot", "s.png",
+                                             "--script",   "x.txt",  "--seed",     "4294967295"};
     auto options = parseLaunchOptions(arguments);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataDirectory, "/tmp/d");
