@@ -230,7 +230,8 @@ void StoryManager::setupCharacter(StoryLineComponent& panel, int characterId, co
         currentChacacterId = characterId;
         const float feet = kFeetBelowTop * unit();
         panel.skeletonHolder->rect.position.y = feet;
-        panel.skeletonHolder->rect.sizeDelta = {panel.node().canvasRect().width, feet};
+        // Measured on the screen: the panel may be scaled down while it comes in.
+        panel.skeletonHolder->rect.sizeDelta = {node().canvasRect().width, feet};
         Node& view = panel.skeletonHolder->addChild(kSkeletonNode);
         view.rect = RectLayout::fill();
         auto& skeleton = view.add<SkeletonView>(character.data, character.atlas);

@@ -182,6 +182,9 @@ TEST_F(BuiltInStoryTest, PickersRecordTheNameAndFaceAndChoicesFollowTheirConditi
     EXPECT_EQ(title(), "MARA");
     ASSERT_NE(speaker(), nullptr);
     EXPECT_EQ(speaker()->skins(), std::vector<std::string>{"face_b"});
+    // The speaker's place is as wide as the screen, though the panel came back from the picker scaled down.
+    EXPECT_EQ(driver.find(std::string(kCenter) + "/CharacterHolder/SkeletonHolder")->canvasRect().width,
+              driver.find("BuiltInStory")->canvasRect().width);
 
     next();
     // Asked before the brave answer was recorded: the second branch, whose line index is clamped into its node.
