@@ -27,6 +27,12 @@ printf 'wait 1\njump Game/NoSuchButton\n' >"$work/bad.txt"
 if "$kav" --data-dir "$work/data" --headless --script "$work/bad.txt" 2>"$work/bad.err"; then fail "a failing step exited 0"; fi
 grep -q '^line 2: jump Game/NoSuchButton: unknown step' "$work/bad.err" || fail "the error does not name line 2: $(cat "$work/bad.err")"
 
+# The story test tool never runs without its developer key, in a developer build or not.
+if env -u KAV_DEVELOPER_KEY "$kav" --data-dir "$work/data" --story-test-tool 2>"$work/tool.err"; then
+  fail "the story test tool ran without a developer key"
+fi
+grep -qE 'KAV_DEVELOPER_KEY|no developer tools' "$work/tool.err" || fail "no word on the missing key: $(cat "$work/tool.err")"
+
 if "$kav" --no-such-flag 2>/dev/null; then fail "an unknown flag exited 0"; fi
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$kav" --data-dir "$work/data" 2>"$work/nodisplay.err" && fail "no display but exit 0"
 grep -q -- '--headless' "$work/nodisplay.err" || fail "no hint about --headless"

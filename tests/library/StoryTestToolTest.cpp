@@ -8,6 +8,7 @@
 #include "library/testtool/TestStoriesReply.h"
 #include "library/testtool/TestToolScreen.h"
 #include "platform/data/Files.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/shell/ShellFixture.h"
@@ -95,6 +96,22 @@ TEST_F(StoryTestToolTest, ListsEveryTestStoryWithItsCoverAndAButtonAChapter) {
     EXPECT_FALSE(driver.visible("StoryTestTool/StoryPopup"));
     EXPECT_TRUE(driver.find("StoryTestTool/StoryPopup/Card/Chapters")->children().empty());
     EXPECT_FALSE(log.contains(kKey));
+}
+
+TEST_F(StoryTestToolTest, ADragThatEndsOverACoverOpensNoPopup) {
+    open(settings());
+    const Rect cover = driver.find(cell("STORY_B_LIGHTHOUSE") + "/Cover")->canvasRect();
+    const Vec2 start{cover.x + cover.width / 2, cover.y + cover.height / 2};
+    EventSystem& events = runtime.scene().events();
+    events.pointerDown(start);
+    events.pointerMove({start.x + 60, start.y + 5});
+    events.pointerMove({start.x + 20, start.y + 5});
+    events.pointerUp(start);
+    driver.frames(2);
+    EXPECT_FALSE(driver.visible("StoryTestTool/StoryPopup"));
+    ASSERT_EQ(driver.tap(cell("STORY_B_LIGHTHOUSE") + "/Cover"), TapResult::Tapped);
+    driver.frames(1);
+    EXPECT_TRUE(driver.visible("StoryTestTool/StoryPopup"));
 }
 
 TEST_F(StoryTestToolTest, ACachedCoverIsKeptAndANewDownloadFirstEmptiesTheStorysFolder) {
