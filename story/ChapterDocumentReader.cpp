@@ -79,16 +79,18 @@ std::string_view structuralMessage(std::string_view text, std::size_t at, Contai
     std::size_t before = std::min(at, text.size());
     while (before > 0 && isSpace(text[before - 1])) --before;
     const char previous = before > 0 ? text[before - 1] : '\0';
-    if (container == Container::Array) return previous == '[' || previous == ',' ? "expected a value" : "expected ',' or ']'";
+    if (container == Container::Array)
+        return previous == '[' || previous == ',' ? "expected a value" : "expected ',' or ']'";
     if (previous == '{' || previous == ',') return "expected a key";
     if (previous == ':') return "expected a value";
     if (previous != '"') return "expected ',' or '}'";
-    // A string ends there: a key wants its colon.
+    // A string ends there: a key wants its colon. Its opening quote is the first one back that no backslash escapes.
     std::size_t quote = before - 1;
     while (quote > 0) {
+        if (text[--quote] != '"') continue;
         std::size_t slashes = 0;
-        while (quote - slashes > 0 && text[quote - slashes - 1] == '\\') ++slashes;
-        if (text[--quote] == '"' && slashes % 2 == 0) break;
+        while (quote > slashes && text[quote - slashes - 1] == '\\') ++slashes;
+        if (slashes % 2 == 0) break;
     }
     while (quote > 0 && isSpace(text[quote - 1])) --quote;
     return quote > 0 && (text[quote - 1] == '{' || text[quote - 1] == ',') ? "expected ':'" : "expected ',' or '}'";
@@ -265,9 +267,8 @@ private:
 
     bool readValue(od::value& value, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
         nodes.clear();
-        return readMembers(value, [&](std::string_view name, od::value& lines) {
-            return readValue(lines, nodes[std::string(name)]);
-        });
+        return readMembers(
+            value, [&](std::string_view name, od::value& lines) { return readValue(lines, nodes[std::string(name)]); });
     }
 
     // Kept in the document's order; a repeated id takes the later kind in the earlier place.
@@ -336,10 +337,14 @@ private:
         const char* raw = field.key().raw();
         const std::size_t quote = offsetOf(raw) - 1;
         if (covered_ && coversFault(quote, offsetOf(field.value()))) return fail(covered_->message, covered_->offset);
-        // Most keys have no escapes and are seen in place.
-        const std::string_view rest = text_.substr(quote + 1);
-        key = rest.substr(0, rest.find('"'));
-        if (key.find('\\') == std::string_view::npos) return true;
+        // Most keys are short and have no escapes: they are seen in place, in one pass.
+        const char* end = raw;
+        const char* const stop = text_.data() + text_.size();
+        while (end < stop && *end != '"' && *end != '\\') ++end;
+        if (end < stop && *end == '"') {
+            key = std::string_view(raw, static_cast<std::size_t>(end - raw));
+            return true;
+        }
         return !field.unescaped_key().get(key) || fail(escapeFault(text_, quote));
     }
 
@@ -348,10 +353,9 @@ private:
         const std::size_t quote = offsetOf(token.data());
         if (covered_ && coversFault(quote, quote + token.size())) return fail(covered_->message, covered_->offset);
         // A string without escapes is seen in place; the token ends with its closing quote and spaces.
-        if (token.find('\\') == std::string_view::npos) {
-            text = token.substr(1);
-            while (text.back() != '"') text.remove_suffix(1);
-            text.remove_suffix(1);
+        const std::size_t close = token.find_last_of('"');
+        if (close != std::string_view::npos && close > 0 && token.find('\\') == std::string_view::npos) {
+            text = token.substr(1, close - 1);
             return true;
         }
         return !value.get_string().get(text) || fail(escapeFault(text_, quote));
@@ -403,9 +407,8 @@ private:
             case Type::object: {
                 od::object object;
                 if (value.get_object().get(object)) return structuralError(Container::Object);
-                return visitMembers(object, [&](std::string_view, od::value& member) {
-                    return skipValue(member, depth + 1);
-                });
+                return visitMembers(object,
+                                    [&](std::string_view, od::value& member) { return skipValue(member, depth + 1); });
             }
         }
         return false;
@@ -430,7 +433,9 @@ private:
     std::size_t offsetOf(const char* at) const { return static_cast<std::size_t>(at - text_.data()); }
     std::size_t offsetOf(od::value& value) { return offsetOf(value.raw_json_token().data()); }
 
-    bool coversFault(std::size_t from, std::size_t to) const { return covered_->offset >= from && covered_->offset < to; }
+    bool coversFault(std::size_t from, std::size_t to) const {
+        return covered_->offset >= from && covered_->offset < to;
+    }
 
     static std::string typeError(Type found, std::string_view expected) {
         return "expected " + std::string(expected) + ", got " + std::string(typeName(found));
@@ -468,8 +473,8 @@ private:
         const auto line = std::ranges::count(before, '\n') + 1;
         const auto lineStart = before.rfind('\n');
         const auto column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        return "unreadable chapter document: " + (path.empty() ? std::string() : path + ": ") + error_ +
-               " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+        return "unreadable chapter document: " + (path.empty() ? std::string() : path + ": ") + error_ + " (line " +
+               std::to_string(line) + ", column " + std::to_string(column) + ")";
     }
 
     std::string_view text_;
@@ -494,8 +499,8 @@ template <auto Member>
 constexpr auto field(std::string_view name) {
     using Record = typename MemberOf<decltype(Member)>::Class;
     return Field<Record>{name, [](DocumentReader& reader, od::value& value, Record& record) {
-        return reader.readField(value, record.*Member);
-    }};
+                             return reader.readField(value, record.*Member);
+                         }};
 }
 
 template <>
@@ -592,14 +597,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // One reading of the text; `covered` and `quick` as for DocumentReader.
 std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded_string_view text,
-                                                                 std::optional<JsonFault> covered, bool quick) {
+                                                                std::optional<JsonFault> covered, bool quick) {
     // Kept for the next document, so that its buffers are not made again.
     thread_local od::parser parser;
     od::document document;
     const simdjson::error_code error = parser.iterate(text).get(document);
     if (!error) return DocumentReader(text, covered, quick).readDocument(document);
     const bool empty = error == simdjson::EMPTY;
-    const JsonFault refused{empty ? text.size() : 0, empty ? "unexpected end of the text" : simdjson::error_message(error)};
+    const JsonFault refused{empty ? text.size() : 0,
+                            empty ? "unexpected end of the text" : simdjson::error_message(error)};
     return std::unexpected(DocumentReader(text, std::nullopt, false).refusal(covered.value_or(refused)));
 }
 

@@ -35,7 +35,8 @@ void visitTextFaults(std::string_view text, std::string& closers, OnFault onFaul
         const auto c = static_cast<unsigned char>(text[at]);
         if (c >= 0x80) {
             const std::size_t length = wellFormedUtf8Length(text, at);
-            if (length == 0 && !onFault(JsonFault{at, inString ? "invalid UTF-8 in a string" : "invalid UTF-8"})) return;
+            if (length == 0 && !onFault(JsonFault{at, inString ? "invalid UTF-8 in a string" : "invalid UTF-8"}))
+                return;
             if (length > 0) at += length - 1;
         } else if (inString) {
             if (c == '"')

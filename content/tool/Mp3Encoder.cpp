@@ -34,9 +34,9 @@ std::expected<std::string, std::string> encodeMp3(std::span<const float> samples
     if (lame_init_params(lame.get()) < 0) return std::unexpected("LAME refused its settings");
 
     std::vector<unsigned char> out(outputRoom(samples.size()));
-    const int written = lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(),
-                                                      static_cast<int>(samples.size()), out.data(),
-                                                      static_cast<int>(out.size()));
+    const int written =
+        lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), static_cast<int>(samples.size()),
+                                      out.data(), static_cast<int>(out.size()));
     if (written < 0) return std::unexpected("LAME could not encode (" + std::to_string(written) + ")");
     const int flushed = lame_encode_flush(lame.get(), out.data() + written, static_cast<int>(out.size()) - written);
     if (flushed < 0) return std::unexpected("LAME could not finish (" + std::to_string(flushed) + ")");

@@ -84,8 +84,8 @@ public:
         const auto edge = static_cast<std::size_t>(kEdgeSeconds * kEffectSampleRate);
         std::vector<float> out(samples_.size());
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const double fade = std::min({1.0, 4.0 * static_cast<double>(i) / edge,
-                                          static_cast<double>(out.size() - i) / edge});
+            const double fade =
+                std::min({1.0, 4.0 * static_cast<double>(i) / edge, static_cast<double>(out.size() - i) / edge});
             out[i] = static_cast<float>(samples_[i] * scale * fade);
         }
         return out;
@@ -97,7 +97,8 @@ private:
         const auto first = static_cast<std::size_t>(start * kEffectSampleRate);
         const auto count = static_cast<std::size_t>(length * kEffectSampleRate);
         if (samples_.size() < first + count) samples_.resize(first + count);
-        for (std::size_t i = 0; i < count; ++i) samples_[first + i] += stroke(static_cast<double>(i) / kEffectSampleRate);
+        for (std::size_t i = 0; i < count; ++i)
+            samples_[first + i] += stroke(static_cast<double>(i) / kEffectSampleRate);
     }
 
     double noise() { return 2.0 * random_.unit() - 1.0; }

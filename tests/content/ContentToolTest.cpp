@@ -147,13 +147,17 @@ TEST_F(ContentToolTest, EverySoundEffectIsAShortCleanWaveOfItsOwn) {
             EXPECT_EQ(bytes.substr(0, 4), "RIFF") << file;
             EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << file;
             EXPECT_EQ(bytes.substr(20, 4), std::string("\x01\x00\x01\x00", 4)) << file << ": PCM, one channel";
-            EXPECT_EQ(bytes.substr(34, 6), std::string("\x10\x00" "data", 6)) << file << ": 16 bits";
+            EXPECT_EQ(bytes.substr(34, 6), std::string("\x10\x00"
+                                                       "data",
+                                                       6))
+                << file << ": 16 bits";
             const std::size_t samples = (bytes.size() - 44) / 2;
             const double seconds = static_cast<double>(samples) / kEffectSampleRate;
             EXPECT_GE(seconds, 0.03) << file;
             EXPECT_LE(seconds, 2.5) << file;
             int peak = 0;
-            for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) peak = std::max(peak, std::abs(sample(bytes, at)));
+            for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
+                peak = std::max(peak, std::abs(sample(bytes, at)));
             EXPECT_GT(peak, 6000) << file;
             EXPECT_LT(peak, 32000) << file;
             EXPECT_LT(std::abs(sample(bytes, 44)), 200) << file;

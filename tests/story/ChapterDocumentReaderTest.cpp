@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "storyNodes[\"a\"][1].skin: invalid UTF-8 in a string (line 1, column 49)"},
         Unreadable{"{\"bgSprites\": [\"a\", \"b", "bgSprites[1]: unterminated string"},
         Unreadable{R"({"storyNodes": {"a": [{"text": "x"}, )", "unexpected end of the text"},
-        Unreadable{R"({"bgMusic" ["x"]})", "expected ':'"}, Unreadable{R"({"x": "\udc00"})", "x: a low surrogate"},
+        Unreadable{R"({"bgMusic" ["x"]})", "expected ':'"},
+        Unreadable{R"({"skin": "a \" b" "bgId": "x"})", "expected ',' or '}'"},
+        Unreadable{R"({"x": "\udc00"})", "x: a low surrogate"},
         Unreadable{R"({"longestPath": -})", "longestPath: expected a digit"}));
 
 TEST(ChapterDocumentReaderTest, UnknownValuesNestedTooDeeplyAreRefused) {
