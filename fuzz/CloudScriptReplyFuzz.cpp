@@ -1,13 +1,15 @@
 // A backend reply as it arrives over HTTP: the envelope, then every reader of its data, then the cloud-script
-// result map the game's callers read.
+// result map the game's callers read, as a chapter's reward among others, and the title data's tuning values.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "core/utility/TitleConfig.h"
 #include "fuzz/QuietLog.h"
 #include "online/CloudScriptReply.h"
 #include "platform/services/BackendReaders.h"
 #include "platform/services/BackendReply.h"
+#include "story/StoryReward.h"
 
 namespace {
 
@@ -16,7 +18,18 @@ void readCloudScript(const kav::Json& data) {
     if (!result) return;
     kav::Utility::showPlayfabLogs(result->logs);
     if (result->error) kav::dumpJson(result->error->toJson());
-    if (auto map = kav::resultMap(*result)) kav::hasStatus(*map);
+    if (auto map = kav::resultMap(*result)) {
+        kav::hasStatus(*map);
+        kav::StoryReward reward;
+        kav::readRecord(*map, reward);
+    }
+}
+
+void readTitleData(const kav::Json& data) {
+    auto values = kav::readTitleData(data);
+    if (!values || !values->contains("config")) return;
+    if (auto config = kav::parseJson(values->at("config")); config && config->is_object())
+        kav::Utility::applyConfig(*config);
 }
 
 }  // namespace
@@ -34,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (!data) continue;
         readCloudScript(*data);
         kav::readSessionStart(*data);
-        kav::readTitleData(*data);
+        readTitleData(*data);
         kav::readDisplayName(*data);
         kav::readAccountInfo(*data);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,36 +19,42 @@
 
 namespace {
 
+// The game's data folder; unlike the game, it is removed when the fuzzer ends the process.
+const std::filesystem::path& dataFolder() {
+    static const kav::fuzz::ScratchFolder folder;
+    return folder.path();
+}
+
 struct World {
-    kav::fuzz::ScratchFolder folder;
     kav::ManualClock* clock = new kav::ManualClock;
-    kav::Runtime runtime{std::unique_ptr<kav::Clock>(clock), std::make_unique<kav::ManualWallClock>(), folder.path()};
+    kav::Runtime runtime{std::unique_ptr<kav::Clock>(clock), std::make_unique<kav::ManualWallClock>(), dataFolder()};
     kav::Driver driver{runtime, *clock};
     std::unique_ptr<kav::EmbeddedBackend> backend;
 };
 
-// Built once and never taken down: the fuzzer ends the process.
+// Built once and never taken down: the backend's threads may still be running when the fuzzer ends the process.
 World& world() {
     static World* world = [] {
         auto* made = new World;
-        auto started = kav::EmbeddedBackend::start(made->folder.path() / "backend");
+        auto started = kav::EmbeddedBackend::start(dataFolder() / "backend");
         if (!started) {
             std::fprintf(stderr, "backend: %s\n", started.error().c_str());
             std::abort();
         }
         made->backend = std::move(*started);
+        // A device past the tutorial, whose player starts in the library.
         made->backend->server().setNewPlayersStory("STORY_B_LIGHTHOUSE");
+        made->runtime.preferences().setString("PLAYER_ID", "fuzz-device");
         made->backend->connectSignIns(made->runtime);
         kav::installGame(made->runtime, made->backend->onlineSettings());
         made->runtime.scene().build();
         made->driver.frames(1);
-        if (!made->driver.framesUntil([] {
-                return kav::GameManager::Instance &&
-                       kav::GameManager::Instance->currentPrefabType == kav::PrefabType::LIBRARY;
-            })) {
-            std::fprintf(stderr, "the game did not reach the library\n");
+        if (!made->driver.framesUntil(
+                [] { return kav::GameManager::Instance && kav::GameManager::Instance->loginCompleted; })) {
+            std::fprintf(stderr, "the game did not log in\n");
             std::abort();
         }
+        made->driver.advance(1.0);
         return made;
     }();
     return *world;

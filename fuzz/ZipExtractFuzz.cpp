@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const kav::fuzz::ScratchFolder archiveFolder;
     const fs::path archive = archiveFolder.path() / "chapter.zip";
-    std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(archive, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     const kav::fuzz::ScratchFolder root;
     const fs::path chapter = root.path() / "chapters" / "STORY_F_FUZZ_1";
