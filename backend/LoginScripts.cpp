@@ -24,7 +24,11 @@ ScriptResult postCreationService(ScriptCall& call) {
     return answeredResult(call);
 }
 
-ScriptResult getPlayer(ScriptCall& call) { return answeredResult(call); }
+// Stories and chapters added to the catalogue since the player's last visit join the record first.
+ScriptResult getPlayer(ScriptCall& call) {
+    catchUpWithCatalogue(call.player.record, call.catalogue);
+    return answeredResult(call);
+}
 
 ScriptResult makePlayerInternalDataPublic(ScriptCall&) { return Json{{"status", "succeeded"}}; }
 

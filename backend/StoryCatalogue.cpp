@@ -1,5 +1,8 @@
 #include "backend/StoryCatalogue.h"
 
+#include <algorithm>
+
+#include "backend/StoryRecord.h"
 #include "platform/data/JsonBinder.h"
 
 namespace kav {
@@ -70,6 +73,34 @@ Json featuredCover(const CatalogueStory& story) {
     return {{"coverName", story.featuredCoverName},
             {"coverUrl", "/content/featured/" + story.featuredCoverName},
             {"storyId", story.storyId}};
+}
+
+void catchUpWithCatalogue(Json& record, const StoryCatalogue& catalogue) {
+    Json& states = record["storiesState"];
+    if (!states.is_object()) states = Json::object();
+    Json& covers = record["storiesFeaturedCover"];
+    if (!covers.is_array()) covers = Json::array();
+    for (const CatalogueStory& story : catalogue.stories()) {
+        const int chapters = static_cast<int>(story.chapters.size());
+        Json& state = states[story.storyId];
+        if (!state.is_object()) {
+            state = initialStoryState(story);
+            const bool featured = std::ranges::any_of(
+                covers, [&](const Json& cover) { return textMember(cover, "storyId") == story.storyId; });
+            if (!featured) covers.push_back(featuredCover(story));
+            continue;
+        }
+        const Json* count = findMember(state, "chapterCount");
+        if (count && readIntStrict(*count).value_or(0) >= chapters) continue;
+        const bool playedToTheEnd = !hasChapterLeft(state);
+        state["chapterCount"] = chapters;
+        const int chapter = chapterOf(state);
+        if (playedToTheEnd && chapter >= 1 && chapter <= chapters) {
+            state["chapterData"] = chapterData(story, chapter);
+            state["chapterUnlocked"] = false;
+            state["storyCompleted"] = false;
+        }
+    }
 }
 
 }  // namespace kav

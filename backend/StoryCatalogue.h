@@ -42,5 +42,8 @@ Json chapterData(const CatalogueStory& story, int chapter);
 Json initialStoryState(const CatalogueStory& story);
 // {coverName, coverUrl, storyId}
 Json featuredCover(const CatalogueStory& story);
+// Brings a player's record up to the catalogue: a story the record lacks joins it not started, with its featured
+// cover; a story that gained chapters counts them, and one the player had played to its end goes on at the next.
+void catchUpWithCatalogue(Json& record, const StoryCatalogue& catalogue);
 
 }  // namespace kav

@@ -14,6 +14,11 @@ int chapterOf(const Json& state) {
     return static_cast<int>(chapter ? readIntStrict(*chapter).value_or(1) : 1);
 }
 
+bool hasChapterLeft(const Json& state) {
+    const Json* count = findMember(state, "chapterCount");
+    return chapterOf(state) <= (count ? readIntStrict(*count).value_or(0) : 0);
+}
+
 Json& storyMap(Json& record, std::string_view maps, const std::string& storyId) {
     Json& all = record[std::string(maps)];
     if (!all.is_object()) all = Json::object();

@@ -14,6 +14,8 @@ namespace kav {
 Json* storyState(Json& record, const std::string& storyId);
 // The chapter the player is at in a story state.
 int chapterOf(const Json& state);
+// Whether the state has a chapter left to play: its chapter is not above its "chapterCount".
+bool hasChapterLeft(const Json& state);
 // The story's map in one of the record's maps story id -> map text -> text ("storyChoices",
 // "storyCharacterVariations", "storyCharacterChoices"), made empty when missing.
 Json& storyMap(Json& record, std::string_view maps, const std::string& storyId);

@@ -45,15 +45,13 @@ ChapterCounts cappedCounts(ScriptCall& call, const std::string& storyId, int cha
             countArgument(call.argument, "goodAnswers", choices->characterLines())};
 }
 
-// The story moves on to its next chapter, locked until it is paid for, or is completed after its last.
+// The story moves on to its next chapter, locked until it is paid for. After its last one the chapter is one past
+// the count: nothing is left to play, and the last chapter's data stays for the library to describe it.
 void advance(Json& state, const CatalogueStory& story, int chapter, std::int64_t nowMs) {
     const int chapters = static_cast<int>(story.chapters.size());
-    if (chapter < chapters) {
-        state["chapterId"] = chapter + 1;
-        state["chapterData"] = chapterData(story, chapter + 1);
-    } else {
-        state["storyCompleted"] = true;
-    }
+    state["chapterId"] = chapter + 1;
+    if (chapter < chapters) state["chapterData"] = chapterData(story, chapter + 1);
+    state["storyCompleted"] = chapter >= chapters;
     state["chapterCount"] = chapters;
     state["chapterUnlocked"] = false;
     state["lastTimeRead"] = nowMs;
@@ -67,8 +65,7 @@ ScriptResult getStoryResult(ScriptCall& call) {
     Json* state = storyState(record, storyId);
     if (!story || !state) return std::unexpected("getStoryResult: the player has no story \"" + storyId + "\"");
     const int chapter = chapterOf(*state);
-    const Json* completed = findMember(*state, "storyCompleted");
-    if ((completed && *completed == true) || chapter < 1 || chapter > static_cast<int>(story->chapters.size()))
+    if (chapter < 1 || chapter > static_cast<int>(story->chapters.size()))
         return std::unexpected("getStoryResult: " + storyId + " has no chapter to finish");
     const ChapterCounts counts = cappedCounts(call, storyId, chapter);
     advance(*state, *story, chapter, call.nowMs);
@@ -120,6 +117,7 @@ ScriptResult unlockChapter(ScriptCall& call) {
     Json* state = storyState(record, textMember(call.argument, "currentStoryId"));
     if (!state) return Json{{"status", "failed"}};
     const Json* unlocked = findMember(*state, "chapterUnlocked");
+    if (!hasChapterLeft(*state)) return Json{{"status", "failed"}};
     const Json* payant = findMember(*state, "allChaptersPayant");
     const bool paid = !(unlocked && *unlocked == true) && (chapterOf(*state) != 1 || (payant && *payant == true));
     if (paid) {

@@ -54,8 +54,8 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         {"/virtualCurrency/CS", 5000},
         {"/virtualCurrency/GM", 20},
         {"/virtualCurrency/TK", 3},
-        {"/level", 1},
-        {"/socialPoints", 0},
+        {"/level", 2},  // the onboarding counts as the first level: the tutorial's next tab is open
+        {"/socialPoints", 20},
         {"/dailyIncome", 0},
         {"/currentStoryId", ""},
         {"/storyOnBoardingLink", content + "chapters/STORY_X_0_1.zip"},

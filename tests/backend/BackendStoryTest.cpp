@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backend/PlayerStore.h"
 #include "platform/data/Files.h"
 #include "tests/backend/BackendFixture.h"
@@ -51,6 +53,16 @@ protected:
     }
 
     Json player() const { return result(ticket, "getPlayer"); }
+
+    // Changes the player's stored record behind the server's back, as an older server would have left it.
+    void editRecord(const std::function<void(Json&)>& edit) const {
+        auto store = PlayerStore::open(folder.path() / "backend.sqlite3");
+        ASSERT_TRUE(store) << store.error();
+        auto account = store->find(playFabId);
+        ASSERT_TRUE(account && *account);
+        edit((*account)->record);
+        ASSERT_TRUE(store->save(**account));
+    }
     std::int64_t gems() const { return player()["virtualCurrency"]["GM"].get<std::int64_t>(); }
 
     std::string ticket;
@@ -199,8 +211,8 @@ TEST_F(BackendStory, ChapterResultAdvancesAndCapsTheClaims) {
     const Step steps[] = {
         // capped at 1 paid choice, 3 skill lines, 1 look: 500 + 3 * 150 + 1 * 100
         {50, 1050, 2, 0, 2, false, kStory},
-        // chapter 2 has no document, so nothing counts; the story ends with a ticket
-        {-5, 500, 1, 1, 2, true, ""},
+        // chapter 2 has no document, so nothing counts; the story ends with a ticket, one chapter past its count
+        {-5, 500, 1, 1, 3, true, ""},
     };
     std::int64_t cash = 5000, gems = 8, tickets = 3;
     for (const Step& step : steps) {
@@ -233,22 +245,31 @@ TEST_F(BackendStory, ChapterResultAdvancesAndCapsTheClaims) {
     EXPECT_EQ(player()["chaptersCompleted"], 2);
     const Answer finished = script(ticket, "getStoryResult", {{"currentStoryId", kStory}});
     EXPECT_TRUE(finished.data().contains("Error")) << "a finished story has no chapter left";
+    EXPECT_EQ(result(ticket, "unlockChapter", {{"currentStoryId", kStory}})["status"], "failed")
+        << "nor one to sell";
+    EXPECT_EQ(player()["virtualCurrency"], Json({{"CS", cash}, {"GM", gems}, {"TK", tickets}}));
     EXPECT_TRUE(script(ticket, "getStoryResult", {{"currentStoryId", "STORY_NOT_THERE"}}).data().contains("Error"));
 }
 
 TEST_F(BackendStory, FailingRelocksTheChapter) {
-    {
-        auto store = PlayerStore::open(folder.path() / "backend.sqlite3");
-        ASSERT_TRUE(store) << store.error();
-        auto account = store->find(playFabId);
-        ASSERT_TRUE(account && *account);
-        (*account)->record["storiesState"][kStory]["chapterUnlocked"] = true;
-        ASSERT_TRUE(store->save(**account));
-    }
+    editRecord([](Json& record) { record["storiesState"][kStory]["chapterUnlocked"] = true; });
     EXPECT_EQ(player()["storiesState"][kStory]["chapterUnlocked"], true);
     EXPECT_EQ(result(ticket, "failStory", {{"currentStoryId", kStory}})["status"], "succeeded");
     EXPECT_EQ(player()["storiesState"][kStory]["chapterId"], 1);
     EXPECT_EQ(player()["storiesState"][kStory]["chapterUnlocked"], false);
+}
+
+// A player whose record predates a story gets it at the next visit, and keeps it.
+TEST_F(BackendStory, AStoryAddedAfterThePlayerBeganJoinsAtTheNextVisit) {
+    editRecord([](Json& record) {
+        record["storiesState"].erase("STORY_C_BAKERY");
+        record["storiesFeaturedCover"].erase(1);
+    });
+    const Json first = player();
+    ASSERT_TRUE(first["storiesState"].contains("STORY_C_BAKERY"));
+    EXPECT_EQ(first["storiesState"]["STORY_C_BAKERY"]["chapterId"], 1);
+    EXPECT_EQ(first["storiesFeaturedCover"].size(), 2u);
+    EXPECT_EQ(player()["storiesState"], first["storiesState"]) << "kept, not made again";
 }
 
 TEST_F(BackendStory, FirstPlayerDataSetsTheSexAndAnswersTheStories) {

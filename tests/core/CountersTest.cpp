@@ -46,17 +46,17 @@ TEST_F(CountersTest, TwoCountsOnOneLabelEndAtTheRecord) {
 }
 
 TEST_F(CountersTest, SocialPointsCountUpAndCrossLevelsOnePerStep) {
-    // A new player: level 1 ends at 20 points, level 2 at 90.
+    // A new player starts at level 2 with 20 points; level 2 ends at 90, level 3 at 210.
     game().consumeResources(ResourceType::SOCIAL_POINTS, 100);
     driver.advance(0.05);
-    EXPECT_EQ(game().currentPlayer.socialPoints, 0) << "the record changes at the end";
+    EXPECT_EQ(game().currentPlayer.socialPoints, 20) << "the record changes at the end";
     driver.advance(0.8);
-    EXPECT_EQ(game().currentPlayer.socialPoints, 100);
+    EXPECT_EQ(game().currentPlayer.socialPoints, 120);
     EXPECT_EQ(game().currentPlayer.level, 3);
     EXPECT_EQ(shown("Level/Badge/Value"), "3");
-    EXPECT_EQ(shown("Level/SocialPoints"), "100/210");
+    EXPECT_EQ(shown("Level/SocialPoints"), "120/210");
     EXPECT_TRUE(game().isFlagOn("levelupAnimation"));
-    EXPECT_NEAR(game().spBar->fillAmount, (100.0 - 90.0) / (210.0 - 90.0), 1e-6);
+    EXPECT_NEAR(game().spBar->fillAmount, (120.0 - 90.0) / (210.0 - 90.0), 1e-6);
 }
 
 TEST_F(CountersTest, OverlappingGainsKeepOneTarget) {
@@ -64,8 +64,8 @@ TEST_F(CountersTest, OverlappingGainsKeepOneTarget) {
     driver.advance(0.3);
     game().consumeResources(ResourceType::SOCIAL_POINTS, 5);
     driver.advance(1.0);
-    EXPECT_EQ(game().currentPlayer.socialPoints, 15);
-    EXPECT_EQ(game().currentPlayer.level, 1);
+    EXPECT_EQ(game().currentPlayer.socialPoints, 35);
+    EXPECT_EQ(game().currentPlayer.level, 2);
 }
 
 TEST_F(CountersTest, ACoveredCostPassesTheGateAndSpendsWhenAsked) {

@@ -41,7 +41,7 @@ TEST_F(HomeScreenshotTest, TheLibraryShowsTheTopBarBalances) {
     for (const auto& [path, text] : {std::pair{"Game/TopBar/Cash/Value", "5000"},
                                      {"Game/TopBar/Gems/Value", "20"},
                                      {"Game/TopBar/Tickets/Value", "3"},
-                                     {"Game/TopBar/Level/Badge/Value", "1"}}) {
+                                     {"Game/TopBar/Level/Badge/Value", "2"}}) {
         EXPECT_TRUE(driver.visible(path)) << path;
         EXPECT_EQ(driver.text(path).value_or(""), std::string(text)) << path;
         const Rect shown = driver.find(path)->canvasRect();
