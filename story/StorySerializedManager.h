@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +235,8 @@ private:
     void playLineMusic(const StoryLineSerialized& line);
     void setPlaying(StoryLineComponent& panel, bool shown);
     void playEntrance(bool fromLeft);
+    // The skin of `view` that shows `skin` of `characterName`; a missing one falls back, reported once.
+    std::string skinToWear(const SkeletonView& view, const std::string& characterName, std::string skin);
     std::shared_ptr<const SkeletonData> skeletonOfKind(const std::string& kind) const;
     std::string genderOf(const std::string& characterName) const;
     std::shared_ptr<const SkeletonData> skeletonOf(const std::string& characterName) const;
@@ -261,7 +264,7 @@ private:
     std::string pendingRecordKey() const;
     // A reply to a call made while the chapter played; dropped when the panel is gone by the time it comes.
     CloudScriptAction whilePlaying(std::function<void(const CloudScriptResult&)> handler);
-    std::function<void()> exitButtonBack();
+    std::function<void()> fetchNewStoriesCovers();
     void logNameEvents(const std::string& nextNodeId, bool isDefault);
     void logCharacterSelection(const StoryChoiceSerialized& choice, int index, const std::string& characterName);
     void persistNamedCharacter(const std::string& name, const std::string& recordKey);
@@ -284,6 +287,7 @@ private:
     InputHolds::Hold tapHold_;  // tells a script to wait while the lock drops taps
     std::vector<Tween> punches_;
     bool choiceResolving_ = false;
+    std::set<std::string> missingSkins_;  // reported already
 };
 
 }  // namespace kav

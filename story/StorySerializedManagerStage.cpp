@@ -186,13 +186,8 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
     }
 
     SkeletonView& view = *currentAnimation;
-    std::string skin = (c.skinNameComplete ? "" : c.characterName + "_") + (c.skin.empty() ? "normal" : c.skin);
-    if (!view.hasSkin(skin)) {
-        if (view.hasSkin("PC_OUTFIT-" + skin))
-            skin = "PC_OUTFIT-" + skin;
-        else if (view.hasSkin("PC_FACEOUTFIT-" + skin))
-            skin = "PC_FACEOUTFIT-" + skin;
-    }
+    const std::string skin = skinToWear(
+        view, c.characterName, (c.skinNameComplete ? "" : c.characterName + "_") + (c.skin.empty() ? "normal" : c.skin));
     constexpr std::string_view kSeventh =
         "Exception in StorySerializedManager class, method : setupCharacterAsync, seventh part,";
     const bool skinChanged = skin != lastSkinName || wasSilhouette;
@@ -217,6 +212,22 @@ Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
     }
     view.mask = true;
     characterChanging = false;
+}
+
+// A skin the chapter lacks leaves no empty stage: the speaker wears its kind's default skin, the one every
+// character of a chapter has (its id + "_normal"), or else the skeleton's first.
+std::string StorySerializedManager::skinToWear(const SkeletonView& view, const std::string& characterName,
+                                               std::string skin) {
+    for (const std::string& name : {skin, "PC_OUTFIT-" + skin, "PC_FACEOUTFIT-" + skin})
+        if (view.hasSkin(name)) return name;
+    const auto& skins = view.data().skins;
+    const std::string fallback = view.hasSkin(characterName + "_normal") ? characterName + "_normal"
+                                 : skins.empty()                          ? skin
+                                                                          : skins.begin()->first;
+    if (missingSkins_.insert(skin).second)
+        Log::warning("skin \"" + skin + "\" is not in the chapter; " + characterName + " wears \"" + fallback +
+                     "\" instead");
+    return fallback;
 }
 
 void StorySerializedManager::playEntrance(bool fromLeft) {

@@ -49,13 +49,14 @@ void addCharacterEntries(const ChapterUsage& usage, std::vector<ZipEntry>& entri
 
 }  // namespace
 
-std::expected<std::vector<ZipEntry>, std::string> chapterEntries(const std::filesystem::path& sourceFile) {
+std::expected<std::vector<ZipEntry>, std::string> chapterEntries(const std::filesystem::path& sourceFile,
+                                                                 std::span<const PickerLine> storyPickers) {
     const auto fail = [&](const std::string& why) { return std::unexpected(sourceFile.string() + ": " + why); };
     const std::optional<std::string> source = readFile(sourceFile);
     if (!source) return fail("cannot be read");
     const auto document = readChapterDocument(*source);
     if (!document) return fail(document.error());
-    const ChapterUsage usage = chapterUsageOf(*document);
+    const ChapterUsage usage = chapterUsageOf(*document, storyPickers);
     if (auto checked = checkNames(usage); !checked) return fail(checked.error());
 
     std::vector<ZipEntry> entries{{"source.json", *source}};
@@ -73,8 +74,9 @@ std::expected<std::vector<ZipEntry>, std::string> chapterEntries(const std::file
 }
 
 std::expected<void, std::string> buildChapterArchive(const std::filesystem::path& sourceFile,
-                                                     const std::filesystem::path& archive) {
-    auto entries = chapterEntries(sourceFile);
+                                                     const std::filesystem::path& archive,
+                                                     std::span<const PickerLine> storyPickers) {
+    auto entries = chapterEntries(sourceFile, storyPickers);
     if (!entries) return std::unexpected(entries.error());
     if (auto written = writeZip(archive, *entries); !written)
         return std::unexpected(archive.string() + ": " + written.error());

@@ -112,7 +112,15 @@ void addNonEmpty(std::set<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document) {
+std::vector<PickerLine> pickerLinesOf(const StoryDataStorageSerialized& document) {
+    std::vector<PickerLine> pickers;
+    for (const auto& [node, lines] : document.storyNodes)
+        for (const StoryLineSerialized& line : lines)
+            if (std::string type = upperAscii(line.type); isPicker(type)) pickers.push_back({std::move(type), line.choices});
+    return pickers;
+}
+
+ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document, std::span<const PickerLine> storyPickers) {
     UsageCollector collector(document);
     ChapterUsage& usage = collector.usage();
     for (const std::string& name : document.bgSprites.value_or(std::vector<std::string>{}))
@@ -125,10 +133,10 @@ ChapterUsage chapterUsageOf(const StoryDataStorageSerialized& document) {
             addNonEmpty(usage.music, line.musicId);
             addNonEmpty(usage.speakers, line.staticCharacter);
             if (line.staticCharacter.empty()) collector.addSpeaker(line.characterId, line.skin, line.expression);
-            if (const std::string type = upperAscii(line.type); isPicker(type))
-                collector.addPickerLine(type, line.choices);
         }
     }
+    for (const PickerLine& picker : pickerLinesOf(document)) collector.addPickerLine(picker.upperType, picker.choices);
+    for (const PickerLine& picker : storyPickers) collector.addPickerLine(picker.upperType, picker.choices);
     for (const StoryCharacterCondition& rule : document.storyCharacterConditions) {
         const std::string id = rule.characterId.value_or("player");
         for (const std::string* skin : {&rule.skin, &rule.succeededConditionSkin, &rule.failedConditionSkin})

@@ -1,6 +1,9 @@
 #include "content/tool/ContentBuild.h"
 
+#include <algorithm>
 #include <future>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "content/tool/ChapterArchive.h"
@@ -9,6 +12,7 @@
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
 #include "platform/data/SafePath.h"
+#include "story/ChapterDocumentReader.h"
 
 namespace kav {
 namespace {
@@ -23,18 +27,35 @@ std::expected<void, std::string> copyDocument(const fs::path& source, const fs::
     return {};
 }
 
-// Chapters are independent of each other, so they are built side by side; the first failure in folder order is
-// reported, whatever finished first.
+// The picker lines of every chapter of a story, so that each chapter can show the looks picked in any other. An
+// unreadable document is left to its chapter's build, which names it.
+std::vector<PickerLine> storyPickers(const std::vector<fs::path>& sources) {
+    std::vector<PickerLine> pickers;
+    for (const fs::path& source : sources)
+        if (const auto document = readChapterDocumentFile(source))
+            std::ranges::move(pickerLinesOf(*document), std::back_inserter(pickers));
+    return pickers;
+}
+
+// Chapters are independent of each other once their story's pickers are known, so they are built side by side;
+// the first failure in folder order is reported, whatever finished first.
 std::expected<void, std::string> buildChapters(const fs::path& stories, const fs::path& out) {
     std::vector<std::future<std::expected<void, std::string>>> builds;
     for (const std::string& story : listFolder(stories)) {
+        std::vector<std::pair<fs::path, std::string>> chapters;  // source, archive name
         for (const std::string& chapter : listFolder(stories / story)) {
             const fs::path source = stories / story / chapter / "source.json";
-            if (!fileExists(source)) continue;
-            const std::string name = story + "_" + chapter;
+            if (fileExists(source)) chapters.emplace_back(source, story + "_" + chapter);
+        }
+        std::vector<fs::path> sources;
+        for (const auto& chapter : chapters) sources.push_back(chapter.first);
+        const auto pickers = std::make_shared<const std::vector<PickerLine>>(storyPickers(sources));
+        for (const auto& [source, name] : chapters) {
             if (auto copied = copyDocument(source, out / "documents" / (name + ".json")); !copied) return copied;
-            builds.push_back(
-                std::async(std::launch::async, buildChapterArchive, source, out / "chapters" / (name + ".zip")));
+            builds.push_back(std::async(std::launch::async, [source, archive = out / "chapters" / (name + ".zip"),
+                                                             pickers] {
+                return buildChapterArchive(source, archive, *pickers);
+            }));
         }
     }
     std::expected<void, std::string> result;

@@ -106,6 +106,22 @@ TEST_F(ContentToolTest, SkeletonsHaveTheSkinsAndAnimationsOfTheLines) {
     }
 }
 
+// Chapter 2 of the fixture's second story has no pickers: the looks picked in chapter 1 are made for it too.
+TEST_F(ContentToolTest, EveryChapterOfAStoryHasTheSkinsItsPickersCanChoose) {
+    const fs::path later = out / "looks-2";
+    ASSERT_TRUE(extractZip(out / "chapters" / "STORY_T_LOOKS_2.zip", later));
+    auto atlas = TextureAtlas::parse(readFile(later / "ch/textures.atlas.txt").value_or(""));
+    ASSERT_TRUE(atlas) << atlas.error();
+    for (const auto& [kind, player] : {std::pair{"male", "player_m"}, {"female", "player_f"}}) {
+        const auto skeleton =
+            readSkeletonData(readFile(later / "ch" / (std::string(kind) + ".json")).value_or(""), *atlas, 0.01f);
+        ASSERT_TRUE(skeleton) << kind << ": " << skeleton.error();
+        for (const std::string& skin : {std::string("player_m_01"), std::string("player_f_02-AV1"),
+                                        std::string(player) + "_player_f_02", std::string("PC_OUTFIT-oilskin-AV0")})
+            EXPECT_TRUE(skeleton->skins.contains(skin)) << kind << " " << skin;
+    }
+}
+
 // Frame after frame of MPEG-1 Layer III, mono, 64 kbit/s at 32 kHz (288 bytes, 289 with padding, 1152 samples),
 // from the first byte to the last: no tag in front.
 TEST_F(ContentToolTest, MusicIsWholeLayerThreeFrames) {

@@ -220,6 +220,8 @@ TEST_P(DemoChapterTest, LongestPathCountsTheNodeChangesOfTheLongestWay) {
     EXPECT_EQ(document.longestPath, longestPathOf(document.storyNodes));
 }
 
+// A chapter with a success ending fails at a plain EXIT line (or an EXIT_FAIL one). An exit line ends the chapter
+// at once and its text is never shown, so the last words are a line of their own before it.
 TEST_P(DemoChapterTest, EndsWithSuccessAndTheFirstChapterOfAStoryCanFail) {
     const auto document = readDocument(GetParam());
     auto hasKind = [&](StoryLineType kind) {
@@ -229,7 +231,13 @@ TEST_P(DemoChapterTest, EndsWithSuccessAndTheFirstChapterOfAStoryCanFail) {
     };
     EXPECT_TRUE(hasKind(StoryLineType::EXIT_SUCCESS_));
     const bool storyFirstChapter = GetParam().second == 1 && GetParam().first != "STORY_X_0";
-    EXPECT_TRUE(!storyFirstChapter || hasKind(StoryLineType::EXIT_FAIL));
+    EXPECT_TRUE(!storyFirstChapter || hasKind(StoryLineType::EXIT) || hasKind(StoryLineType::EXIT_FAIL));
+    for (const auto& [name, lines] : document.storyNodes) {
+        for (const auto& line : lines) {
+            if (!endsChapter(line)) continue;
+            EXPECT_TRUE(line.text.empty()) << name << ": an exit line's text is never read: " << line.text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoStories, DemoChapterTest, ::testing::ValuesIn(kChapters),

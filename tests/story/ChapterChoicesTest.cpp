@@ -68,7 +68,8 @@ TEST_F(ChapterChoicesTest, APaidFaceAGiftAndANameReachTheBackendAndTheBalancesAg
     pick("Center/NextLineButton");
     chooseOption();
     replied();
-    ASSERT_TRUE(tapUntil("close", 0));
+    ASSERT_TRUE(tapUntil("close", 1));
+    EXPECT_NE(narration().find("opening tomorrow"), std::string::npos) << "the last words are read: " << narration();
     ASSERT_EQ(driver.tap(at("Center/NextLineButton")), TapResult::Tapped);
     EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "the chapter finished with the backend's result";
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "content/tool/ChapterArchive.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
@@ -54,7 +57,8 @@ struct StageTest : StoryFixture, ::testing::Test {
         runtime.setAnalytics(std::move(recording));
     }
 
-    void openStage(const std::string& choices = "", const char* document = kDocument, bool settled = true) {
+    void openStage(const std::string& choices = "", const char* document = kDocument, bool settled = true,
+                   const std::function<void(PlayerBean&)>& record = {}) {
         startGame();
         // A chapter of a story of the library, not the onboarding one.
         runtime.preferences().deleteKey("TutorialOngoing");
@@ -64,6 +68,7 @@ struct StageTest : StoryFixture, ::testing::Test {
         ASSERT_TRUE(player.storiesState && player.storiesState->contains(kStory));
         player.storyCharacterChoices[kStory]["characterIdChosen"] = "1";
         if (!choices.empty()) player.storyChoices[kStory][choices] = "1";
+        if (record) record(player);
         game().currentChapterName = "STORY_B_LIGHTHOUSE_1";
         ASSERT_TRUE(writeFileAtomic(folder / "source.json", document));
         auto entries = chapterEntries(folder / "source.json");
@@ -169,6 +174,30 @@ TEST_F(StageTest, AMissingBackgroundIsLoggedAndADamagedPageOffersTheRetry) {
     EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text"), "The content could not be loaded! Please retry");
     EXPECT_FALSE(story()->buildDone);
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+}
+
+// A later chapter: the player character was picked in an earlier one, and this chapter's skeleton lacks the pick.
+constexpr const char* kLaterChapter = R"({
+  "bgSprites": ["dock"], "bgMusic": [], "genders": {"player_f": "female"}, "longestPath": 0,
+  "storyNodes": {"start": [
+    {"text": "Back.", "characterName": "PLAYER", "characterId": "player", "skin": "start", "bgId": "dock"},
+    {"text": "Again.", "characterName": "PLAYER", "characterId": "player", "skin": "start", "expression": "smile"},
+    {"type": "EXIT_SUCCESS"}]}
+})";
+
+TEST_F(StageTest, ASkinTheChapterLacksShowsTheDefaultSkinReportedOnce) {
+    LogCapture log;
+    openStage("", kLaterChapter, true, [](PlayerBean& player) {
+        player.storyCharacterChoices[kStory]["PLAYER_CHARACTER"] = "player_f_02";
+        player.storyCharacterChoices[kStory]["characterIdChosen"] = "2";
+    });
+    ASSERT_NE(character(), nullptr);
+    EXPECT_EQ(character()->skins(), std::vector<std::string>{"player_f_normal"});
+    tapStory();
+    EXPECT_EQ(character()->skins(), std::vector<std::string>{"player_f_normal"});
+    EXPECT_EQ(character()->trackAnimation(1), "smile");
+    EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.contains("player_f_02"); }),
+              1);
 }
 
 constexpr const char* kDecision = R"({

@@ -91,6 +91,9 @@ TEST_F(StoryPlaybackTest, TheOnboardingChapterPlaysFromItsFolderToItsExit) {
     // The onboarding's last question tells the backend which stories to begin with.
     ASSERT_TRUE(driver.framesUntil([this] { return driver.visible(at("Center/Choices/Choice1")); }));
     ASSERT_EQ(driver.tap(at("Center/Choices/Choice1")), TapResult::Tapped);
+    settle();
+    EXPECT_NE(narration().find("Ivy turns a brass key"), std::string::npos) << "the last words are read";
+    tapStory();
     EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "the exit leads back to the library";
     EXPECT_EQ(server().callCount("completeFirstPlayerData"), 1);
 }
