@@ -163,6 +163,12 @@ public:
     Routine downloadCoversFromStory(std::function<void()> action);
     void downloadLibrary();
     Routine downloadLibraryAsync();
+    // Runs a refresh of the lists and covers (downloadLibraryAsync, downloadCoversFromStory) beside the game; the
+    // library opens once every one running has ended.
+    void startLibraryDownload(Routine download);
+    bool libraryDownloading() const;
+    // The new-content marks of the player's stories (Utility's markNewStories and checkNewStoriesContent).
+    void refreshNewContentMarks();
     // A new player's first run: the onboarding chapter, then the library.
     void proceedTofirstScenario();
     Routine proceedTofirstScenarioAsync();
@@ -281,6 +287,7 @@ private:
     HomeRouteInputs homeRouteInputs() const;
     void catchUpTimers(std::chrono::system_clock::duration away);
     Routine handleMessage();
+    Routine inLibraryDownloadTurn(Routine download, std::uint64_t turn);
 
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
@@ -290,6 +297,9 @@ private:
     StoryCovers covers_{*this};
     TaskHandle prefabSwitch_;
     TaskHandle messageHandler_;
+    std::vector<TaskHandle> libraryDownloads_;
+    std::uint64_t nextLibraryDownload_ = 0;
+    std::uint64_t libraryDownloadServed_ = 0;
     std::map<const Text*, Tween> counterTweens_;
     // A social-points gain being counted up: where it started and where it ends.
     std::optional<std::int64_t> socialPointsTarget_;

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
+#include "core/utility/StoryContentMarkers.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "online/CloudScriptReply.h"
@@ -12,6 +13,7 @@
 #include "platform/data/JsonBinder.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
+#include "platform/ui/Scene.h"
 
 namespace kav {
 
@@ -39,19 +41,51 @@ void GameManager::classifyAllStories() {
 
 Routine GameManager::downloadCoversFromStory(std::function<void()> action) {
     classifyAllStories();
+    refreshNewContentMarks();
     co_await downloadAllAvailableCoverStories();
     co_await downloadAllAvailableCoverFeaturedStories();
     runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
     if (action) action();
 }
 
-void GameManager::downloadLibrary() { startRoutine(downloadLibraryAsync(), "library refresh"); }
+void GameManager::downloadLibrary() { startLibraryDownload(downloadLibraryAsync()); }
 
 Routine GameManager::downloadLibraryAsync() {
     classifyAllStories();
+    refreshNewContentMarks();
     co_await downloadAllAvailableCoverFeaturedStories();
     co_await downloadAllAvailableCoverStories();
     runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
+    // The stories came after the library had opened without them: it opens again with them.
+    if (currentPrefabType == PrefabType::LIBRARY) showPrefab(PrefabType::LIBRARY);
+}
+
+// Two refreshes at once would fetch the same covers into the same folders: each waits for the one before it.
+void GameManager::startLibraryDownload(Routine download) {
+    std::erase_if(libraryDownloads_, [](const TaskHandle& running) { return !running.active(); });
+    libraryDownloads_.push_back(
+        scene().scheduler().start(inLibraryDownloadTurn(std::move(download), nextLibraryDownload_++), "library refresh"));
+}
+
+Routine GameManager::inLibraryDownloadTurn(Routine download, std::uint64_t turn) {
+    co_await Wait::until([this, turn] { return libraryDownloadServed_ == turn; });
+    // The next one's turn comes however this one ends: done, failed or stopped.
+    struct TurnDone {
+        std::uint64_t& served;
+        ~TurnDone() { ++served; }
+    } done{libraryDownloadServed_};
+    co_await std::move(download);
+}
+
+bool GameManager::libraryDownloading() const {
+    return std::ranges::any_of(libraryDownloads_, [](const TaskHandle& running) { return running.active(); });
+}
+
+void GameManager::refreshNewContentMarks() {
+    Preferences& preferences = runtime_.preferences();
+    Utility::markNewStories(preferences, currentPlayer);
+    newStoriesNotf = Utility::checkNewStoriesContent(preferences, currentPlayer);
+    updateLibraryBadge();
 }
 
 void GameManager::proceedTofirstScenario() { startRoutine(proceedTofirstScenarioAsync(), "first scenario"); }

@@ -102,8 +102,7 @@ bool PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
         player.storiesFeaturedCover = *covers;
     binder.field("restorableId", player.restorableId);
     if (auto uplift = readRecordMember<UpliftInfo>(binder, "upliftInfo")) player.upliftInfo = *uplift;
-    if (player.storiesState)
-        game_.newStoriesNotf = Utility::checkNewStoriesContent(game_.runtime().preferences(), player);
+    if (player.storiesState) game_.refreshNewContentMarks();
     player.chaptersCompleted = 0;
     binder.field("chaptersCompleted", player.chaptersCompleted)
         .field("getStoryRewardsByChest", player.getStoryRewardsByChest)

@@ -45,6 +45,20 @@ void NewLibraryManager::start() {
     GameManager& game = *GameManager::Instance;
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU);
     chestRewardButton->setActive(game.isFlagOn("chestReady"));
+    // Stories that have just come are still fetching their covers: the library shows once they are in.
+    if (game.libraryDownloading())
+        startRoutine(setupOnceDownloaded(), "library opening");
+    else
+        setup();
+}
+
+Routine NewLibraryManager::setupOnceDownloaded() {
+    co_await Wait::until([] { return !GameManager::Instance->libraryDownloading(); });
+    setup();
+}
+
+void NewLibraryManager::setup() {
+    GameManager& game = *GameManager::Instance;
     takeChapterReward();
     fillStoryLists(*this);
     deeplink();
@@ -87,9 +101,16 @@ void NewLibraryManager::takeChapterReward() {
     GameManager& game = *GameManager::Instance;
     game.currentStoryChapterInfoProgress = {};
     StoryReward& reward = game.currentStoryReward;
-    if (!reward.storiesState || reward.storiesState->empty()) return;
     PlayerBean& player = game.currentPlayer;
     const std::string storyId = player.currentStoryId.value_or("");
+    if (!reward.storiesState || reward.storiesState->empty()) {
+        // A failed chapter brings no result, only the flag: the chapter is offered again.
+        if (game.isFlagOn("nextChapterPopup")) {
+            game.deleteFlag("nextChapterPopup");
+            openStoryInfoAfterLevlup(storyId, false);
+        }
+        return;
+    }
     if (const auto state = reward.storiesState->find(storyId); state != reward.storiesState->end()) {
         if (!player.storiesState) player.storiesState.emplace();
         (*player.storiesState)[storyId] = state->second;

@@ -53,6 +53,9 @@ public:
     Routine startChapterAsync();
 
 private:
+    // Settles a chapter's result, fills the lists, acts on deep links and the tutorial's arrow; then loaded.
+    void setup();
+    Routine setupOnceDownloaded();
     // A chapter has just finished: its state, counters and reward go into the player record.
     void takeChapterReward();
     void logEpisodeFinish(const StoryReward& reward, const StoryState* story);

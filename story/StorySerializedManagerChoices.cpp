@@ -259,6 +259,7 @@ void StorySerializedManager::registerStories(int genderCode) {
                 game.currentPlayer.playerSex = genderCode != 0 ? "female" : "male";
                 if (auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover"))
                     game.currentPlayer.storiesFeaturedCover = std::move(*covers);
+                game.downloadLibrary();
             }
         },
         parameters);

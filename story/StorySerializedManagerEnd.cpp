@@ -100,6 +100,8 @@ void StorySerializedManager::finishTutorial() {
         player.currentStoryId = player.storiesState->begin()->first;
         Log::debug("GameManager.Instance.currentPlayer.currentStoryId==>" + *player.currentStoryId);
     }
+    // The library comes up as it does on every later start: its tab highlighted.
+    game_.footerClick(0);
     game_.showPrefab(PrefabType::LIBRARY);
 }
 

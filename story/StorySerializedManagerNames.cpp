@@ -156,7 +156,7 @@ void StorySerializedManager::validateName(const std::string& typed, const std::s
             characterIdChosen = lenientInt(chosen->second);
     }
     GameManager& game = game_;
-    const std::function<void()> storiesArrived = exitButtonBack();
+    const std::function<void()> storiesArrived = fetchNewStoriesCovers();
     PlayFabManager::Instance->callAsyncCloudScript(
         "persistPlayerChoice",
         [&game, name, key = pendingRecordKey(), storiesArrived](const CloudScriptResult& result) {
@@ -166,12 +166,16 @@ void StorySerializedManager::validateName(const std::string& typed, const std::s
     if (!nextNodeId.empty()) nextNode(nextNodeId, 0);
 }
 
-// Once the stories have come the exit button is usable again, if the panel is still there to show it.
-std::function<void()> StorySerializedManager::exitButtonBack() {
-    return [alive = std::weak_ptr<int>(alive_), button = exitButton] {
-        if (!alive.lock()) return;
-        button->interactable = true;
-        button->node().get<Image>()->material = ImageMaterial::Normal;
+// Once the stories have come their covers are fetched, and then the exit button is usable again, if the panel is
+// still there to show it.
+std::function<void()> StorySerializedManager::fetchNewStoriesCovers() {
+    GameManager& game = game_;
+    return [&game, alive = std::weak_ptr<int>(alive_), button = exitButton] {
+        game.startLibraryDownload(game.downloadCoversFromStory([alive, button] {
+            if (!alive.lock()) return;
+            button->interactable = true;
+            button->node().get<Image>()->material = ImageMaterial::Normal;
+        }));
     };
 }
 
@@ -322,7 +326,7 @@ void StorySerializedManager::persistNamedCharacter(const std::string& name, cons
     parameters["characterChoices"] = textMapJson(picks);
     parameters["idChrctr"] = recordKey;
     GameManager& game = game_;
-    const std::function<void()> storiesArrived = exitButtonBack();
+    const std::function<void()> storiesArrived = fetchNewStoriesCovers();
     // The chapter goes on at once; the reply only refreshes the record.
     PlayFabManager::Instance->callAsyncCloudScript(
         "persistPlayerChoice",

@@ -12,6 +12,7 @@ inline constexpr const char* PERMISSION_CHANGED = "PERMISSION_CHANGED";
 inline constexpr const char* ON_BOARDING_STEP = "ON_BOARDING_STEP";
 inline constexpr const char* FINISHED_CONTENT_STORIES = "FINISHED_CONTENT_STORIES";
 inline constexpr const char* NEW_CONTENT_STORIES = "NEW_CONTENT_STORIES";
+inline constexpr const char* MET_STORIES = "MET_STORIES";
 inline constexpr const char* PREM_CHOICES_COUNT = "PREM_CHOICES_COUNT";
 inline constexpr const char* SHOW_RATING = "SHOW_RATING";
 inline constexpr const char* MAKE_PLAYER_INTERNAL_DATA_PUBLIC = "MAKE_PLAYER_INTERNAL_DATA_PUBLIC";

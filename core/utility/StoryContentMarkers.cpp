@@ -52,6 +52,22 @@ Counts checkNewStoriesContent(Preferences& preferences, const PlayerBean& player
     return newContent;
 }
 
+Counts markNewStories(Preferences& preferences, const PlayerBean& player) {
+    Counts newContent = readMarks(preferences, NEW_CONTENT_STORIES);
+    if (!player.storiesState) return newContent;
+    Counts met = readMarks(preferences, MET_STORIES);
+    const std::size_t metBefore = met.size();
+    for (const auto& [id, state] : *player.storiesState) {
+        if (!met.emplace(id, 1).second) continue;
+        if (state.chapterId == 1 && !state.chapterUnlocked) newContent[id] = 1;
+    }
+    if (met.size() != metBefore) {
+        storeMarks(preferences, MET_STORIES, met);
+        storeMarks(preferences, NEW_CONTENT_STORIES, newContent);
+    }
+    return newContent;
+}
+
 Counts removeNewContentBadge(Preferences& preferences, std::string_view storyId) {
     Counts newContent = readMarks(preferences, NEW_CONTENT_STORIES);
     newContent.erase(std::string(storyId));

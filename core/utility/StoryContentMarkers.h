@@ -16,6 +16,9 @@ namespace kav::Utility {
 Counts updateFinishedStories(Preferences& preferences, const PlayerBean& player, std::string_view storyId);
 // Moves the finished stories whose next chapter is now published to the new-content map. Returns that map.
 Counts checkNewStoriesContent(Preferences& preferences, const PlayerBean& player);
+// Stories this device meets for the first time (MET_STORIES keeps those met) that the player has not started yet,
+// a new player's or one added to the catalogue later, get the new-content marker too. Returns that map.
+Counts markNewStories(Preferences& preferences, const PlayerBean& player);
 // The story has been opened: its new-content marker goes. Returns the new-content map.
 Counts removeNewContentBadge(Preferences& preferences, std::string_view storyId);
 

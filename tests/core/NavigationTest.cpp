@@ -141,6 +141,7 @@ TEST_F(NavigationTest, BadgesCountWhatThePreferencesHold) {
     preferences.setString("cryptoCollectionTimestamp", std::to_string(now + 60));
     game().currentPlayer.level = 5;
     game().enableFooterButtons(true);
+    game().newStoriesNotf.clear();  // a new player's stories are new: here none is
     game().updateFooterBadge();
     EXPECT_EQ(driver.text("Game/Footer/Goals/Badge/Count").value_or(""), "2");
     EXPECT_EQ(driver.text("Game/Footer/Shop/Badge/Count").value_or(""), "2");

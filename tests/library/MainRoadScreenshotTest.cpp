@@ -25,7 +25,10 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
         if (!display) return 0;
         (*display)->present(runtime.scene());
         const float scale = runtime.scene().canvas().scaleFactor();
-        const Rect rect = driver.find(path)->canvasRect();
+        const Node* node = driver.find(path);
+        EXPECT_NE(node, nullptr) << path;
+        if (!node) return 0;
+        const Rect rect = node->canvasRect();
         return countPixels((*display)->capture(),
                            {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale},
                            [](const std::uint8_t* p, int, int) { return isLight(p); });
@@ -36,7 +39,7 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
             if (home()) return true;
             if (story() == nullptr || driver.visible("Game/LoadingScreen")) {
                 // Frame by frame: a reply takes real time, and game time running ahead of it would time it out.
-                driver.framesUntil([this] { return story() != nullptr && !driver.visible("Game/LoadingScreen"); }, 1);
+                driver.framesUntil([this] { return home() || (story() && !driver.visible("Game/LoadingScreen")); }, 1);
                 continue;
             }
             if (driver.visible(at("NameCustomization"))) {
@@ -56,52 +59,83 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
         }
         return home();
     }
+
+    bool libraryReady() { return home() && !driver.visible("Game/LoadingScreen"); }
+
+    std::string cover(const char* list, const char* storyId) {
+        return library("Lists/Content/") + list + "/Covers/Cells/" + storyId;
+    }
+
+    // Pays for and starts the chapter the popup offers, and waits for its first line.
+    void play() {
+        ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
+        ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+        settle();
+    }
 };
 
-// A fresh machine: the onboarding chapter first, then the library; a story's first chapter to its end, its second
-// chapter offered, paid with a ticket, downloaded and started.
-TEST_F(MainRoadTest, FromTheFirstRunToASecondChapterBoughtWithATicket) {
+// A fresh machine: the onboarding chapter first, then the library as every later start shows it; a story's first
+// chapter to its end, its second chapter offered, paid with a ticket, and played to the story's end, after which
+// the story is completed and offered no more.
+TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
     openChapter();
     EXPECT_EQ(game().currentPlayer.currentStoryId, "STORY_X_0");
     ASSERT_TRUE(playToTheEnd()) << "the onboarding ends in the library";
-    ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
-    // The tutorial points at the investments tab first; its tap lets the rest of the screen go again.
+    ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
+    // The first session shows what a returning one shows: the carousel, the covers, the new stories' marks.
+    EXPECT_TRUE(driver.visible(library("Lists/Content/Featured/Covers/Row/STORY_B_LIGHTHOUSE")));
+    EXPECT_TRUE(game().storyAvailableCovers.contains("STORY_B_LIGHTHOUSE"));
+    EXPECT_TRUE(driver.visible(cover("New", "STORY_B_LIGHTHOUSE") + "/Cover/NewContent"));
+    EXPECT_TRUE(driver.visible("Game/Footer/Library/Badge"));
+    // The tutorial points at the investments tab, open at the level a new player has.
     ASSERT_TRUE(driver.visible("Game/InputBlocker"));
+    ASSERT_TRUE(driver.visible("Game/Footer/Investments/TutorialArrow"));
     ASSERT_EQ(driver.tap("Game/Footer/Investments"), TapResult::Tapped);
-    driver.frames(2);
-    ASSERT_FALSE(driver.visible("Game/InputBlocker"));
-    if (!home()) {
-        ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
-        ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
-    }
+    ASSERT_TRUE(driver.framesUntil([this] {
+        return game().currentPrefabType == PrefabType::INVESTMENTS && !driver.visible("Game/LoadingScreen");
+    })) << "the tab the arrow points at opens";
+    EXPECT_FALSE(driver.visible("Game/InputBlocker"));
+    ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
     EXPECT_TRUE(driver.screenshot(folder / "library.png"));
     EXPECT_GT(lightPixelsOf(library("Heading")), 300) << "the library's heading";
-    EXPECT_TRUE(driver.visible(library("Lists/Content/New/Covers/Cells/STORY_B_LIGHTHOUSE")));
 
-    ASSERT_EQ(driver.tap(library("Lists/Content/New/Covers/Cells/STORY_B_LIGHTHOUSE")), TapResult::Tapped);
+    ASSERT_EQ(driver.tap(cover("New", "STORY_B_LIGHTHOUSE")), TapResult::Tapped);
     driver.frames(2);
     ASSERT_TRUE(driver.visible(library("StoryPopup")));
+    EXPECT_FALSE(game().newStoriesNotf.contains("STORY_B_LIGHTHOUSE")) << "opened: no longer new";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 1");
     EXPECT_TRUE(driver.screenshot(folder / "popup.png"));
     EXPECT_GT(lightPixelsOf(library("StoryPopup/Card/Episode")), 300) << "the episode can be read";
     EXPECT_GT(lightPixelsOf(library("StoryPopup/Card/Play/Label")), 300) << "so can Play";
-    ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
-    ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
-    settle();
+    play();
     EXPECT_TRUE(driver.screenshot(folder / "line.png"));
     EXPECT_GT(lightPixelsOf(at("Center/SystemTextHolder/SystemLineText")), 500) << "the chapter's first line";
     ASSERT_TRUE(playToTheEnd()) << "the lighthouse's first chapter ends in the library";
 
-    ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
+    ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
     ASSERT_TRUE(driver.visible(library("StoryPopup"))) << "the next chapter is offered";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 2");
     EXPECT_TRUE(driver.visible(library("StoryPopup/Card/Play/Ticket")));
     const int tickets = game().currentPlayer.tickets;
-    ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
-    ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+    play();
     EXPECT_EQ(game().currentChapterName, "STORY_B_LIGHTHOUSE_2");
     EXPECT_TRUE(folderExists(game().ppath / "STORY_B_LIGHTHOUSE_2" / "STORY_B_LIGHTHOUSE_2"));
     ASSERT_TRUE(driver.framesUntil([&] { return game().currentPlayer.tickets == tickets - 1; }));
+    ASSERT_TRUE(playToTheEnd()) << "the second and last chapter ends in the library";
+
+    ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
+    EXPECT_FALSE(driver.visible(library("StoryPopup"))) << "a finished story offers no chapter";
+    EXPECT_TRUE(driver.visible(cover("Completed", "STORY_B_LIGHTHOUSE")));
+    EXPECT_FALSE(driver.find(cover("Continue", "STORY_B_LIGHTHOUSE")));
+    const StoryState& state = game().currentPlayer.storiesState->at("STORY_B_LIGHTHOUSE");
+    EXPECT_EQ(state.chapterId, 3);
+    EXPECT_EQ(state.chapterCount, 2);
+    EXPECT_TRUE(state.storyCompleted);
+    EXPECT_EQ(driver.tap(cover("Completed", "STORY_B_LIGHTHOUSE")), TapResult::Tapped);
+    driver.frames(2);
+    EXPECT_FALSE(driver.visible(library("StoryPopup"))) << "nor does its cover";
+    EXPECT_EQ(game().currentPlayer.tickets, tickets) << "the story's end gave the ticket back";
     for (const char* shot : {"library.png", "popup.png", "line.png"})
         EXPECT_TRUE(readFile(folder / shot).value_or("").starts_with("\x89PNG")) << shot;
 }

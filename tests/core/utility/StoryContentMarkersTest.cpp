@@ -78,6 +78,20 @@ TEST_F(StoryContentMarkers, NothingMovesWithoutFinishedStoriesOrStoryStates) {
     EXPECT_EQ(stored(FINISHED_CONTENT_STORIES), R"({"s1":1})");
 }
 
+// A story is new the first time the device meets it not started; opening it takes the mark away for good.
+TEST_F(StoryContentMarkers, StoriesMetForTheFirstTimeNotStartedAreNew) {
+    setStory("fresh", 1, 3);
+    setStory("begun", 2, 3);
+    setStory("paid", 1, 3);
+    (*player.storiesState)["paid"].chapterUnlocked = true;
+    EXPECT_EQ(markNewStories(preferences, player), (Counts{{"fresh", 1}}));
+    EXPECT_EQ(removeNewContentBadge(preferences, "fresh"), Counts{});
+    EXPECT_EQ(markNewStories(preferences, player), Counts{}) << "a story met before stays as the player left it";
+    setStory("added", 1, 1);
+    EXPECT_EQ(markNewStories(preferences, player), (Counts{{"added", 1}})) << "a story the catalogue gained later";
+    EXPECT_EQ(stored(MET_STORIES), R"({"added":1,"begun":1,"fresh":1,"paid":1})");
+}
+
 TEST_F(StoryContentMarkers, RemovingAnAbsentBadgeStillStoresTheMap) {
     EXPECT_EQ(removeNewContentBadge(preferences, "nowhere"), Counts{});
     EXPECT_EQ(stored(NEW_CONTENT_STORIES), "{}");
