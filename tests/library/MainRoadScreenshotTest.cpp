@@ -147,7 +147,10 @@ TEST_F(MainRoadTest, EveryFooterTabAndTopBarButtonLetsTheLoadingOverlayGo) {
     ASSERT_TRUE(playToTheEnd()) << "the onboarding ends in the library";
     ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
     // The tutorial may point at a tab first; its tap lets the rest of the screen go again.
-    if (driver.visible("Game/InputBlocker")) driver.tap("Game/Footer/Investments");
+    if (driver.visible("Game/InputBlocker")) {
+        driver.tap("Game/Footer/Investments");
+        ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
+    }
     for (const char* control : {"Game/Footer/Library", "Game/Footer/Investments", "Game/Footer/Cards",
                                 "Game/Footer/Goals", "Game/Footer/Shop", "Game/Footer/More", "Game/TopBar/Gems/Plus",
                                 "Game/TopBar/Tickets/Plus", "Game/TopBar/Trophee", "Game/Footer/Library"}) {
