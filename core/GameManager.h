@@ -161,11 +161,12 @@ public:
     // The four story lists of the library, rebuilt from the player record.
     void classifyAllStories();
     Routine downloadCoversFromStory(std::function<void()> action);
-    void downloadLibrary();
     Routine downloadLibraryAsync();
     // Runs a refresh of the lists and covers (downloadLibraryAsync, downloadCoversFromStory) beside the game; the
     // library opens once every one running has ended.
     void startLibraryDownload(Routine download);
+    // The library refresh (downloadLibraryAsync) of stories still on their way: it starts once `answered` holds.
+    void downloadLibrary(std::shared_ptr<const bool> answered);
     bool libraryDownloading() const;
     // The new-content marks of the player's stories (Utility's markNewStories and checkNewStoriesContent).
     void refreshNewContentMarks();

@@ -7,6 +7,7 @@
 #include "core/utility/StoryContentMarkers.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
+#include "core/utility/UtilityValues.h"
 #include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
@@ -48,16 +49,22 @@ Routine GameManager::downloadCoversFromStory(std::function<void()> action) {
     if (action) action();
 }
 
-void GameManager::downloadLibrary() { startLibraryDownload(downloadLibraryAsync()); }
-
 Routine GameManager::downloadLibraryAsync() {
     classifyAllStories();
     refreshNewContentMarks();
     co_await downloadAllAvailableCoverFeaturedStories();
     co_await downloadAllAvailableCoverStories();
     runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
-    // The stories came after the library had opened without them: it opens again with them.
-    if (currentPrefabType == PrefabType::LIBRARY) showPrefab(PrefabType::LIBRARY);
+}
+
+void GameManager::downloadLibrary(std::shared_ptr<const bool> answered) {
+    startLibraryDownload([](GameManager& game, std::shared_ptr<const bool> reply) -> Routine {
+        // A reply lost on the way holds the library back no longer than a call's time-out.
+        constexpr double kStep = 0.1;
+        for (double waited = 0; !*reply && waited < Utility::TIMEOUT_SERVER; waited += kStep)
+            co_await Wait::seconds(kStep);
+        co_await game.downloadLibraryAsync();
+    }(*this, std::move(answered)));
 }
 
 // Two refreshes at once would fetch the same covers into the same folders: each waits for the one before it.

@@ -240,9 +240,13 @@ void StorySerializedManager::registerStories(int genderCode) {
     const bool* split = game_.flagValue<bool>("SPLIT_TEST_REWARDS");
     parameters["getStoryRewardsByChest"] = split ? Json(*split) : Json(nullptr);
     GameManager& game = game_;
+    // The library that follows the onboarding opens with the stories of the answer and their covers.
+    const auto answered = std::make_shared<bool>(false);
+    game.downloadLibrary(answered);
     PlayFabManager::Instance->callAsyncCloudScript(
         "completeFirstPlayerData",
-        [&game, genderCode](const CloudScriptResult& result) {
+        [&game, genderCode, answered](const CloudScriptResult& result) {
+            *answered = true;
             const std::optional<Json> reply = resultMap(result);
             if (!reply) {
                 showScriptError(game, result);
@@ -259,7 +263,6 @@ void StorySerializedManager::registerStories(int genderCode) {
                 game.currentPlayer.playerSex = genderCode != 0 ? "female" : "male";
                 if (auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover"))
                     game.currentPlayer.storiesFeaturedCover = std::move(*covers);
-                game.downloadLibrary();
             }
         },
         parameters);

@@ -152,6 +152,9 @@ TEST_F(StageTest, AConditionPicksTheSkinAndAFailedExitLeavesTheResumePointAlone)
     EXPECT_EQ(exit->parameters["type"], "b");
     EXPECT_EQ(events.back().name, "episode_fail");
     EXPECT_FALSE(game().currentPlayer.storiesState->at(kStory).chapterUnlocked) << "a failed chapter is locked again";
+    ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
+    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/StoryPopup")) << "and offered again";
+    EXPECT_EQ(driver.text("Game/MainPanel/LibraryPanel/StoryPopup/Card/Episode"), "EPISODE 1");
 }
 
 TEST_F(StageTest, AMissingBackgroundIsLoggedAndADamagedPageOffersTheRetry) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "backend/Switch.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "story/StoryCharacterCustomization.h"
@@ -113,6 +116,27 @@ TEST_F(StoryPlaybackTest, AChapterResumesAtItsStoredLineWithItsScore) {
     EXPECT_FLOAT_EQ(player.progressBar->fillAmount, 2.0f / 5.0f) << "two node changes of five";
     EXPECT_EQ(player.bgImage->spriteName, "onboarding_doors") << "the nearest earlier background of the node";
     EXPECT_FALSE(driver.visible(at("Center/TextHolder/BackButton"))) << "never before the line the node was entered at";
+}
+
+// The onboarding's last answer brings the stories: the library after the onboarding waits for them and their
+// covers, however late they come, and opens as a returning player's does.
+TEST_F(StoryPlaybackTest, TheLibraryAfterTheOnboardingOpensWithTheAnsweredStoriesAndTheirCovers) {
+    runtime.preferences().setString("storySTORY_X_0_1", "premise+3+3");
+    server().setSwitch("completeFirstPlayerData", {Switch::Hold{}});
+    openChapter();
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible(at("Center/Choices/Choice0")); }));
+    pick("Center/Choices", "Choice0");
+    tapStory();
+    ASSERT_TRUE(server().awaitHeld("completeFirstPlayerData", std::chrono::seconds(5)));
+    driver.advance(3);
+    EXPECT_FALSE(home()) << "the library waits for the answer";
+    EXPECT_TRUE(driver.visible("Game/LoadingScreen"));
+    server().release("completeFirstPlayerData");
+    ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
+    EXPECT_EQ(game().storyFeaturedCovers.size(), 2u);
+    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/Lists/Content/Featured/Covers/Row/STORY_C_BAKERY"));
+    EXPECT_TRUE(game().storyAvailableCovers.contains("STORY_C_BAKERY"));
+    EXPECT_TRUE(game().newStoriesNotf.contains("STORY_C_BAKERY")) << "a new story carries its mark";
 }
 
 TEST_F(StoryPlaybackTest, TapsWithinASecondMoveOneLineAndBackStepsBack) {
