@@ -13,7 +13,7 @@ namespace kav {
 namespace {
 
 constexpr double kTurn = 2.0 * std::numbers::pi;
-constexpr double kPeak = 0.6;  // loud enough over the music, far from clipping
+constexpr double kPeak = 0.45;  // clear over the music, and a few at once stay clear of clipping
 constexpr double kEdgeSeconds = 0.004;
 // Variants of a press or a pop differ a little in pitch, so that a run of them does not sound mechanical.
 constexpr double kVariantPitch[] = {1.0, 1.059, 0.944};

@@ -174,7 +174,7 @@ TEST_F(ContentToolTest, EverySoundEffectIsAShortCleanWaveOfItsOwn) {
             int peak = 0;
             for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
                 peak = std::max(peak, std::abs(sample(bytes, at)));
-            EXPECT_GT(peak, 6000) << file;
+            EXPECT_GT(peak, 3000) << file;
             EXPECT_LT(peak, 32000) << file;
             EXPECT_LT(std::abs(sample(bytes, 44)), 200) << file;
             EXPECT_LT(std::abs(sample(bytes, bytes.size() - 2)), 200) << file;
