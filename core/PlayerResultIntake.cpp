@@ -15,6 +15,7 @@
 #include "core/utility/StoryContentMarkers.h"
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
+#include "online/LoginIdFile.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -285,8 +286,10 @@ void PlayerResultIntake::applyUserIdentities(JsonBinder& binder) {
     game_.currentPlayer.userIdentities = *identities;
     Preferences& preferences = game_.runtime().preferences();
     const auto customId = identities->find("CustomId");
-    if (!preferences.has("PLAYER_ID") && customId != identities->end())
+    if (!preferences.has("PLAYER_ID") && customId != identities->end()) {
         preferences.setString("PLAYER_ID", customId->second);
+        LoginIdFile(game_.runtime().dataDirectory()).write(customId->second);
+    }
 }
 
 void PlayerResultIntake::updatevirtualCurrencies(const Json& virtualCurrencies, const Json* rechargeTimes) {

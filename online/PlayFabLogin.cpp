@@ -7,6 +7,7 @@
 #include "core/utility/UtilityValues.h"
 #include "online/CloudScriptReply.h"
 #include "online/GuestName.h"
+#include "online/LoginIdFile.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/services/DeviceInfo.h"
@@ -52,11 +53,15 @@ void PlayFabManager::newLogin() {
 
 void PlayFabManager::normalLogin() {
     Preferences& preferences = runtime_.preferences();
-    std::string customId = preferences.getString("PLAYER_ID");
-    if (!preferences.has("PLAYER_ID")) {
+    const LoginIdFile loginIdFile(runtime_.dataDirectory());
+    std::string customId;
+    if (auto kept = loginIdFile.reconcile(preferences)) {
+        customId = *kept;
+    } else {
         preferences.setInt("existingAccountAlreadyChecked", 1);
         customId = newCustomId();
         preferences.setString("PLAYER_ID", customId);
+        loginIdFile.write(customId);
         initPrefs();
     }
     if (!game().userId.empty()) customId = game().userId;
@@ -112,7 +117,9 @@ void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
                 game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
                 return;
             }
+            // The restored account's id replaces this device's own, in both places it is kept.
             manager->runtime_.preferences().deleteAll();
+            LoginIdFile(manager->runtime_.dataDirectory()).erase();
             manager->loginAction(*login);
         };
         if (google)

@@ -91,6 +91,75 @@ std::expected<Preferences::Entries, std::string> decode(std::string_view text) {
     return decoded;
 }
 
+// Reads a damaged file as far as it goes and keeps every entry that was whole and well formed, so that a file cut
+// short loses only its last entries. A file of another version gives nothing.
+class Salvage final : public nlohmann::json_sax<Json> {
+public:
+    Preferences::Entries entries;
+    bool otherVersion = false;
+
+    bool null() override { return value(Json(nullptr)); }
+    bool boolean(bool v) override { return value(Json(v)); }
+    bool number_integer(number_integer_t v) override { return value(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return value(Json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return value(Json(v)); }
+    bool string(string_t& v) override { return value(Json(v)); }
+    bool binary(binary_t&) override { return value(Json(nullptr)); }
+    bool start_object(std::size_t) override {
+        if (++depth_ == kEntryDepth) entry_ = Json::object();
+        return true;
+    }
+    bool end_object() override {
+        if (depth_ == kEntryDepth && inEntries_ && entry_)
+            if (auto decoded = decodeValue(*entry_)) entries.insert_or_assign(entryKey_, std::move(*decoded));
+        if (depth_ == kEntryDepth) entry_.reset();
+        if (depth_ == kEntriesDepth) inEntries_ = false;
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (++depth_ > kEntryDepth) entry_.reset();  // no entry holds an array
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth_ == 1) {
+            member_ = name;
+            inEntries_ = name == "entries";
+        } else if (depth_ == kEntriesDepth) {
+            entryKey_ = name;
+        } else if (depth_ == kEntryDepth && entry_) {
+            entryType_ = name;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    static constexpr int kEntriesDepth = 2;
+    static constexpr int kEntryDepth = 3;
+
+    bool value(Json v) {
+        if (depth_ == 1 && member_ == "version") otherVersion = readIntStrict(v) != kFormatVersion;
+        if (depth_ == kEntryDepth && entry_) (*entry_)[entryType_] = std::move(v);
+        return true;
+    }
+
+    int depth_ = 0;
+    bool inEntries_ = false;
+    std::string member_, entryKey_, entryType_;
+    std::optional<Json> entry_;
+};
+
+Preferences::Entries salvage(std::string_view text) {
+    Salvage reader;
+    Json::sax_parse(text.begin(), text.end(), &reader);
+    return reader.otherVersion ? Preferences::Entries{} : std::move(reader.entries);
+}
+
 }  // namespace
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) { load(); }
@@ -103,8 +172,12 @@ void Preferences::load() {
         entries_ = std::move(*entries);
         return;
     }
-    Log::warning("preferences " + file_.string() + " are damaged (" + entries.error() + "); starting empty");
+    if (bytes) entries_ = salvage(*bytes);
+    Log::warning("preferences " + file_.string() + " are damaged (" + entries.error() + "); " +
+                 std::to_string(entries_.size()) + " whole entries recovered");
     setDamagedFileAside();
+    // The recovered entries stand in a sound file again.
+    if (!entries_.empty()) dirty_ = true;
 }
 
 void Preferences::setDamagedFileAside() const {

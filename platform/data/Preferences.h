@@ -12,8 +12,9 @@ namespace kav {
 // A typed key-value store kept in one file, loaded once and written whole by save().
 // File: {"version":1,"entries":{"<key>":{"int":5} | {"float":"0.1"} | {"text":"..."}}}; a float is
 // kept as its shortest text, so every float (inf and nan too) reads back exactly.
-// A missing file starts empty. A damaged one also starts empty, with a warning, and is renamed to
-// "<file>.damaged" so its contents are not lost. Text is saved as UTF-8; invalid bytes are replaced.
+// A missing file starts empty. A damaged one (cut short, say) starts with the entries read whole before the
+// damage, with a warning, and is renamed to "<file>.damaged" so its contents are not lost. Text is saved as
+// UTF-8; invalid bytes are replaced.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;

@@ -61,6 +61,26 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     EXPECT_EQ(server().callCount("postCreationService"), 1);
 }
 
+// A preferences file cut short before the login id keeps the player's account: the id has a file of its own.
+TEST_F(LoginTest, ACutShortPreferencesFileKeepsTheAccount) {
+    startGame();
+    ASSERT_TRUE(homeShown);
+    const std::string playerId = game().currentPlayer.id;
+    runtime.scene().root().destroyChildren();
+    runtime.scene().flushDestroyed();
+    ASSERT_TRUE(runtime.preferences().save());
+    const auto file = runtime.dataDirectory() / "preferences.json";
+    ASSERT_TRUE(writeFileAtomic(file, readFile(file).value_or("").substr(0, 20)));
+    runtime.preferences() = Preferences(file);  // as the next start reads it
+    ASSERT_FALSE(runtime.preferences().has("PLAYER_ID"));
+
+    startGame();
+    ASSERT_TRUE(homeShown);
+    EXPECT_EQ(game().currentPlayer.id, playerId);
+    EXPECT_EQ(server().callCount("postCreationService"), 1) << "no second account";
+    EXPECT_EQ(server().callCount("getPlayer"), 1);
+}
+
 // A start-up whose login fails never leaves the splash up for good: OK asks whether to quit, and staying brings
 // the retry back.
 TEST_F(LoginTest, OkOnAStartUpErrorOffersTheRetryAgainOrTheQuit) {

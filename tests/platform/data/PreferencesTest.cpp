@@ -198,6 +198,35 @@ TEST(Preferences, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A file cut short keeps every entry written whole before the cut; one of another version gives nothing.
+TEST(Preferences, ADamagedFileGivesBackItsWholeEntries) {
+    test::TempFolder folder;
+    const fs::path file = folder / "prefs.json";
+    {
+        Preferences preferences(file);
+        preferences.setString("PLAYER_ID", "device-1");
+        preferences.setInt("coins", 7);
+        preferences.setFloat("volume", 0.5f);
+        preferences.setString("zz_last", "cut");
+        ASSERT_TRUE(preferences.save());
+    }
+    const std::string whole = *readFile(file);
+    const std::size_t cut = whole.find("zz_last") + 12;  // inside the last entry's value
+    folder.write("prefs.json", whole.substr(0, cut));
+    test::LogCapture log;
+    Preferences recovered(file);
+    EXPECT_EQ(recovered.getString("PLAYER_ID"), "device-1");
+    EXPECT_EQ(recovered.getInt("coins"), 7);
+    EXPECT_EQ(recovered.getFloat("volume"), 0.5f);
+    EXPECT_FALSE(recovered.has("zz_last"));
+    EXPECT_TRUE(log.contains("3 whole entries recovered"));
+    EXPECT_TRUE(recovered.dirty()) << "saved again as a sound file";
+    EXPECT_EQ(readFile(folder / "prefs.json.damaged"), whole.substr(0, cut));
+
+    folder.write("prefs.json", R"({"entries":{"a":{"int":1}},"version":2)");
+    EXPECT_FALSE(Preferences(file).has("a"));
+}
+
 TEST(Preferences, FailedSaveKeepsTheOldFileAndStaysDirty) {
     test::TempFolder folder;
     const fs::path file = folder / "prefs.json";
