@@ -38,8 +38,11 @@ private:
 };
 
 void addImage(Bytes& out, const Image& image) {
-    out << 'I' << image.spriteName << image.sprite.get() << (image.sprite ? image.sprite->picture.get() : nullptr)
-        << image.color << image.fillAmount << image.fillMethod << image.material << image.preserveAspect;
+    out << 'I' << image.spriteName << image.color << image.fillAmount << image.fillMethod << image.material
+        << image.preserveAspect << image.sprite.get();
+    if (const Sprite* sprite = image.sprite.get())
+        out << sprite->picture.get() << sprite->pixels.x << sprite->pixels.y << sprite->pixels.width
+            << sprite->pixels.height;
 }
 
 void addText(Bytes& out, const Text& text) {

@@ -13,7 +13,7 @@ namespace {
 struct ScriptRunnerTest : GameFixture, ::testing::Test {
     ScriptRunnerTest() { runtime.scene().build(); }
 
-    int run(const std::string& script, double waitSeconds = 10.0) {
+    int run(const std::string& script, double waitSeconds = Driver::waitSeconds) {
         std::istringstream in(script);
         return runScript(driver, in, errors, waitSeconds);
     }
