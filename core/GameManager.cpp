@@ -4,9 +4,10 @@
 
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
+#include "core/GameFlags.h"
 #include "core/LoadingScreen.h"
-#include "core/PopupLayout.h"
 #include "core/PlayerResultIntake.h"
+#include "core/PopupLayout.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
 #include "online/PlayFabManager.h"
@@ -116,12 +117,12 @@ void GameManager::onReportingChecked(DependencyStatus status) {
         return;
     }
     // Whichever of the login and this check comes second sets the user id.
-    if (const auto* playerId = flagValue<std::string>("playfabUserId")) {
+    if (const auto* playerId = getFlagData(PLAYFAB_USER_ID)) {
         runtime_.crashReporter().setUserId(*playerId);
         runtime_.analytics().setUserId(*playerId);
-        deleteFlag("playfabUserId");
+        deleteFlag(PLAYFAB_USER_ID);
     } else {
-        addOrUpdateFlag("firebaseInitialized", 1);
+        addOrUpdateFlag(FIREBASE_INITIALIZED, 1);
     }
 }
 
@@ -163,7 +164,7 @@ Routine GameManager::setupHomePage() {
     const HomeRoute route = chooseHomeRoute(inputs);
     runHomeRoute(route);
     const bool settledRoute = route.kind == HomeRoute::Kind::Library || route.kind == HomeRoute::Kind::Deeplink;
-    if (settledRoute && isFlagOn("purchaseAction")) startRoutine(validatePurchaseAtStartup(), "purchase replay");
+    if (settledRoute && isFlagOn(PURCHASE_ACTION)) startRoutine(validatePurchaseAtStartup(), "purchase replay");
     enableFooterButtons(true);
     updateFooterBadge();
     if (Utility::notificationData) Utility::notificationData->clear();
@@ -173,8 +174,8 @@ Routine GameManager::setupHomePage() {
 // A purchase that arrived before the game was ready is replayed once the home panel stands.
 Routine GameManager::validatePurchaseAtStartup() {
     co_await Wait::seconds(kPurchaseReplayDelaySeconds);
-    if (const auto* action = flagValue<std::function<void()>>("purchaseAction")) (*action)();
-    deleteFlag("purchaseAction");
+    if (const auto* action = getFlagData(PURCHASE_ACTION)) (*action)();
+    deleteFlag(PURCHASE_ACTION);
 }
 
 HomeRouteInputs GameManager::homeRouteInputs() const {
@@ -236,17 +237,15 @@ void GameManager::updateSubstractedResourceInfo(std::string_view currency, const
     PlayerResultIntake(*this).updateSubstractedResourceInfo(currency, resultMap);
 }
 
-void GameManager::addOrUpdateFlag(const std::string& key, std::any value) { genericFlags[key] = std::move(value); }
+bool GameManager::isFlagOn(FlagName key) const { return genericFlags.contains(key.name); }
 
-bool GameManager::isFlagOn(std::string_view key) const { return genericFlags.contains(key); }
-
-const std::any* GameManager::getFlagData(std::string_view key) const {
-    const auto flag = genericFlags.find(key);
+const std::any* GameManager::flagEntry(FlagName key) const {
+    const auto flag = genericFlags.find(key.name);
     return flag == genericFlags.end() ? nullptr : &flag->second;
 }
 
-bool GameManager::deleteFlag(std::string_view key) {
-    const auto flag = genericFlags.find(key);
+bool GameManager::deleteFlag(FlagName key) {
+    const auto flag = genericFlags.find(key.name);
     if (flag == genericFlags.end()) return false;
     genericFlags.erase(flag);
     return true;

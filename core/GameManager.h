@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/ChapterContent.h"
+#include "core/FlagKey.h"
 #include "core/Footer.h"
 #include "core/HomeRoute.h"
 #include "core/MessageInfo.h"
@@ -87,16 +89,19 @@ public:
     void updateTicketInfo(const Json& resultMap);
     void updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap);
 
-    // The generic flags: deferred work handed from one panel to the next. A flag is on when present.
-    void addOrUpdateFlag(const std::string& key, std::any value);
-    bool isFlagOn(std::string_view key) const;
-    const std::any* getFlagData(std::string_view key) const;
-    bool deleteFlag(std::string_view key);
+    // The generic flags: deferred work handed from one panel to the next (core/GameFlags.h names them). A flag is
+    // on when present; its key says the one type it holds.
     template <class T>
-    const T* flagValue(std::string_view key) const {
-        const std::any* value = getFlagData(key);
+    void addOrUpdateFlag(FlagKey<T> key, std::type_identity_t<T> value) {
+        genericFlags[std::string(key.name)] = std::move(value);
+    }
+    bool isFlagOn(FlagName key) const;
+    template <class T>
+    const T* getFlagData(FlagKey<T> key) const {
+        const std::any* value = flagEntry(key);
         return value ? std::any_cast<T>(value) : nullptr;
     }
+    bool deleteFlag(FlagName key);
 
     // The countdowns of the timer map.
     void startTicketCountdown();
@@ -267,6 +272,7 @@ public:
     StoryReward currentStoryReward;
 
 private:
+    const std::any* flagEntry(FlagName key) const;
     void classifyScreen();
     // Start-up has not reached a first screen: the splash still stands.
     bool starting() const;

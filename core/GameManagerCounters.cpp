@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/utility/EconomyFormulas.h"
 #include "core/utility/NumberFormat.h"
@@ -87,7 +88,7 @@ void GameManager::showSocialPointsStep(std::int64_t shown) {
     if (shown >= current) {
         ++currentPlayer.level;
         level->text = std::to_string(currentPlayer.level);
-        addOrUpdateFlag("levelupAnimation", 1);
+        addOrUpdateFlag(LEVELUP_ANIMATION, 1);
         current = Utility::levelBoundaries(currentPlayer.level);
     }
     socialPoints->text = std::to_string(shown) + "/" + std::to_string(current);
@@ -99,7 +100,7 @@ void GameManager::finishSocialPoints() {
     socialPointsTarget_.reset();
     while (to >= Utility::levelBoundaries(currentPlayer.level)) {
         ++currentPlayer.level;
-        addOrUpdateFlag("levelupAnimation", 1);
+        addOrUpdateFlag(LEVELUP_ANIMATION, 1);
     }
     level->text = std::to_string(currentPlayer.level);
     currentPlayer.socialPoints = static_cast<std::int32_t>(to);

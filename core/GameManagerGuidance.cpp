@@ -1,6 +1,7 @@
 // The game manager's deep links and tutorial guidance.
 #include <memory>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/utility/UtilityValues.h"
 #include "online/CloudScriptReply.h"
@@ -32,13 +33,13 @@ void GameManager::checkDeeplink() {
     const auto& data = *Utility::notificationData;
     auto has = [&](const char* key) { return data.contains(key); };
     if (has("open_current")) {
-        addOrUpdateFlag("openCurrent", 1);
+        addOrUpdateFlag(OPEN_CURRENT, 1);
     } else if (has("open_featured")) {
-        addOrUpdateFlag("openFeatured", 1);
+        addOrUpdateFlag(OPEN_FEATURED, 1);
     } else if (has("open_story")) {
-        addOrUpdateFlag("openStory", data.at("open_story"));
+        addOrUpdateFlag(OPEN_STORY, data.at("open_story"));
     } else if (has("gem_reward")) {
-        addOrUpdateFlag("pushNotificationReward", 1);
+        addOrUpdateFlag(PUSH_NOTIFICATION_REWARD, 1);
     } else if (has("open_mining")) {
         displayLoadingScreen(true, false);
         PlayFabManager::Instance->callCloudScript("checkCryptoStatus",
@@ -69,7 +70,7 @@ void GameManager::onCryptoStatus(const CloudScriptResult& result) {
     displayLoadingScreen(false, true);
     if (auto map = resultMap(result)) {
         if (hasStatus(*map)) {
-            addOrUpdateFlag("cryptoData", *map);
+            addOrUpdateFlag(CRYPTO_DATA, *map);
             showPrefab(PrefabType::CRYPTOMINING);
         }
         return;

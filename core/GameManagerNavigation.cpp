@@ -2,6 +2,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/KAVMonoBehaviour.h"
 #include "core/SoundManager.h"
@@ -111,7 +112,7 @@ void GameManager::goToMenu(int menuIndex) {
     switch (menuIndex) {
         case LibraryTab:
             // Back from the shop for gems: into the chapter again, at its resume point.
-            if (isFlagOn("fromStory")) {
+            if (isFlagOn(FROM_STORY)) {
                 // The onboarding chapter belongs to no story of the record: it starts as it did the first time.
                 const bool onboarding = currentPlayer.currentStoryId == Utility::ONBOARDING_STORY_ID;
                 startRoutine(startChapter(onboarding, true), "back into the chapter");
@@ -135,13 +136,13 @@ void GameManager::goToMenu(int menuIndex) {
                 showPrefab(PrefabType::SHOP);
             } else if (ShopManager::Instance != nullptr) {
                 displayLoadingScreen(false, true);
-                addOrUpdateFlag("showOfferwallPanels", 1);
+                addOrUpdateFlag(SHOW_OFFERWALL_PANELS, 1);
                 ShopManager::Instance->init();
             }
             return;
         default: return;
     }
-    deleteFlag("fromStory");
+    deleteFlag(FROM_STORY);
 }
 
 void GameManager::footerClick(int index) {
@@ -224,21 +225,21 @@ void GameManager::displayHudForStory(bool show) {
 void GameManager::displayFooter(bool show) { setShown(*footer, show); }
 
 void GameManager::goToStore(int category) {
-    if (category != 0) addOrUpdateFlag("storePosition", category);
+    if (category != 0) addOrUpdateFlag(STORE_POSITION, category);
     displayHudForStory(true);
     goToMenu(ShopTab);
 }
 
 void GameManager::unpressGemsButton() {
     // Back from the shop, the library tab takes the player into the chapter again.
-    if (currentPrefabType == PrefabType::STORIES) addOrUpdateFlag("fromStory", true);
+    if (currentPrefabType == PrefabType::STORIES) addOrUpdateFlag(FROM_STORY, true);
     goToStore(1);
-    addOrUpdateFlag("showOfferwallPanels", 1);
+    addOrUpdateFlag(SHOW_OFFERWALL_PANELS, 1);
 }
 
 void GameManager::unPressTicketsButton() {
     goToStore(4);
-    addOrUpdateFlag("showOfferwallPanels", 1);
+    addOrUpdateFlag(SHOW_OFFERWALL_PANELS, 1);
 }
 
 void GameManager::showTicketInfoContainer() { setShown(*ticketInfoContainer, true); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/PreferenceKeys.h"
@@ -273,7 +274,7 @@ void MessageManager::rvButtonAction() {
         return;
     }
     canClose = false;
-    if (const char* unit = adUnitFor(info.type)) GameManager::Instance->addOrUpdateFlag("ad_unit", std::string(unit));
+    if (const char* unit = adUnitFor(info.type)) GameManager::Instance->addOrUpdateFlag(AD_UNIT, std::string(unit));
     adSession_ = std::make_shared<AdSession>();
     const std::weak_ptr<AdSession> session = adSession_;
     ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV,

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/CollectiblesBadges.h"
@@ -157,11 +158,11 @@ void PlayerResultIntake::applyLoyalty(JsonBinder& binder) {
     std::int64_t next = 0;
     binder.read("loyaltyRewardDay", progress);
     binder.read("nextLoyaltyReward", next);
-    game_.addOrUpdateFlag("loyalty", true);
-    game_.addOrUpdateFlag("loyaltyRewardList", *days);
-    game_.addOrUpdateFlag("loyaltyReward", *reward);
-    game_.addOrUpdateFlag("progress", progress);
-    game_.addOrUpdateFlag("nextLoyaltyReward", clampToInt(next));
+    game_.addOrUpdateFlag(LOYALTY, true);
+    game_.addOrUpdateFlag(LOYALTY_REWARD_LIST, *days);
+    game_.addOrUpdateFlag(LOYALTY_REWARD, *reward);
+    game_.addOrUpdateFlag(LOYALTY_PROGRESS, progress);
+    game_.addOrUpdateFlag(NEXT_LOYALTY_REWARD, clampToInt(next));
 }
 
 void PlayerResultIntake::applyStoryMaps(JsonBinder& binder) {
@@ -199,7 +200,7 @@ void PlayerResultIntake::applyRealEstateIncome() {
     if (estate.totalDailyRevenue <= 0) return;
     // The loyalty calendar comes first; its chest shows the income when it closes.
     if (loyaltyDue_) {
-        game_.addOrUpdateFlag("delayedRealEstateInfo", true);
+        game_.addOrUpdateFlag(DELAYED_REAL_ESTATE_INFO, true);
         return;
     }
     MessageInfo message;
@@ -225,7 +226,7 @@ void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
     auto catalog = succeededMember(binder, "starterPackCatalog");
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
-    applyOfferTimer(fields, &GameManager::launchStarterPackTimer, "starterPackPop",
+    applyOfferTimer(fields, &GameManager::launchStarterPackTimer, STARTER_PACK_POP,
                     game_.runtime().preferences().has("nextChapterPopOpenDelayed"));
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
         game_.currentPlayer.starterPackInfo = *info;
@@ -235,7 +236,7 @@ void PlayerResultIntake::applyOfferwall() {
     const Json& extraData = game_.currentPlayer.extraData;
     if (!findMember(extraData, "offerwallTickets") && !findMember(extraData, "offerwallDiamonds")) return;
     if (loyaltyDue_) {
-        game_.addOrUpdateFlag("delayedOfferwallRewards", true);
+        game_.addOrUpdateFlag(DELAYED_OFFERWALL_REWARDS, true);
         return;
     }
     MessageInfo message;
@@ -264,13 +265,13 @@ void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
     auto member = succeededMember(binder, "featuredPackInfo");
     if (!member) return;
     JsonBinder fields(*member, "featuredPackInfo");
-    applyOfferTimer(fields, &GameManager::launchFeaturedPackTimer, "featuredPackPop", false);
+    applyOfferTimer(fields, &GameManager::launchFeaturedPackTimer, FEATURED_PACK_POP, false);
     if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
         game_.currentPlayer.featuredPackInfo = *info;
 }
 
-void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown, const char* offerFlag,
-                                         bool heldBackOffer) {
+void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown,
+                                         FlagKey<std::int64_t> offerFlag, bool heldBackOffer) {
     std::int64_t remaining = 0;
     if (!offer.read("expirationRemainingTime", remaining)) return;
     bool isNew = false;

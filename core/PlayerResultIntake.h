@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/FlagKey.h"
 #include "core/MessageInfo.h"
 #include "platform/data/Json.h"
 #include "platform/data/JsonBinder.h"
@@ -43,7 +44,8 @@ private:
     void applyUserIdentities(JsonBinder& binder);
     // An offer's countdown, and the flag that has the loyalty chest show the offer when it is due.
     using CountdownStart = void (GameManager::*)(std::int64_t);
-    void applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown, const char* offerFlag, bool heldBackOffer);
+    void applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown, FlagKey<std::int64_t> offerFlag,
+                         bool heldBackOffer);
 
     void setTickets(int tickets, const Json* rechargeTimes);
     void setCash(std::int64_t cash);

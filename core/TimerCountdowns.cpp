@@ -1,5 +1,6 @@
 #include "core/TimerCountdowns.h"
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/utility/UtilityValues.h"
 #include "library/NewLibraryManager.h"
@@ -70,7 +71,7 @@ Routine TimerCountdowns::chestCountdown() {
         game_.timerSet[kChestTimer] -= kTick;
         co_await Wait::seconds(1);
     }
-    game_.addOrUpdateFlag("chestReady", true);
+    game_.addOrUpdateFlag(CHEST_READY, true);
     if (game_.currentPrefabType == PrefabType::LIBRARY && NewLibraryManager::Instance != nullptr)
         NewLibraryManager::Instance->chestRewardButton->setActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/StoryIds.h"
@@ -44,7 +45,7 @@ void NewLibraryManager::awake() {
 void NewLibraryManager::start() {
     GameManager& game = *GameManager::Instance;
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU);
-    chestRewardButton->setActive(game.isFlagOn("chestReady"));
+    chestRewardButton->setActive(game.isFlagOn(CHEST_READY));
     // Stories that have just come are still fetching their covers: the library shows once they are in.
     if (game.libraryDownloading())
         startRoutine(setupOnceDownloaded(), "library opening");
@@ -63,27 +64,27 @@ void NewLibraryManager::setup() {
     fillStoryLists(*this);
     deeplink();
     IsLoaded = true;
-    if (game.isFlagOn("showInvestArrow")) {
-        game.deleteFlag("showInvestArrow");
+    if (game.isFlagOn(SHOW_INVEST_ARROW)) {
+        game.deleteFlag(SHOW_INVEST_ARROW);
         game.enforceClickToContinue(*game.footer->child(1), false, kInvestArrowHeight);
     }
 }
 
 void NewLibraryManager::deeplink() {
     GameManager& game = *GameManager::Instance;
-    if (game.isFlagOn("loyalty")) return;
+    if (game.isFlagOn(LOYALTY)) return;
     const PlayerBean& player = game.currentPlayer;
     // Story ids from a notification only look stories up: an id the player does not have opens nothing.
-    if (game.isFlagOn("openCurrent")) {
-        game.deleteFlag("openCurrent");
+    if (game.isFlagOn(OPEN_CURRENT)) {
+        game.deleteFlag(OPEN_CURRENT);
         openStoryInfoAfterLevlup(player.currentStoryId.value_or(""), false);
-    } else if (game.isFlagOn("openFeatured")) {
-        game.deleteFlag("openFeatured");
+    } else if (game.isFlagOn(OPEN_FEATURED)) {
+        game.deleteFlag(OPEN_FEATURED);
         if (!player.storiesFeaturedCover.empty())
             openStoryInfoAfterLevlup(player.storiesFeaturedCover.front().storyId, false);
-    } else if (const auto* story = game.flagValue<std::string>("openStory")) {
+    } else if (const auto* story = game.getFlagData(OPEN_STORY)) {
         const std::string id = *story;
-        game.deleteFlag("openStory");
+        game.deleteFlag(OPEN_STORY);
         openStoryInfoAfterLevlup(id, false);
     }
 }
@@ -121,10 +122,10 @@ void NewLibraryManager::takeChapterReward() {
     sendStoryStats(reward.chaptersCompleted, storyId, now != nullptr && now->chapterId > now->chapterCount);
     logEpisodeFinish(reward, now);
     preferences.deleteKey("counter" + Utility::toLowerAscii(storyId));
-    game.deleteFlag("tutorial_finished");
+    game.deleteFlag(TUTORIAL_FINISHED);
     if (preferences.has("TutorialOngoing")) {
         preferences.deleteKey("TutorialOngoing");
-        game.addOrUpdateFlag("tutorial_finished", true);
+        game.addOrUpdateFlag(TUTORIAL_FINISHED, true);
     }
     // The backend has paid the chapter's reward already; the record shows it now rather than at the next login.
     if (reward.cash > 0) game.consumeResources(ResourceType::CASH, reward.cash);
@@ -135,8 +136,8 @@ void NewLibraryManager::takeChapterReward() {
     // The story chest is not in this build: the next chapter is offered at once, as the chest's exit would.
     if (chest) {
         openStoryInfoAfterLevlup(storyId, true);
-    } else if (game.isFlagOn("nextChapterPopup")) {
-        game.deleteFlag("nextChapterPopup");
+    } else if (game.isFlagOn(NEXT_CHAPTER_POPUP)) {
+        game.deleteFlag(NEXT_CHAPTER_POPUP);
         openStoryInfoAfterLevlup(storyId, true);
     }
 }

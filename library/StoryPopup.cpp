@@ -1,4 +1,5 @@
 // The library's story popup and the chapter start behind its Play button.
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/TextFormat.h"
@@ -79,7 +80,7 @@ void NewLibraryManager::openStoryInfoAfterLevlup(const std::string& storyId, boo
     if (story == nullptr || finished(*story)) return;
     fillPopup(*story);
     genderIconImage->color = storyId.starts_with("STORY_M") ? Color::rgb(0x7AC8FF) : Color::rgb(0xE2A93B);
-    if (afterLevelUp) GameManager::Instance->addOrUpdateFlag("nextChapterPopOpen", 1);
+    if (afterLevelUp) GameManager::Instance->addOrUpdateFlag(NEXT_CHAPTER_POP_OPEN, 1);
     storyPopup->setActive(true);
 }
 

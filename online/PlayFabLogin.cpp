@@ -1,6 +1,7 @@
 #include <chrono>
 #include <random>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TitleConfig.h"
@@ -133,11 +134,11 @@ void PlayFabManager::loginAction(const LoginResult& login) {
     Preferences& preferences = runtime_.preferences();
     if (!preferences.has("PLAYFAB_ID")) preferences.setString("PLAYFAB_ID", login.playFabId);
     // Whichever of crash reporting and the login is ready second hands over the player id.
-    if (game().deleteFlag("firebaseInitialized")) {
+    if (game().deleteFlag(FIREBASE_INITIALIZED)) {
         runtime_.crashReporter().setUserId(login.playFabId);
         runtime_.analytics().setUserId(login.playFabId);
     } else {
-        game().addOrUpdateFlag("playfabUserId", login.playFabId);
+        game().addOrUpdateFlag(PLAYFAB_USER_ID, login.playFabId);
     }
     dataCheck(login.newlyCreated, login.playFabId);
 }

@@ -141,7 +141,7 @@ void MissingResourcesManager::pay(GameManager& game, bool sub, bool subGems) {
     else
         gemsToConsume = gems;
     transaction["diamonds"] = gems;
-    game.addOrUpdateFlag("virtualCurrencyTransaction", std::move(transaction));
+    game.addOrUpdateFlag(VIRTUAL_CURRENCY_TRANSACTION, std::move(transaction));
     success = true;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/FlagKey.h"
 #include "platform/ui/Behaviour.h"
 
 namespace kav {
@@ -18,6 +19,8 @@ class Text;
 // caller's payment event: "diamonds" the gems paid and, when cash was short and the player held some, "cash"
 // the player's whole balance.
 using VirtualCurrencyTransaction = std::map<std::string, std::int32_t>;
+// What the spending gate took, for the purchase that follows.
+inline constexpr FlagKey<VirtualCurrencyTransaction> VIRTUAL_CURRENCY_TRANSACTION{"virtualCurrencyTransaction"};
 
 // The popup that sells a cash or ticket shortfall for gems, one offer at a time. The spending gate shows it,
 // calls init and waits for `done`; the caller goes on only when `success` is set, and spends `cashToConsume` and

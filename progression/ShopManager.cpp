@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "platform/data/Preferences.h"
 #include "platform/shell/Runtime.h"
@@ -12,7 +13,6 @@
 namespace kav {
 namespace {
 
-constexpr const char* kStorePosition = "storePosition";
 constexpr const char* kFeaturedPackUnseen = "featuredpackUnseen";
 constexpr const char* kStarterPackUnseen = "starterpackUnseen";
 constexpr const char* kGemPackPrefix = "com.velmora.kav.diamonds.";
@@ -43,7 +43,7 @@ void ShopManager::init() {
     GameManager& game = *GameManager::Instance;
     // The shop is one section so far, so there is nowhere to scroll to; the request is spent all the same, so
     // that it does not move the next opening.
-    game.deleteFlag(kStorePosition);
+    game.deleteFlag(STORE_POSITION);
     Preferences& preferences = game.runtime().preferences();
     preferences.deleteKey(kFeaturedPackUnseen);
     preferences.deleteKey(kStarterPackUnseen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/TextFormat.h"
@@ -268,7 +269,7 @@ void StoryCharacterCustomization::validateChoice() {
     // A choice bought before costs nothing again; the story player charges a new one once the backend kept it.
     if (!storyLine_ && !manager->choiceOwned(choice) &&
         GameManager::Instance->currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
-        GameManager::Instance->addOrUpdateFlag("fromStory", true);
+        GameManager::Instance->addOrUpdateFlag(FROM_STORY, true);
         GameManager::Instance->goToStore(0);
         return;
     }
@@ -459,7 +460,8 @@ void StoryCharacterCustomization::setupSkeletonBuiltIn(StoryLineType type, const
         skins.push_back(choiceId);
     }
     std::erase_if(skins, [&skeleton](const std::string& skin) { return !skeleton.hasSkin(skin); });
-    if (auto worn = skeleton.setSkins(skins); !worn) report(std::string(kFailure) + "setupSkeletonBuiltIn, ", worn.error());
+    if (auto worn = skeleton.setSkins(skins); !worn)
+        report(std::string(kFailure) + "setupSkeletonBuiltIn, ", worn.error());
     for (const auto& [track, animation] : {std::pair{0, "idle"}, std::pair{1, "normal"}})
         if (auto played = skeleton.setAnimation(track, animation, true); !played)
             report(std::string(kFailure) + "setupSkeletonBuiltIn, ", played.error());
@@ -469,7 +471,8 @@ void StoryCharacterCustomization::setupSkeletonBuiltIn(StoryLineType type, const
 void StoryCharacterCustomization::chooseSuggestedName() {
     const std::string key = "player_character" + storyId();
     // A built-in story plays without a game around it, and so without a stored character.
-    Preferences* preferences = GameManager::Instance != nullptr ? &GameManager::Instance->runtime().preferences() : nullptr;
+    Preferences* preferences =
+        GameManager::Instance != nullptr ? &GameManager::Instance->runtime().preferences() : nullptr;
     const std::optional<std::string> stored = preferences != nullptr && preferences->has(key)
                                                   ? std::optional<std::string>(preferences->getString(key))
                                                   : std::nullopt;

@@ -1,6 +1,7 @@
 // A tapped choice: its price, its record, the chance reward, the backend, and the way on to the next node.
 #include <random>
 
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/player/PlayerRecordJson.h"
@@ -67,7 +68,7 @@ void StorySerializedManager::makeChoice(int index) {
     const std::string key = recordKey(choice, chapterIndex, price);
     if (!choiceOwned(choice) && game_.currentPlayer.gems < price) {
         choiceResolving_ = false;
-        game_.addOrUpdateFlag("fromStory", true);
+        game_.addOrUpdateFlag(FROM_STORY, true);
         game_.goToStore(0);
         return;
     }
@@ -237,7 +238,7 @@ void StorySerializedManager::registerStories(int genderCode) {
     parameters["sexChosen"] = genderCode;
     parameters["skip"] = false;
     parameters["inGame"] = game_.currentPlayer.playerSex == "skipped";
-    const bool* split = game_.flagValue<bool>("SPLIT_TEST_REWARDS");
+    const bool* split = game_.getFlagData(SPLIT_TEST_REWARDS);
     parameters["getStoryRewardsByChest"] = split ? Json(*split) : Json(nullptr);
     GameManager& game = game_;
     // The library that follows the onboarding opens with the stories of the answer and their covers.

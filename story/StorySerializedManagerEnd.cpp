@@ -1,4 +1,5 @@
 // How a chapter ends: finished with the backend's reward, failed and locked again, or left with the exit button.
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/player/PlayerRecordJson.h"
@@ -50,7 +51,7 @@ void StorySerializedManager::onStoryResult(const CloudScriptResult& result) {
     if (!reward.currentStoryId.empty() && reward.currentStoryId != storyId) adoptNextStory(reward, storyId);
     game_.runtime().preferences().deleteKey(playedResumeKey);
     game_.displayHudForStory(true);
-    if (!player.getStoryRewardsByChest) game_.addOrUpdateFlag("nextChapterPopup", true);
+    if (!player.getStoryRewardsByChest) game_.addOrUpdateFlag(NEXT_CHAPTER_POPUP, true);
     // The story to go on with, which the reply may have changed.
     const std::string current = player.currentStoryId.value_or("");
     if (const auto state = reward.storiesState->find(current); state != reward.storiesState->end()) {
@@ -84,7 +85,7 @@ void StorySerializedManager::finishTutorial() {
     game_.displayHudForStory(true);
     preferences.setInt(Utility::ON_BOARDING_STEP, 3);
     Utility::updateFinishedStories(preferences, player, currentStoryId());
-    game_.addOrUpdateFlag("showInvestArrow", true);
+    game_.addOrUpdateFlag(SHOW_INVEST_ARROW, true);
     Json parameters = Json::object();
     parameters["episode"] = 1;
     parameters["story"] = Utility::toLowerAscii(currentStoryId());
@@ -116,7 +117,7 @@ void StorySerializedManager::failStory() {
             game_.displayLoadingScreen(false, true);
             game_.currentStoryChapterInfoProgress = {};
             game_.displayHudForStory(true);
-            game_.addOrUpdateFlag("nextChapterPopup", true);
+            game_.addOrUpdateFlag(NEXT_CHAPTER_POPUP, true);
             PlayerBean& player = game_.currentPlayer;
             if (player.storiesState) {
                 if (const auto state = player.storiesState->find(currentStoryId()); state != player.storiesState->end())
@@ -155,8 +156,8 @@ void StorySerializedManager::exit() {
     game_.currentStoryChapterInfoProgress = {};
     game_.currentStoryReward = {};
     game_.displayHudForStory(true);
-    game_.deleteFlag("dtdEpisodeSpendGems");
-    game_.deleteFlag("dtdEpisodeSpendTickets");
+    game_.deleteFlag(DTD_EPISODE_SPEND_GEMS);
+    game_.deleteFlag(DTD_EPISODE_SPEND_TICKETS);
     preferences.deleteKey("TutorialOngoing");
     game_.showPrefab(PrefabType::LIBRARY);
 }

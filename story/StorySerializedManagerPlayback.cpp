@@ -1,4 +1,5 @@
 // Playing a chapter node by node and line by line on the centre panel.
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/StoryIds.h"
@@ -75,8 +76,8 @@ void StorySerializedManager::showNode(std::string title, int jumpIndex, bool sta
     if (jumpIndex < 0 || jumpIndex >= static_cast<int>(lines.size())) jumpIndex = 0;
     if (!startNode) currentJumpIndexLimit = jumpIndex;
     currentNodeTitle = title;
-    game_.addOrUpdateFlag("ad_placement", Utility::toLowerAscii(currentStoryId()) + "_" + std::to_string(chapterIndex) +
-                                              "_" + currentNodeName);
+    game_.addOrUpdateFlag(AD_PLACEMENT, Utility::toLowerAscii(currentStoryId()) + "_" + std::to_string(chapterIndex) +
+                                            "_" + currentNodeName);
     currentLineIndex = jumpIndex;
     currentNode = lines;
     currentNodeName = title;

@@ -1,4 +1,5 @@
 // Choice rewards: the chance reward the backend grants, its bursts and boost offer, and the flight of gifts.
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MessageManager.h"
 #include "core/SoundManager.h"
@@ -150,7 +151,7 @@ bool StorySerializedManager::offerBoost(int blockType, std::function<void()> con
         abTest != 1)
         return false;
     static constexpr const char* kUnits[] = {"neutral_choice", "premium_choice", "skill_choice"};
-    if (blockType >= 0 && blockType <= 2) game_.addOrUpdateFlag("ad_unit", std::string(kUnits[blockType]));
+    if (blockType >= 0 && blockType <= 2) game_.addOrUpdateFlag(AD_UNIT, std::string(kUnits[blockType]));
     MessageInfo offer;
     offer.category = MessageCategory::NORMAL;
     offer.type = MessageType::ADS_CHOICES;

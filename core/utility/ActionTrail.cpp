@@ -40,7 +40,7 @@ std::string joinEntries(const std::vector<std::string>& entries) {
 
 std::string pushAction(std::map<std::string, std::any, std::less<>>& flags, const WallClock& clock,
                        std::string_view action) {
-    const auto flag = flags.find(ACTION_QUEUE);
+    const auto flag = flags.find(ACTION_QUEUE.name);
     const std::string* previous = flag == flags.end() ? nullptr : std::any_cast<std::string>(&flag->second);
     std::vector<std::string> entries =
         previous && !previous->empty() ? splitEntries(*previous) : std::vector<std::string>{};
@@ -48,7 +48,7 @@ std::string pushAction(std::map<std::string, std::any, std::less<>>& flags, cons
     if (entries.size() > ACTION_TRAIL_LENGTH)
         entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(ACTION_TRAIL_LENGTH));
     const std::string trail = joinEntries(entries);
-    flags[ACTION_QUEUE] = trail;
+    flags[std::string(ACTION_QUEUE.name)] = trail;
     return trail;
 }
 

@@ -70,7 +70,4 @@ inline constexpr const char* GOAL_COLLECTED = "collected";
 inline constexpr const char* GOAL_NOT_STARTED = "not started";
 inline constexpr const char* GOAL_ON_GOING = "on going";
 
-// Not a preference key: the generic flag that carries the chest-rewards split test to the story player.
-inline constexpr const char* SPLIT_TEST_REWARDS = "SPLIT_TEST_REWARDS";
-
 }  // namespace kav::Utility

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/MissingResourcesManager.h"
@@ -55,7 +56,7 @@ TEST_F(CountersTest, SocialPointsCountUpAndCrossLevelsOnePerStep) {
     EXPECT_EQ(game().currentPlayer.level, 3);
     EXPECT_EQ(shown("Level/Badge/Value"), "3");
     EXPECT_EQ(shown("Level/SocialPoints"), "120/210");
-    EXPECT_TRUE(game().isFlagOn("levelupAnimation"));
+    EXPECT_TRUE(game().isFlagOn(LEVELUP_ANIMATION));
     EXPECT_NEAR(game().spBar->fillAmount, (120.0 - 90.0) / (210.0 - 90.0), 1e-6);
 }
 

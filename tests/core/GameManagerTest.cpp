@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/ui/Image.h"
@@ -68,19 +69,19 @@ TEST_F(GameManagerTest, ResumeTakesTheWholeSecondsAwayOffEveryTimer) {
 
 TEST_F(GameManagerTest, MoreThanTheInactivityDelayAwayReloadsTheGame) {
     startGame();
-    game().addOrUpdateFlag("fromThisLife", true);
+    game().addOrUpdateFlag(FROM_THIS_LIFE, true);
     runtime.setPaused(true);
     wallClock->advance(600s);
     runtime.setPaused(false);
     driver.frames(2);
-    EXPECT_TRUE(game().isFlagOn("fromThisLife")) << "exactly 600 s away keeps the game";
+    EXPECT_TRUE(game().isFlagOn(FROM_THIS_LIFE)) << "exactly 600 s away keeps the game";
 
     runtime.setPaused(true);
     wallClock->advance(601s);
     runtime.setPaused(false);
     driver.frames(3);
     ASSERT_NE(GameManager::Instance, nullptr);
-    EXPECT_FALSE(game().isFlagOn("fromThisLife"));
+    EXPECT_FALSE(game().isFlagOn(FROM_THIS_LIFE));
     EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "a reload logs in again and routes home";
 }
 
@@ -117,7 +118,7 @@ TEST_F(GameManagerTest, TheUpdatePopupOpensTheStorePageAndQuits) {
 
 TEST_F(GameManagerTest, RestoringAnUnverifiedAccountChangesNothingAndSaysSo) {
     startGame();
-    game().addOrUpdateFlag("playfabIdFromGoogle", std::string("SOMEONE-ELSE"));
+    game().addOrUpdateFlag(PLAYFAB_ID_FROM_GOOGLE, std::string("SOMEONE-ELSE"));
     runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
     game().showExistingAccountPop();
     driver.frames(1);
@@ -133,12 +134,12 @@ TEST_F(GameManagerTest, RestoringAnUnverifiedAccountChangesNothingAndSaysSo) {
 TEST_F(GameManagerTest, KeepingThisAccountRemembersTheAnswerAndReloads) {
     startGame();
     runtime.preferences().setInt("loginWithGoogle", 1);
-    game().addOrUpdateFlag("fromThisLife", true);
+    game().addOrUpdateFlag(FROM_THIS_LIFE, true);
     game().showExistingAccountPop();
     driver.frames(1);
     ASSERT_EQ(driver.tap("Game/ExistingAccountPopup/Card/Buttons/KeepButton"), TapResult::Tapped);
     driver.framesUntil([this] { return home(); });
-    EXPECT_FALSE(game().isFlagOn("fromThisLife")) << "a new game manager after the reload";
+    EXPECT_FALSE(game().isFlagOn(FROM_THIS_LIFE)) << "a new game manager after the reload";
     EXPECT_EQ(runtime.preferences().getInt("existingAccountAlreadyChecked"), 1);
     EXPECT_EQ(runtime.preferences().getInt("hasAnotherLinkedAccount"), 1);
     EXPECT_FALSE(runtime.preferences().has("loginWithGoogle"));
@@ -146,14 +147,15 @@ TEST_F(GameManagerTest, KeepingThisAccountRemembersTheAnswerAndReloads) {
 
 TEST_F(GameManagerTest, FlagsAreOnWhenPresentWhateverTheirValue) {
     startGame();
-    game().addOrUpdateFlag("chestReady", false);
-    EXPECT_TRUE(game().isFlagOn("chestReady"));
-    game().addOrUpdateFlag("chestReady", 7);
-    ASSERT_NE(game().flagValue<int>("chestReady"), nullptr);
-    EXPECT_EQ(*game().flagValue<int>("chestReady"), 7);
-    EXPECT_TRUE(game().deleteFlag("chestReady"));
-    EXPECT_FALSE(game().deleteFlag("chestReady"));
-    EXPECT_EQ(game().getFlagData("chestReady"), nullptr);
+    constexpr FlagKey<int> count{"count"};
+    game().addOrUpdateFlag(CHEST_READY, false);
+    EXPECT_TRUE(game().isFlagOn(CHEST_READY));
+    game().addOrUpdateFlag(count, 7);
+    ASSERT_NE(game().getFlagData(count), nullptr);
+    EXPECT_EQ(*game().getFlagData(count), 7);
+    EXPECT_TRUE(game().deleteFlag(count));
+    EXPECT_FALSE(game().deleteFlag(count));
+    EXPECT_EQ(game().getFlagData(count), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -46,19 +47,19 @@ TEST_F(GuidanceTest, KeepingTheLockLeavesAnInvisibleBlockerAndAControlKeepsItsOw
 TEST_F(GuidanceTest, DeepLinksLeaveFlagsForTheLibraryInTheirOrder) {
     struct Case {
         std::map<std::string, std::string> data;
-        const char* flag;
+        FlagName flag;
     };
-    for (const Case& c : {Case{{{"open_story", "STORY_C_BAKERY"}, {"open_mining", "1"}}, "openStory"},
-                          Case{{{"open_current", "yes"}}, "openCurrent"}, Case{{{"open_featured", ""}}, "openFeatured"},
-                          Case{{{"gem_reward", "5"}}, "pushNotificationReward"}}) {
+    for (const Case& c : {Case{{{"open_story", "STORY_C_BAKERY"}, {"open_mining", "1"}}, OPEN_STORY},
+                          Case{{{"open_current", "yes"}}, OPEN_CURRENT}, Case{{{"open_featured", ""}}, OPEN_FEATURED},
+                          Case{{{"gem_reward", "5"}}, PUSH_NOTIFICATION_REWARD}}) {
         game().genericFlags.clear();
         Utility::notificationData = c.data;
         game().checkDeeplink();
-        EXPECT_TRUE(game().isFlagOn(c.flag)) << c.flag;
-        EXPECT_FALSE(game().isFlagOn("cryptoData"));
+        EXPECT_TRUE(game().isFlagOn(c.flag)) << c.flag.name;
+        EXPECT_FALSE(game().isFlagOn(CRYPTO_DATA));
         EXPECT_TRUE(Utility::notificationData->empty());
     }
-    EXPECT_EQ(*game().flagValue<int>("pushNotificationReward"), 1);
+    EXPECT_EQ(*game().getFlagData(PUSH_NOTIFICATION_REWARD), 1);
 }
 
 TEST_F(GuidanceTest, AMiningLinkWhoseCheckFailsShowsTheInvestmentsHub) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/UtilityValues.h"
@@ -17,7 +18,7 @@ struct HomeRoutingTest : GameFixture, ::testing::Test {
 
     int replays = 0;
     void armPurchaseReplay() {
-        game().addOrUpdateFlag("purchaseAction", std::function<void()>([this] { ++replays; }));
+        game().addOrUpdateFlag(PURCHASE_ACTION, std::function<void()>([this] { ++replays; }));
     }
 };
 
@@ -31,7 +32,7 @@ TEST_F(HomeRoutingTest, APurchaseWaitingAtStartUpIsReplayedOnceTheHomePanelStand
     EXPECT_EQ(replays, 0);
     driver.advance(0.2);
     EXPECT_EQ(replays, 1);
-    EXPECT_FALSE(game().isFlagOn("purchaseAction"));
+    EXPECT_FALSE(game().isFlagOn(PURCHASE_ACTION));
 }
 
 TEST_F(HomeRoutingTest, TheTutorialRouteLeavesAWaitingPurchaseAlone) {
@@ -43,7 +44,7 @@ TEST_F(HomeRoutingTest, TheTutorialRouteLeavesAWaitingPurchaseAlone) {
     routeHome();
     driver.advance(2);
     EXPECT_EQ(replays, 0);
-    EXPECT_TRUE(game().isFlagOn("purchaseAction"));
+    EXPECT_TRUE(game().isFlagOn(PURCHASE_ACTION));
 }
 
 TEST_F(HomeRoutingTest, APlayerStillEarlyInTheTutorialGoesBackIntoTheOnboardingChapter) {

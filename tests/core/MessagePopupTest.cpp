@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameFlags.h"
 #include "core/MessageFixture.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -234,7 +235,7 @@ TEST_F(MessagePopupTest, AWatchedAdKeepsThePopupOpenUntilItEndsWithoutAReward) {
         EXPECT_TRUE(ads->showing());
         EXPECT_EQ(ads->shown().back(), RVAdUnits::MESSAGE_RV);
         EXPECT_FALSE(offer());
-        const std::string* unit = game().flagValue<std::string>("ad_unit");
+        const std::string* unit = game().getFlagData(AD_UNIT);
         ASSERT_TRUE(unit);
         EXPECT_EQ(*unit, "stock_reward");
         tapAnywhere();
@@ -243,7 +244,7 @@ TEST_F(MessagePopupTest, AWatchedAdKeepsThePopupOpenUntilItEndsWithoutAReward) {
         tapAnywhere();
         EXPECT_FALSE(shown());
         EXPECT_EQ(closes, 1);
-        game().deleteFlag("ad_unit");
+        game().deleteFlag(AD_UNIT);
     }
 }
 
@@ -259,7 +260,7 @@ TEST_F(MessagePopupTest, TheAdsRewardGoesToTheBonusStep) {
     EXPECT_EQ(rewards, 1);
     tapAnywhere();
     EXPECT_TRUE(shown()) << "the bonus step decides when the popup may close";
-    EXPECT_EQ(*game().flagValue<std::string>("ad_unit"), "real_estate_reward");
+    EXPECT_EQ(*game().getFlagData(AD_UNIT), "real_estate_reward");
 }
 
 // What the story player does after a rewarded choice: one continuation, whichever way the popup is left.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,7 @@ TEST_F(NavigationTest, APanelSwitchWaitsForItsPanelBehindTheOverlayAndKeepsTheTr
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
     EXPECT_TRUE(driver.visible("Game/MainPanel/ShopPanel"));
     EXPECT_FALSE(driver.find("Game/MainPanel/LibraryPanel") && driver.visible("Game/MainPanel/LibraryPanel"));
-    const auto* trail = game().flagValue<std::string>("actionQueue");
+    const auto* trail = game().getFlagData(ACTION_QUEUE);
     ASSERT_NE(trail, nullptr);
     EXPECT_NE(trail->find("LIBRARY@"), std::string::npos);
     EXPECT_NE(trail->find("-SHOP@"), std::string::npos);
@@ -40,7 +41,7 @@ TEST_F(NavigationTest, TheNewestOfTwoSwitchesWins) {
     settle();
     EXPECT_EQ(game().currentPrefabType, PrefabType::INVESTMENTS);
     EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
-    const std::string trail = *game().flagValue<std::string>("actionQueue");
+    const std::string trail = *game().getFlagData(ACTION_QUEUE);
     EXPECT_EQ(trail.find("SHOP@"), std::string::npos) << "a superseded switch leaves no trace: " << trail;
 }
 
@@ -111,15 +112,15 @@ TEST_F(NavigationTest, TheLibraryTabOnTheLibraryDoesNothingAndThePlusButtonsOpen
     ASSERT_EQ(driver.tap("Game/TopBar/Gems/Plus"), TapResult::Tapped);
     settle();
     EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
-    EXPECT_FALSE(game().isFlagOn("fromStory")) << "only from the story panel";
-    EXPECT_TRUE(game().isFlagOn("showOfferwallPanels"));
-    EXPECT_FALSE(game().isFlagOn("storePosition")) << "the shop read and deleted it";
+    EXPECT_FALSE(game().isFlagOn(FROM_STORY)) << "only from the story panel";
+    EXPECT_TRUE(game().isFlagOn(SHOW_OFFERWALL_PANELS));
+    EXPECT_FALSE(game().isFlagOn(STORE_POSITION)) << "the shop read and deleted it";
     EXPECT_TRUE(driver.visible("Game/Footer/Shop/Highlight"));
     EXPECT_FALSE(driver.visible("Game/Footer/Library/Highlight"));
 
-    game().addOrUpdateFlag("fromStory", true);
+    game().addOrUpdateFlag(FROM_STORY, true);
     ASSERT_EQ(driver.tap("Game/TopBar/Tickets/Plus"), TapResult::Tapped);
-    EXPECT_TRUE(game().isFlagOn("fromStory")) << "the shop tab on the shop re-opens it and keeps the flag";
+    EXPECT_TRUE(game().isFlagOn(FROM_STORY)) << "the shop tab on the shop re-opens it and keeps the flag";
 }
 
 TEST_F(NavigationTest, TheTicketHolderShowsOnTheLibraryGoalsAndShopOnly) {

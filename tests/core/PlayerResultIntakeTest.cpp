@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/ui/Image.h"
@@ -167,11 +168,12 @@ TEST_F(PlayerResultIntakeTest, TheLoyaltyCalendarDefersTheIncomeAndOfferPopups) 
         {"realEstateInfo", estate}};
     intake(playerResult(loyalty));
     EXPECT_TRUE(game().messageQueue.empty());
-    for (const char* flag : {"loyalty", "loyaltyRewardList", "loyaltyReward", "progress", "nextLoyaltyReward",
-                             "delayedRealEstateInfo", "delayedOfferwallRewards", "starterPackPop"})
-        EXPECT_TRUE(game().isFlagOn(flag)) << flag;
-    EXPECT_EQ(*game().flagValue<int>("progress"), 2);
-    EXPECT_EQ(*game().flagValue<std::int64_t>("starterPackPop"), 9000);
+    for (FlagName flag : std::initializer_list<FlagName>{LOYALTY, LOYALTY_REWARD_LIST, LOYALTY_REWARD, LOYALTY_PROGRESS,
+                                                         NEXT_LOYALTY_REWARD, DELAYED_REAL_ESTATE_INFO,
+                                                         DELAYED_OFFERWALL_REWARDS, STARTER_PACK_POP})
+        EXPECT_TRUE(game().isFlagOn(flag)) << flag.name;
+    EXPECT_EQ(*game().getFlagData(LOYALTY_PROGRESS), 2);
+    EXPECT_EQ(*game().getFlagData(STARTER_PACK_POP), 9000);
 }
 
 TEST_F(PlayerResultIntakeTest, WithoutACompleteLoyaltyRewardTheIncomeIsShownAtOnce) {
@@ -182,8 +184,8 @@ TEST_F(PlayerResultIntakeTest, WithoutACompleteLoyaltyRewardTheIncomeIsShownAtOn
                           {{"totalDailyRevenue", 300},
                            {"assets", {{"Loft", {{"dailyRevenue", 100}}}, {"Villa", {{"dailyRevenue", 200}}}}}}},
                          {"extraData", {{"offerwallDiamonds", 7}, {"offerwallTickets", 2}}}}));
-    EXPECT_FALSE(game().isFlagOn("loyalty"));
-    EXPECT_FALSE(game().isFlagOn("delayedRealEstateInfo"));
+    EXPECT_FALSE(game().isFlagOn(LOYALTY));
+    EXPECT_FALSE(game().isFlagOn(DELAYED_REAL_ESTATE_INFO));
     ASSERT_EQ(game().messageQueue.size(), 2u);
     const MessageInfo& income = game().messageQueue[0];
     EXPECT_EQ(income.title, "REAL ESTATE INCOME");
@@ -208,7 +210,7 @@ TEST_F(PlayerResultIntakeTest, OfferCountdownsStartOnceAndNeedSucceeded) {
                          {"featuredPackInfo", {{"status", "failed"}, {"expirationRemainingTime", 2}}}}));
     EXPECT_EQ(game().timerSet["starterPackTimer"], starter) << "the running countdown goes on";
     EXPECT_FALSE(game().timerSet.contains("featuredPackTimer")) << "a catalogue that did not succeed starts nothing";
-    EXPECT_FALSE(game().isFlagOn("starterPackPop"));
+    EXPECT_FALSE(game().isFlagOn(STARTER_PACK_POP));
 }
 
 TEST_F(PlayerResultIntakeTest, AbsentMembersKeepTheRecordButTheChapterCountResets) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "support/LogCapture.h"
 #include "support/RecordingServices.h"
 
@@ -27,13 +28,13 @@ TEST_F(ReportingStartTest, AReporterReadyBeforeTheLoginGetsThePlayerIdFromTheLog
     driver.frames(1);
     ASSERT_TRUE(reporter->answer);
     reporter->answer(DependencyStatus::Available);
-    EXPECT_EQ(*game().flagValue<int>("firebaseInitialized"), 1);
+    EXPECT_EQ(*game().getFlagData(FIREBASE_INITIALIZED), 1);
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
     const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
     EXPECT_EQ(reporter->userId, playerId);
     EXPECT_EQ(analytics->userId, playerId);
-    EXPECT_FALSE(game().isFlagOn("firebaseInitialized"));
-    EXPECT_FALSE(game().isFlagOn("playfabUserId"));
+    EXPECT_FALSE(game().isFlagOn(FIREBASE_INITIALIZED));
+    EXPECT_FALSE(game().isFlagOn(PLAYFAB_USER_ID));
 }
 
 TEST_F(ReportingStartTest, ALoginBeforeTheReporterLeavesThePlayerIdForIt) {
@@ -42,8 +43,8 @@ TEST_F(ReportingStartTest, ALoginBeforeTheReporterLeavesThePlayerIdForIt) {
     reporter->answer(DependencyStatus::Available);
     EXPECT_EQ(reporter->userId, runtime.preferences().getString("PLAYFAB_ID"));
     EXPECT_EQ(analytics->userId, reporter->userId);
-    EXPECT_FALSE(game().isFlagOn("playfabUserId"));
-    EXPECT_FALSE(game().isFlagOn("firebaseInitialized"));
+    EXPECT_FALSE(game().isFlagOn(PLAYFAB_USER_ID));
+    EXPECT_FALSE(game().isFlagOn(FIREBASE_INITIALIZED));
 }
 
 TEST_F(ReportingStartTest, AFailedCheckIsLoggedAndTheGameGoesOn) {
@@ -52,7 +53,7 @@ TEST_F(ReportingStartTest, AFailedCheckIsLoggedAndTheGameGoesOn) {
     reporter->answer(DependencyStatus::Unavailable);
     EXPECT_TRUE(log.contains("error: crash reporting and analytics could not start"));
     EXPECT_TRUE(reporter->userId.empty());
-    EXPECT_TRUE(game().isFlagOn("playfabUserId"));
+    EXPECT_TRUE(game().isFlagOn(PLAYFAB_USER_ID));
     EXPECT_EQ(game().currentPrefabType, PrefabType::LIBRARY);
 }
 

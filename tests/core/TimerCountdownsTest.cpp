@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "core/TimerCountdowns.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -26,7 +27,7 @@ struct TimerCountdownsTest : GameFixture, ::testing::Test {
         game().timerSet.clear();
         driver.advance(1.1);
         game().timerSet.clear();
-        game().deleteFlag("chestReady");
+        game().deleteFlag(CHEST_READY);
     }
     std::int64_t timer(const char* name) { return game().timerSet.at(name); }
 };
@@ -75,10 +76,10 @@ TEST_F(TimerCountdownsTest, AFullTicketMarkNeverChangesByItself) {
 
 TEST_F(TimerCountdownsTest, AChestCountdownAtZeroIsReadyAtOnceAndARestartReplacesTheRunningOne) {
     game().countDownChestRewardTimer(0);
-    EXPECT_TRUE(game().isFlagOn("chestReady"));
+    EXPECT_TRUE(game().isFlagOn(CHEST_READY));
     EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/ChestButton"));
 
-    game().deleteFlag("chestReady");
+    game().deleteFlag(CHEST_READY);
     game().countDownChestRewardTimer(10000);
     game().countDownChestRewardTimer(10000);
     driver.advance(2.5);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/GameFlags.h"
 #include "library/NewLibraryManager.h"
 #include "platform/data/Files.h"
 #include "platform/ui/Node.h"
@@ -54,16 +57,22 @@ TEST_F(ChapterStartTest, PlayDownloadsAFreeFirstChapterAndALaterOneCostsATicket)
 TEST_F(ChapterStartTest, DeepLinksOnlyLookStoriesUp) {
     startGame();
     game().currentPlayer.storiesState->at("STORY_C_BAKERY").chapterCount = 0;
-    for (const auto& [flag, value] : {std::pair<const char*, std::any>{"openStory", std::string("STORY_NOPE")},
-                                      {"openFeatured", 1},
-                                      {"openStory", std::string("STORY_C_BAKERY")}}) {
+    struct Case {
+        FlagName flag;
+        std::function<void()> set;
+    };
+    for (const auto& [flag, set] :
+         {Case{OPEN_STORY, [this] { game().addOrUpdateFlag(OPEN_STORY, "STORY_NOPE"); }},
+          Case{OPEN_FEATURED, [this] { game().addOrUpdateFlag(OPEN_FEATURED, 1); }},
+          Case{OPEN_STORY, [this] { game().addOrUpdateFlag(OPEN_STORY, "STORY_C_BAKERY"); }}}) {
         game().currentPlayer.storiesFeaturedCover.clear();
-        game().addOrUpdateFlag(flag, value);
+        set();
         game().showPrefab(PrefabType::LIBRARY);
-        ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); })) << flag;
+        ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }))
+            << flag.name;
         EXPECT_TRUE(NewLibraryManager::Instance->IsLoaded);
         EXPECT_FALSE(game().isFlagOn(flag)) << "a deep link is acted on once";
-        EXPECT_FALSE(driver.visible(library("StoryPopup"))) << flag << ": nothing the player can play";
+        EXPECT_FALSE(driver.visible(library("StoryPopup"))) << flag.name << ": nothing the player can play";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/GameFlags.h"
 #include "progression/MissingResourcesManager.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,7 @@ struct MissingResourcesManagerTest : GameFixture, ::testing::Test {
 
     TapResult buy() { return driver.tap(path("Buttons/BuyButton")); }
 
-    const VirtualCurrencyTransaction* transaction() {
-        return game().flagValue<VirtualCurrencyTransaction>("virtualCurrencyTransaction");
-    }
+    const VirtualCurrencyTransaction* transaction() { return game().getFlagData(VIRTUAL_CURRENCY_TRANSACTION); }
 };
 
 TEST_F(MissingResourcesManagerTest, PricesTheShortfallInWholeGemsAtThePlayersRate) {
@@ -122,7 +121,7 @@ TEST_F(MissingResourcesManagerTest, TheTransactionNamesTheCashOnlyWhenCashWasSho
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game().deleteFlag("virtualCurrencyTransaction");
+        game().deleteFlag(VIRTUAL_CURRENCY_TRANSACTION);
         hold(c.held, 20);
         offer(c.cash, c.ticket);
         ASSERT_EQ(buy(), TapResult::Tapped);
@@ -138,7 +137,7 @@ TEST_F(MissingResourcesManagerTest, ExactlyThePriceIsEnoughAndOneGemLessOpensThe
     EXPECT_TRUE(popup().success);
     EXPECT_EQ(game().currentPlayer.gems, 0);
 
-    game().deleteFlag("virtualCurrencyTransaction");
+    game().deleteFlag(VIRTUAL_CURRENCY_TRANSACTION);
     hold(300, 10);
     offer(700, 0);
     ASSERT_EQ(buy(), TapResult::Tapped);
@@ -149,7 +148,7 @@ TEST_F(MissingResourcesManagerTest, ExactlyThePriceIsEnoughAndOneGemLessOpensThe
     EXPECT_EQ(game().currentPlayer.gems, 10);
     EXPECT_EQ(transaction(), nullptr);
     EXPECT_TRUE(driver.framesUntil([this] { return game().currentPrefabType == PrefabType::SHOP; }));
-    EXPECT_FALSE(game().isFlagOn("storePosition")) << "the shop opens at its top";
+    EXPECT_FALSE(game().isFlagOn(STORE_POSITION)) << "the shop opens at its top";
 }
 
 TEST_F(MissingResourcesManagerTest, ClosingAnswersWithoutBuyingAndNothingBehindCanBeTapped) {

@@ -1,3 +1,4 @@
+#include "core/GameFlags.h"
 #include "progression/ShopManager.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ TEST_F(ShopManagerTest, OpeningSpendsTheSectionRequestAndClearsTheUnseenPacks) {
     ASSERT_EQ(driver.text("Game/Footer/Shop/Badge/Count"), "2");
 
     game().goToStore(4);
-    ASSERT_TRUE(game().isFlagOn("storePosition"));
+    ASSERT_TRUE(game().isFlagOn(STORE_POSITION));
     ASSERT_TRUE(driver.framesUntil([this] { return shopLoaded(); }));
-    EXPECT_FALSE(game().isFlagOn("storePosition"));
+    EXPECT_FALSE(game().isFlagOn(STORE_POSITION));
     EXPECT_FALSE(preferences.has("featuredpackUnseen"));
     EXPECT_FALSE(preferences.has("starterpackUnseen"));
     EXPECT_FALSE(driver.visible("Game/Footer/Shop/Badge"));

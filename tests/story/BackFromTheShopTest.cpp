@@ -1,3 +1,4 @@
+#include "core/GameFlags.h"
 #include "story/StoryFixture.h"
 
 namespace kav::test {
@@ -15,7 +16,7 @@ struct BackFromTheShopTest : StoryFixture, ::testing::Test {
         ASSERT_EQ(driver.tap("Game/TopBar/Gems/Plus"), TapResult::Tapped);
         settle();
         ASSERT_EQ(game().currentPrefabType, PrefabType::SHOP);
-        EXPECT_TRUE(game().isFlagOn("fromStory"));
+        EXPECT_TRUE(game().isFlagOn(FROM_STORY));
 
         ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
         ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
@@ -24,7 +25,7 @@ struct BackFromTheShopTest : StoryFixture, ::testing::Test {
         EXPECT_EQ(game().currentPlayer.currentStoryId.value_or(""), storyId);
         EXPECT_EQ(story()->currentNodeName, node);
         EXPECT_EQ(story()->currentLineIndex, line);
-        EXPECT_FALSE(game().isFlagOn("fromStory"));
+        EXPECT_FALSE(game().isFlagOn(FROM_STORY));
         EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
         EXPECT_FALSE(driver.visible("Game/Footer/Library")) << "the story's own frame, without the footer";
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameFlags.h"
 #include "platform/media/SkeletonView.h"
 #include "platform/ui/InputField.h"
 #include "story/StoryCharacterCustomization.h"
@@ -127,7 +128,7 @@ TEST_F(CharacterPickerTest, APlayerCharacterANameAndAPaidFaceAreKeptOnceAndTheCh
     game().currentPlayer.gems = 3;
     pick("CharacterCustomization", "TextPanel/GemsValidate");
     EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
-    EXPECT_TRUE(game().isFlagOn("fromStory"));
+    EXPECT_TRUE(game().isFlagOn(FROM_STORY));
     EXPECT_EQ(game().currentPlayer.gems, 3);
     EXPECT_EQ(server().callCount("persistPlayerChoice"), 1);
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/tool/ChapterArchive.h"
+#include "core/GameFlags.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
 #include "platform/services/RewardedAds.h"
@@ -287,7 +288,7 @@ TEST_F(StageTest, TooFewGemsOpenTheStoreAndSendNothing) {
     game().currentPlayer.gems = 2;
     ASSERT_EQ(driver.tap(at("Center/Choices/Choice1")), TapResult::Tapped);
     settle();
-    EXPECT_TRUE(game().isFlagOn("fromStory"));
+    EXPECT_TRUE(game().isFlagOn(FROM_STORY));
     EXPECT_EQ(game().currentPrefabType, PrefabType::SHOP);
     EXPECT_EQ(server().callCount("persistPlayerChoice"), 0);
     EXPECT_FALSE(story() && story()->choicesRecord.contains("ch_1_home"));
@@ -342,7 +343,7 @@ TEST_F(StageTest, AGrantedRewardBurstsIsCreditedAndItsBoostOfferGoesOnOnce) {
     driver.advance(3);
     EXPECT_FALSE(driver.find(at("GemsReward")));
     ASSERT_TRUE(driver.visible("Game/MessagePopup")) << "a video is ready: the boost is offered";
-    EXPECT_EQ(*game().flagValue<std::string>("ad_unit"), "neutral_choice");
+    EXPECT_EQ(*game().getFlagData(AD_UNIT), "neutral_choice");
     EXPECT_EQ(story()->step, 0) << "the story waits for the offer";
     driver.advance(2);
     ASSERT_EQ(driver.tap("Game/MessagePopup"), TapResult::Tapped);

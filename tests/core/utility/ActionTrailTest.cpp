@@ -27,7 +27,7 @@ TEST(ActionTrail, EntriesCarryTheUtcTimeOnTheTwelveHourClock) {
         ManualWallClock clock(kMidnight + sinceMidnight, hours(5));
         Flags flags;
         EXPECT_EQ(pushAction(flags, clock, "SHOP"), expected);
-        EXPECT_EQ(std::any_cast<std::string>(flags.at(ACTION_QUEUE)), expected);
+        EXPECT_EQ(std::any_cast<std::string>(flags.find(ACTION_QUEUE.name)->second), expected);
     }
 }
 
@@ -47,7 +47,7 @@ TEST(ActionTrail, KeepsTheLastTenOldestFirst) {
 TEST(ActionTrail, AnEmptyOrForeignFlagStartsANewTrail) {
     ManualWallClock clock(kMidnight);
     for (std::any previous : {std::any(std::string()), std::any(42)}) {
-        Flags flags{{ACTION_QUEUE, previous}};
+        Flags flags{{std::string(ACTION_QUEUE.name), previous}};
         EXPECT_EQ(pushAction(flags, clock, "LIBRARY"), "LIBRARY@12:00:00 AM");
     }
 }
