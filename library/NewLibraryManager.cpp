@@ -106,8 +106,8 @@ void NewLibraryManager::takeChapterReward() {
     const std::string storyId = player.currentStoryId.value_or("");
     if (!reward.storiesState || reward.storiesState->empty()) {
         // A failed chapter brings no result, only the flag: the chapter is offered again.
-        if (game.isFlagOn("nextChapterPopup")) {
-            game.deleteFlag("nextChapterPopup");
+        if (game.isFlagOn(NEXT_CHAPTER_POPUP)) {
+            game.deleteFlag(NEXT_CHAPTER_POPUP);
             openStoryInfoAfterLevlup(storyId, false);
         }
         return;
