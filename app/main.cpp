@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     }
     if (options->help) return kav::launch(*options, {}, std::cout, std::cerr);
     options->dataDirectory = options->dataDirectory.value_or(kav::defaultDataDirectory());
+    if (auto unusable = kav::unusableFolder(*options->dataDirectory))
+        return kav::startupFailure(*options, "The game's data folder cannot be used: " + *unusable + ".", std::cerr);
     if (options->builtInStory)
         return kav::launch(
             *options, [](kav::Runtime& runtime) { kav::installBuiltInStory(runtime, KAV_BUILT_IN_STORY_DIR); },
@@ -59,10 +61,7 @@ int main(int argc, char** argv) {
         online = kav::onlineSettingsFor(*options->backend, options->titleId.value_or(kDefaultTitleId));
     } else {
         auto started = kav::EmbeddedBackend::start(*options->dataDirectory / "backend");
-        if (!started) {
-            std::cerr << started.error() << "\n";
-            return 1;
-        }
+        if (!started) return kav::startupFailure(*options, started.error(), std::cerr);
         embedded = std::move(*started);
         online = embedded->onlineSettings();
     }

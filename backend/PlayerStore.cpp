@@ -62,14 +62,47 @@ Stored<void> done(const Stored<std::vector<SqlRow>>& ran) {
     return {};
 }
 
+// A damaged database moves aside, with its journal, under a name no earlier damaged copy holds, so nothing of it
+// is ever overwritten; the next start begins a new one. Says what happened.
+std::string keptAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside); ++copy) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(copy);
+    }
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error)
+        return "the player database " + file.string() + " is damaged and could not be moved aside (" +
+               error.message() + ")";
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path from = file, to = aside;
+        from += companion;
+        to += companion;
+        std::error_code ignored;
+        if (std::filesystem::exists(from)) std::filesystem::rename(from, to, ignored);
+    }
+    return "the player database " + file.string() + " is damaged; it was kept as " + aside.string() +
+           ", and the next start begins a new one";
+}
+
 }  // namespace
 
 Stored<PlayerStore> PlayerStore::open(const std::filesystem::path& file) {
     auto database = SqliteDatabase::open(file);
     if (!database) return std::unexpected(database.error());
+    std::string problem;
     for (std::string_view statement : kSchema)
-        if (auto made = database->run(statement); !made)
-            return std::unexpected("cannot set up the store: " + made.error());
+        if (auto made = database->run(statement); !made) {
+            problem = made.error();
+            break;
+        }
+    if (database->damaged()) {
+        database = std::unexpected<std::string>("closed");  // closed before its files move
+        return std::unexpected(keptAside(file));
+    }
+    if (!problem.empty()) return std::unexpected("cannot set up the store: " + problem);
     return PlayerStore(std::move(*database));
 }
 

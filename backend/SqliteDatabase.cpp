@@ -47,6 +47,13 @@ std::expected<SqliteDatabase, std::string> SqliteDatabase::open(const std::files
     return database;
 }
 
+bool SqliteDatabase::damaged() {
+    const int last = sqlite3_errcode(db_.get());
+    if (last == SQLITE_NOTADB || last == SQLITE_CORRUPT) return true;
+    auto check = run("PRAGMA quick_check");
+    return !check || check->empty() || textColumn(check->front(), 0) != "ok";
+}
+
 std::expected<std::vector<SqlRow>, std::string> SqliteDatabase::run(std::string_view sql,
                                                                     const std::vector<SqlValue>& parameters) {
     sqlite3_stmt* raw = nullptr;

@@ -26,6 +26,9 @@ public:
     // Runs one statement; rows come back with NULL, integer and text columns.
     std::expected<std::vector<SqlRow>, std::string> run(std::string_view sql,
                                                         const std::vector<SqlValue>& parameters = {});
+    // Whether the file is not a sound database: the last statement found it damaged, or a quick check of the
+    // whole file does.
+    bool damaged();
 
 private:
     struct Closer {

@@ -72,6 +72,14 @@ bool makeFolders(const fs::path& path) {
     return folderExists(path);
 }
 
+std::optional<std::string> unusableFolder(const fs::path& path) {
+    if (!makeFolders(path)) return "the folder " + path.string() + " cannot be created";
+    const fs::path probe = path / ".write-check";
+    if (!writeFileAtomic(probe, "")) return "the folder " + path.string() + " cannot be written to";
+    removeFile(probe);
+    return std::nullopt;
+}
+
 bool removeFile(const fs::path& path) {
     std::error_code error;
     fs::file_type type = fs::symlink_status(path, error).type();

@@ -13,6 +13,8 @@ namespace kav {
 bool fileExists(const std::filesystem::path& path);    // a regular file, following symlinks
 bool folderExists(const std::filesystem::path& path);  // a directory, following symlinks
 bool makeFolders(const std::filesystem::path& path);   // true when the folder exists afterwards
+// Makes the folder when missing and tries a write in it: why it cannot be used, or none.
+std::optional<std::string> unusableFolder(const std::filesystem::path& path);
 bool removeFile(const std::filesystem::path& path);    // true when nothing is left there; refuses folders
 bool removeTree(const std::filesystem::path& path);    // true when nothing is left there
 std::vector<std::string> listFolder(const std::filesystem::path& path);  // entry names, sorted; empty on error

@@ -8,6 +8,7 @@
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"
 #include "platform/media/sdl/SdlAudio.h"
+#include "platform/render/ErrorBox.h"
 #include "platform/shell/Driver.h"
 #include "platform/shell/Runtime.h"
 #include "platform/shell/ScriptRunner.h"
@@ -22,6 +23,11 @@ constexpr int kWindowHeight = 960;
 constexpr int kFramesBeforeScreenshot = 2;
 
 std::atomic<bool> stopRequested{false};
+
+// A script plays in the window unless asked to run headless; a screenshot alone is drawn headless.
+bool runsInWindow(const LaunchOptions& options) {
+    return !options.headless && (options.script || !options.screenshot);
+}
 
 void requestStop(int) { stopRequested = true; }
 
@@ -92,18 +98,22 @@ int runWindow(const LaunchOptions& options, Runtime& runtime, std::ostream& out,
 
 }  // namespace
 
+int startupFailure(const LaunchOptions& options, const std::string& reason, std::ostream& err) {
+    Log::error(reason);
+    err << reason << "\n";
+    if (runsInWindow(options)) showErrorBox("kav cannot start", reason);
+    return 1;
+}
+
 int launch(const LaunchOptions& options, const GameInstaller& install, std::ostream& out, std::ostream& err) {
     if (options.help) {
         out << usageText("kav");
         return 0;
     }
     const std::filesystem::path dataDirectory = options.dataDirectory.value_or(defaultDataDirectory());
-    if (!makeFolders(dataDirectory)) {
-        err << "cannot create the data folder " << dataDirectory.string() << "\n";
-        return 1;
-    }
-    // A script plays in the window unless asked to run headless; a screenshot alone is drawn headless.
-    const bool windowed = !options.headless && (options.script || !options.screenshot);
+    if (auto unusable = unusableFolder(dataDirectory))
+        return startupFailure(options, "The game's data folder cannot be used: " + *unusable + ".", err);
+    const bool windowed = runsInWindow(options);
     const bool manual = !windowed && (options.script || options.screenshot);
     auto manualClock = manual ? std::make_unique<ManualClock>() : nullptr;
     ManualClock* clock = manualClock.get();

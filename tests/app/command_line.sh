@@ -33,6 +33,15 @@ if env -u KAV_DEVELOPER_KEY "$kav" --data-dir "$work/data" --story-test-tool 2>"
 fi
 grep -qE 'KAV_DEVELOPER_KEY|no developer tools' "$work/tool.err" || fail "no word on the missing key: $(cat "$work/tool.err")"
 
+# A data folder that cannot be used, or a damaged built-in database, is told and ends the start.
+printf 'not a folder' >"$work/file"
+if "$kav" --data-dir "$work/file" --headless --screenshot "$work/x.png" 2>"$work/folder.err"; then fail "an unusable data folder exited 0"; fi
+grep -q "data folder cannot be used" "$work/folder.err" || fail "no reason for the data folder: $(cat "$work/folder.err")"
+mkdir -p "$work/damaged/backend" && head -c 4096 /dev/zero | tr '\0' x >"$work/damaged/backend/backend.sqlite3"
+if "$kav" --data-dir "$work/damaged" --headless --screenshot "$work/x.png" 2>"$work/db.err"; then fail "a damaged database exited 0"; fi
+grep -q "is damaged" "$work/db.err" || fail "no reason for the database: $(cat "$work/db.err")"
+[[ -f $work/damaged/backend/backend.sqlite3.damaged ]] || fail "the damaged database was not kept aside"
+
 if "$kav" --no-such-flag 2>/dev/null; then fail "an unknown flag exited 0"; fi
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$kav" --data-dir "$work/data" 2>"$work/nodisplay.err" && fail "no display but exit 0"
 grep -q -- '--headless' "$work/nodisplay.err" || fail "no hint about --headless"

@@ -1,4 +1,5 @@
 #include "platform/render/Display.h"
+#include "platform/render/ErrorBox.h"
 
 // Built without SDL: no window and no pictures, only the headless game.
 namespace kav {
@@ -14,5 +15,6 @@ std::expected<std::unique_ptr<Display>, std::string> openOffscreen(int, int) { r
 std::expected<void, std::string> savePng(const Picture&, const std::filesystem::path&) {
     return std::unexpected(kNoSdl);
 }
+bool showErrorBox(const std::string&, const std::string&) { return false; }
 
 }  // namespace kav
