@@ -16,21 +16,20 @@ namespace kav {
 
 namespace {
 
-// The canvas is drawn at this size and scaled to the window, letterboxed, so the portrait aspect holds.
-constexpr int kLogicalWidth = 1080;
-constexpr int kLogicalHeight = 1920;
-
+// The canvas is drawn at the window's pixel size when it opened, and scaled to the window, letterboxed, once it is
+// resized, so the portrait aspect holds. Drawn at its own size, a frame costs no scaling and pictures are kept at
+// the size they are seen.
 class WindowDisplay final : public Display {
 public:
-    WindowDisplay(SdlLibraries libraries, SDL_Window* window, SDL_Renderer* renderer)
-        : libraries_(std::move(libraries)), window_(window), renderer_(renderer), painter_(renderer) {}
+    WindowDisplay(SdlLibraries libraries, SDL_Window* window, SDL_Renderer* renderer, Vec2 size)
+        : libraries_(std::move(libraries)), window_(window), renderer_(renderer), size_(size), painter_(renderer) {}
     ~WindowDisplay() override {
         painter_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
     }
 
-    Vec2 size() const override { return {kLogicalWidth, kLogicalHeight}; }
+    Vec2 size() const override { return size_; }
 
     bool pollInput(Scene& scene) override {
         SDL_Event event;
@@ -108,6 +107,7 @@ private:
     SdlLibraries libraries_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    Vec2 size_;
     std::optional<Painter> painter_;
     std::string shown_;  // the fingerprint of what the window shows
     bool redrawNeeded_ = true;
@@ -138,8 +138,11 @@ std::expected<std::unique_ptr<Display>, std::string> openWindow(const std::strin
         SDL_DestroyWindow(window);
         return std::unexpected(std::string(SDL_GetError()));
     }
-    SDL_RenderSetLogicalSize(renderer, kLogicalWidth, kLogicalHeight);
-    return std::make_unique<WindowDisplay>(std::move(*libraries), window, renderer);
+    int pixelsWide = width, pixelsHigh = height;
+    SDL_GetRendererOutputSize(renderer, &pixelsWide, &pixelsHigh);
+    SDL_RenderSetLogicalSize(renderer, pixelsWide, pixelsHigh);
+    return std::make_unique<WindowDisplay>(std::move(*libraries), window, renderer,
+                                           Vec2{static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)});
 }
 
 }  // namespace kav
