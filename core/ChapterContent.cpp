@@ -4,6 +4,7 @@
 
 #include "core/ChapterOpenTimes.h"
 #include "core/GameManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/TimeFormat.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
@@ -17,7 +18,6 @@
 namespace kav {
 namespace {
 
-constexpr const char* kOpenTimes = "chaptersLastOpen";
 constexpr float kStallStep = 0.001f;
 
 bool safeNames(std::initializer_list<std::string_view> names) {
@@ -121,9 +121,9 @@ std::string ChapterContent::dateToString(const std::string& fileName) {
     Preferences& preferences = game_.runtime().preferences();
     const std::int64_t now = nowMilliseconds();
     const std::string time = std::to_string(now);
-    ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(kOpenTimes));
+    ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(Utility::CHAPTERS_LAST_OPEN));
     times.record(fileName, now);
-    preferences.setString(kOpenTimes, times.text());
+    preferences.setString(Utility::CHAPTERS_LAST_OPEN, times.text());
     Log::debug("registering the " + fileName + " in the date : " + time);
     return time;
 }
@@ -135,7 +135,7 @@ void ChapterContent::deleteOldChapterFolders(bool deleteAllFiles) {
         return;
     }
     Preferences& preferences = game_.runtime().preferences();
-    ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(kOpenTimes));
+    ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(Utility::CHAPTERS_LAST_OPEN));
     if (times.empty()) return;
     for (const std::string& folder : times.expire(nowMilliseconds(), Utility::DELETE_CONTENT_TIMEOUT)) {
         if (auto path = safeChildPath(game_.ppath, folder))
@@ -144,9 +144,9 @@ void ChapterContent::deleteOldChapterFolders(bool deleteAllFiles) {
             Log::warning("an expired chapter entry names no plain folder; nothing deleted for it");
     }
     if (times.empty())
-        preferences.deleteKey(kOpenTimes);
+        preferences.deleteKey(Utility::CHAPTERS_LAST_OPEN);
     else
-        preferences.setString(kOpenTimes, times.text());
+        preferences.setString(Utility::CHAPTERS_LAST_OPEN, times.text());
 }
 
 }  // namespace kav

@@ -363,9 +363,9 @@ void GameManager::retrieveExistingAccount() {
 void GameManager::closeExistingAccountPop() {
     existingAccountPop->setActive(false);
     Preferences& preferences = runtime_.preferences();
-    preferences.setInt("existingAccountAlreadyChecked", 1);
-    preferences.setInt("hasAnotherLinkedAccount", 1);
-    preferences.deleteKey("loginWithGoogle");
+    preferences.setInt(Utility::EXISTING_ACCOUNT_ALREADY_CHECKED, 1);
+    preferences.setInt(Utility::HAS_ANOTHER_LINKED_ACCOUNT, 1);
+    preferences.deleteKey(Utility::LOGIN_WITH_GOOGLE);
     reload();
 }
 

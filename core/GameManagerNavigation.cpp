@@ -262,14 +262,15 @@ void GameManager::showBadge(Node& badge, int count) {
 }
 
 void GameManager::updateGoalNotification() {
-    showBadge(*goalNotification, runtime_.preferences().getInt("goalNotification"));
+    showBadge(*goalNotification, runtime_.preferences().getInt(Utility::GOAL_NOTIFICATION));
 }
 
 void GameManager::updateInvestmentBadge() {
     const Preferences& preferences = runtime_.preferences();
-    int count = preferences.getInt("stockMarketOptionUnlocked") + preferences.getInt("realEstateOptionUnlocked");
-    if (preferences.has("cryptoCollectionTimestamp")) {
-        const auto collectAt = parseInt64(preferences.getString("cryptoCollectionTimestamp"));
+    int count = preferences.getInt(Utility::STOCK_MARKET_OPTION_UNLOCKED) +
+                preferences.getInt(Utility::REAL_ESTATE_OPTION_UNLOCKED);
+    if (preferences.has(Utility::CRYPTO_COLLECTION_TIMESTAMP)) {
+        const auto collectAt = parseInt64(preferences.getString(Utility::CRYPTO_COLLECTION_TIMESTAMP));
         const auto now =
             std::chrono::duration_cast<std::chrono::seconds>(runtime_.wallClock().utcNow().time_since_epoch()).count();
         if (collectAt && now >= *collectAt) ++count;
@@ -280,7 +281,7 @@ void GameManager::updateInvestmentBadge() {
 void GameManager::updateShopBadge() {
     const Preferences& preferences = runtime_.preferences();
     showBadge(*footerButtons[ShopTab]->child(2),
-              preferences.getInt("featuredpackUnseen") + preferences.getInt("starterpackUnseen"));
+              preferences.getInt(Utility::FEATURED_PACK_UNSEEN) + preferences.getInt(Utility::STARTER_PACK_UNSEEN));
 }
 
 void GameManager::updateCollectiblesBadge() {

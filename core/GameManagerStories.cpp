@@ -70,8 +70,8 @@ void GameManager::downloadLibrary(std::shared_ptr<const bool> answered) {
 // Two refreshes at once would fetch the same covers into the same folders: each waits for the one before it.
 void GameManager::startLibraryDownload(Routine download) {
     std::erase_if(libraryDownloads_, [](const TaskHandle& running) { return !running.active(); });
-    libraryDownloads_.push_back(
-        scene().scheduler().start(inLibraryDownloadTurn(std::move(download), nextLibraryDownload_++), "library refresh"));
+    libraryDownloads_.push_back(scene().scheduler().start(
+        inLibraryDownloadTurn(std::move(download), nextLibraryDownload_++), "library refresh"));
 }
 
 Routine GameManager::inLibraryDownloadTurn(Routine download, std::uint64_t turn) {
@@ -149,7 +149,7 @@ Routine GameManager::startChapter(bool first, bool showLoading) {
     const StoryState* state = nullptr;
     if (first) {
         currentPlayer.currentStoryId = Utility::ONBOARDING_STORY_ID;
-        runtime_.preferences().setString("FIRST_STORY_ID", Utility::ONBOARDING_STORY_ID);
+        runtime_.preferences().setString(Utility::FIRST_STORY_ID, Utility::ONBOARDING_STORY_ID);
         fileName = Utility::onboardingFileName(currentPlayer.storyOnBoardingLink);
         folder = std::string(Utility::ONBOARDING_STORY_ID) + "_1";
         link = currentPlayer.storyOnBoardingLink;

@@ -260,7 +260,8 @@ bool MessageManager::adOfferAllowed() const {
     const Preferences& preferences = runtime_.preferences();
     const PlayerBean& player = GameManager::Instance->currentPlayer;
     return runtime_.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) &&
-           Utility::adOfferAllowed(player.chaptersCompleted, player.level, preferences.getInt("showAdsABTest", 1)) &&
+           Utility::adOfferAllowed(player.chaptersCompleted, player.level,
+                                   preferences.getInt(Utility::SHOW_ADS_AB_TEST, 1)) &&
            !preferences.has(Utility::TUTORIAL_ON_GOING);
 }
 

@@ -227,7 +227,7 @@ void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
     applyOfferTimer(fields, &GameManager::launchStarterPackTimer, STARTER_PACK_POP,
-                    game_.runtime().preferences().has("nextChapterPopOpenDelayed"));
+                    game_.runtime().preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED));
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
         game_.currentPlayer.starterPackInfo = *info;
 }
@@ -287,8 +287,8 @@ void PlayerResultIntake::applyUserIdentities(JsonBinder& binder) {
     game_.currentPlayer.userIdentities = *identities;
     Preferences& preferences = game_.runtime().preferences();
     const auto customId = identities->find("CustomId");
-    if (!preferences.has("PLAYER_ID") && customId != identities->end()) {
-        preferences.setString("PLAYER_ID", customId->second);
+    if (!preferences.has(Utility::PLAYER_ID) && customId != identities->end()) {
+        preferences.setString(Utility::PLAYER_ID, customId->second);
         LoginIdFile(game_.runtime().dataDirectory()).write(customId->second);
     }
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "core/SoundEffectFiles.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/shell/Runtime.h"
 
 namespace kav {
@@ -42,8 +43,8 @@ void SoundManager::awake() {
 }
 
 AudioDevice& SoundManager::audio() { return runtime_.audio(); }
-bool SoundManager::musicOn() const { return runtime_.preferences().getInt("MUSIC_ON", 1) != 0; }
-bool SoundManager::sfxOn() const { return runtime_.preferences().getInt("SFX_ON", 1) != 0; }
+bool SoundManager::musicOn() const { return runtime_.preferences().getInt(Utility::MUSIC_ON, 1) != 0; }
+bool SoundManager::sfxOn() const { return runtime_.preferences().getInt(Utility::SFX_ON, 1) != 0; }
 
 void SoundManager::PlaySfx(SFXList sound_id, bool loop, float volumeAdded, bool force) {
     if (!sfxOn() || (tempSfxMuted && !force)) return;

@@ -1,6 +1,7 @@
 #include "library/ChapterStart.h"
 
 #include "core/GameManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "online/CloudScriptReply.h"
@@ -21,7 +22,7 @@ Json chapterEventParameters(const StoryState& story) {
     parameters["story"] = Utility::toLowerAscii(story.storyId);
     parameters["type"] = Utility::storyType(story);
     parameters["level"] = player.level;
-    parameters["is_first"] = GameManager::Instance->runtime().preferences().has("TutorialOngoing");
+    parameters["is_first"] = GameManager::Instance->runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
     return parameters;
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "library/StoryLists.h"
@@ -121,10 +122,10 @@ void NewLibraryManager::takeChapterReward() {
         player.storiesState && player.storiesState->contains(storyId) ? &player.storiesState->at(storyId) : nullptr;
     sendStoryStats(reward.chaptersCompleted, storyId, now != nullptr && now->chapterId > now->chapterCount);
     logEpisodeFinish(reward, now);
-    preferences.deleteKey("counter" + Utility::toLowerAscii(storyId));
+    preferences.deleteKey(Utility::COUNTER_PREFIX + Utility::toLowerAscii(storyId));
     game.deleteFlag(TUTORIAL_FINISHED);
-    if (preferences.has("TutorialOngoing")) {
-        preferences.deleteKey("TutorialOngoing");
+    if (preferences.has(Utility::TUTORIAL_ON_GOING)) {
+        preferences.deleteKey(Utility::TUTORIAL_ON_GOING);
         game.addOrUpdateFlag(TUTORIAL_FINISHED, true);
     }
     // The backend has paid the chapter's reward already; the record shows it now rather than at the next login.
@@ -160,7 +161,7 @@ void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryS
     }
     parameters["level"] = player.level;
     parameters["story_tag"] = reward.oldStoryId.empty() ? std::string("none") : Utility::toLowerAscii(storyId);
-    parameters["is_first"] = game.runtime().preferences().has("TutorialOngoing");
+    parameters["is_first"] = game.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
     game.runtime().analytics().logEvent("episode_finish", parameters);
 }
 

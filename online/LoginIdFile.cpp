@@ -2,15 +2,12 @@
 
 #include <system_error>
 
+#include "core/utility/PreferenceKeys.h"
 #include "platform/data/Files.h"
 #include "platform/data/Preferences.h"
 #include "platform/log/Log.h"
 
 namespace kav {
-
-namespace {
-constexpr const char* kPlayerId = "PLAYER_ID";
-}  // namespace
 
 std::optional<std::string> LoginIdFile::read() const {
     if (!fileExists(file_)) return std::nullopt;
@@ -35,15 +32,15 @@ void LoginIdFile::erase() const {
 }
 
 std::optional<std::string> LoginIdFile::reconcile(Preferences& preferences) const {
-    if (preferences.has(kPlayerId)) {
-        std::string id = preferences.getString(kPlayerId);
+    if (preferences.has(Utility::PLAYER_ID)) {
+        std::string id = preferences.getString(Utility::PLAYER_ID);
         write(id);
         return id;
     }
     auto kept = read();
     if (!kept) return std::nullopt;
     Log::warning("the preferences lost the login id; it comes back from its own file");
-    preferences.setString(kPlayerId, *kept);
+    preferences.setString(Utility::PLAYER_ID, *kept);
     return kept;
 }
 

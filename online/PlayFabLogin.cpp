@@ -41,13 +41,13 @@ std::optional<Json> titleValue(const TitleData& data, const char* key) {
 
 void PlayFabManager::newLogin() {
     Preferences& preferences = runtime_.preferences();
-    if (preferences.has("retrievePlayerWithGoogle")) {
-        preferences.deleteKey("retrievePlayerWithGoogle");
+    if (preferences.has(Utility::RETRIEVE_PLAYER_WITH_GOOGLE)) {
+        preferences.deleteKey(Utility::RETRIEVE_PLAYER_WITH_GOOGLE);
         loginWithGoogleToRestore();
-    } else if (!preferences.has("retrievePlayerWithGameCenter")) {
+    } else if (!preferences.has(Utility::RETRIEVE_PLAYER_WITH_GAME_CENTER)) {
         normalLogin();
     } else {
-        preferences.deleteKey("retrievePlayerWithGameCenter");
+        preferences.deleteKey(Utility::RETRIEVE_PLAYER_WITH_GAME_CENTER);
         loginWithGameCenterToRestore();
     }
 }
@@ -59,9 +59,9 @@ void PlayFabManager::normalLogin() {
     if (auto kept = loginIdFile.reconcile(preferences)) {
         customId = *kept;
     } else {
-        preferences.setInt("existingAccountAlreadyChecked", 1);
+        preferences.setInt(Utility::EXISTING_ACCOUNT_ALREADY_CHECKED, 1);
         customId = newCustomId();
-        preferences.setString("PLAYER_ID", customId);
+        preferences.setString(Utility::PLAYER_ID, customId);
         loginIdFile.write(customId);
         initPrefs();
     }
@@ -132,7 +132,7 @@ void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
 
 void PlayFabManager::loginAction(const LoginResult& login) {
     Preferences& preferences = runtime_.preferences();
-    if (!preferences.has("PLAYFAB_ID")) preferences.setString("PLAYFAB_ID", login.playFabId);
+    if (!preferences.has(Utility::PLAYFAB_ID)) preferences.setString(Utility::PLAYFAB_ID, login.playFabId);
     // Whichever of crash reporting and the login is ready second hands over the player id.
     if (game().deleteFlag(FIREBASE_INITIALIZED)) {
         runtime_.crashReporter().setUserId(login.playFabId);
@@ -196,7 +196,7 @@ void PlayFabManager::postCreationService(const std::string& playerId, bool doNot
                 return;
             }
             game().startRoutine(game().setupHomePage(), "setupHomePage");
-            runtime_.preferences().setString("cryptoCollectionTimestamp",
+            runtime_.preferences().setString(Utility::CRYPTO_COLLECTION_TIMESTAMP,
                                              std::to_string(unixSeconds(runtime_.wallClock().utcNow()) + 3600));
         },
         Json{{"playerName", Utility::generateNameFromId(playerId, runtime_.random())}});
@@ -251,12 +251,12 @@ void PlayFabManager::initPrefs() {
                             "stocksGraph", "goals", "uplift"})
         preferences.setString(std::string(box) + "_info_box", "0_1000");
     preferences.setInt(Utility::ACHIEVEMENT_CARD_ONBOARDING, 1);
-    preferences.setInt("goalNotification", 1);
+    preferences.setInt(Utility::GOAL_NOTIFICATION, 1);
     preferences.setInt(Utility::PERMISSION_CHANGED, 1);
     preferences.setInt(Utility::ON_BOARDING_STEP, 0);
-    preferences.setString("INSTALL_TIMESTAMP", std::to_string(unixSeconds(runtime_.wallClock().localNow())));
+    preferences.setString(Utility::INSTALL_TIMESTAMP, std::to_string(unixSeconds(runtime_.wallClock().localNow())));
     // A desktop has no notification permission to ask for: reminders are allowed.
-    preferences.setInt("NOTIFS_ON", 1);
+    preferences.setInt(Utility::NOTIFS_ON, 1);
 }
 
 }  // namespace kav

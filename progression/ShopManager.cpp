@@ -5,6 +5,7 @@
 
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/data/Preferences.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Node.h"
@@ -13,8 +14,6 @@
 namespace kav {
 namespace {
 
-constexpr const char* kFeaturedPackUnseen = "featuredpackUnseen";
-constexpr const char* kStarterPackUnseen = "starterpackUnseen";
 constexpr const char* kGemPackPrefix = "com.velmora.kav.diamonds.";
 // The gems of each pack on sale, in display order.
 constexpr std::array<int, 5> kGemPacks = {20, 60, 250, 550, 1500};
@@ -45,8 +44,8 @@ void ShopManager::init() {
     // that it does not move the next opening.
     game.deleteFlag(STORE_POSITION);
     Preferences& preferences = game.runtime().preferences();
-    preferences.deleteKey(kFeaturedPackUnseen);
-    preferences.deleteKey(kStarterPackUnseen);
+    preferences.deleteKey(Utility::FEATURED_PACK_UNSEEN);
+    preferences.deleteKey(Utility::STARTER_PACK_UNSEEN);
     game.updateFooterBadge();
 }
 

@@ -1,5 +1,6 @@
 // The story player's life: creation, the opening routine, the resume point and what goes with the panel.
 #include "story/StorySerializedManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "story/WholeNumbers.h"
 
 #include "core/GameManager.h"
@@ -42,8 +43,8 @@ void StorySerializedManager::awake() {
     currentPanel = center;
     // The tutorial flag outlives the onboarding chapter while the rest of the tutorial runs: only that chapter plays
     // as the tutorial.
-    isTutorial = preferences.has("TutorialOngoing") && playedStoryId_ == Utility::ONBOARDING_STORY_ID;
-    const bool nameNotChosen = preferences.has("SHARED_STORY_NAME_NOT_CHOSEN");
+    isTutorial = preferences.has(Utility::TUTORIAL_ON_GOING) && playedStoryId_ == Utility::ONBOARDING_STORY_ID;
+    const bool nameNotChosen = preferences.has(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
     exitButton->interactable = !nameNotChosen;
     exitButton->node().get<Image>()->material = nameNotChosen ? ImageMaterial::Grey : ImageMaterial::Normal;
     const StoryState* state = storyState();

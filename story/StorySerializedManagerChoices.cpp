@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/player/PlayerRecordJson.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
 #include "online/CloudScriptReply.h"
@@ -195,7 +196,7 @@ void StorySerializedManager::afterMakeChoiceTrtmnts(const StoryChoiceSerialized&
     const StoryChoiceSerialized* onLine = currentChoice(index);
     if (line != nullptr && onLine != nullptr && isSkillSuccess(*line, *onLine))
         ++game_.currentStoryChapterInfoProgress.choiceSkill;
-    const int skillBlock = preferences.getInt("blocType_" + currentStoryId() + "_" + currentNodeName, 0);
+    const int skillBlock = preferences.getInt(Utility::BLOC_TYPE_PREFIX + currentStoryId() + "_" + currentNodeName, 0);
     const Branch branch = chooseBranch(choice, choicesRecord, chapterIndex);
     nextNode(branch.node, std::max(branch.jumpIndex, 0));
     logChoicesEvent({.option = index + 1,

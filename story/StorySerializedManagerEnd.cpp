@@ -81,7 +81,7 @@ void StorySerializedManager::adoptNextStory(StoryReward& reward, const std::stri
 void StorySerializedManager::finishTutorial() {
     Preferences& preferences = game_.runtime().preferences();
     PlayerBean& player = game_.currentPlayer;
-    preferences.deleteKey("story" + currentStoryId() + "_1");
+    preferences.deleteKey(Utility::STORY_PREFIX + currentStoryId() + "_1");
     game_.displayHudForStory(true);
     preferences.setInt(Utility::ON_BOARDING_STEP, 3);
     Utility::updateFinishedStories(preferences, player, currentStoryId());
@@ -133,7 +133,7 @@ void StorySerializedManager::failStory() {
             parameters["tickets_balance"] = player.tickets;
             parameters["cash_balance"] = player.cash;
             parameters["level"] = player.level;
-            parameters["is_first"] = game_.runtime().preferences().has("TutorialOngoing");
+            parameters["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
             game_.runtime().analytics().logEvent("episode_fail", parameters);
             game_.showPrefab(PrefabType::LIBRARY);
         }),
@@ -150,7 +150,7 @@ void StorySerializedManager::exit() {
     parameters["type"] = storyType();
     parameters["last_question_number"] = currentNodeName + "_" + std::to_string(currentLineIndex);
     parameters["level"] = game_.currentPlayer.level;
-    parameters["is_first"] = preferences.has("TutorialOngoing");
+    parameters["is_first"] = preferences.has(Utility::TUTORIAL_ON_GOING);
     game_.runtime().analytics().logEvent("quit_story", parameters);
     Log::debug("last node name =>" + currentNodeName);
     game_.currentStoryChapterInfoProgress = {};
@@ -158,7 +158,7 @@ void StorySerializedManager::exit() {
     game_.displayHudForStory(true);
     game_.deleteFlag(DTD_EPISODE_SPEND_GEMS);
     game_.deleteFlag(DTD_EPISODE_SPEND_TICKETS);
-    preferences.deleteKey("TutorialOngoing");
+    preferences.deleteKey(Utility::TUTORIAL_ON_GOING);
     game_.showPrefab(PrefabType::LIBRARY);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/data/Files.h"
 #include "platform/data/PictureDecoding.h"
 #include "platform/data/SafePath.h"
@@ -84,9 +85,10 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
         if (std::ranges::none_of(playerCharacterIdByGender, [&](const auto& pair) { return pair.second == kind; }))
             playerCharacterIdByGender.emplace_back(id, kind);
     }
-    playerCharacterId = playerCharacterIdByGender.size() == 1
-                            ? playerCharacterIdByGender[0].first
-                            : game_.runtime().preferences().getString("playerCharacterId" + currentStoryId());
+    playerCharacterId =
+        playerCharacterIdByGender.size() == 1
+            ? playerCharacterIdByGender[0].first
+            : game_.runtime().preferences().getString(Utility::PLAYER_CHARACTER_ID_PREFIX + currentStoryId());
     backgroundsMap.clear();
     for (const std::string& name : *storyData.bgSprites)
         startRoutine(LoadTextureByWeb((folder / "bg" / (name + ".jpg")).string(), name, -1, false, false));

@@ -1,6 +1,7 @@
 // The player's name and looks: the pending character record, the picks and what the backend keeps of them.
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
 #include "online/CloudScriptReply.h"
@@ -191,7 +192,7 @@ void StorySerializedManager::logNameEvents(const std::string& nextNodeId, bool i
     naming.erase("block_name");
     naming["is_default"] = isDefault;
     naming["level"] = game_.currentPlayer.level;
-    naming["is_first"] = game_.runtime().preferences().has("TutorialOngoing");
+    naming["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
     game_.runtime().analytics().logEvent("name_selection", naming);
 }
 
@@ -205,7 +206,7 @@ void StorySerializedManager::validateCharactereChoice(int index, const std::stri
     if (key == "OUTFIT") {
         pcOutfitPrefix = "PC_OUTFIT-";
         pcOutfitAlternativePrefix = "PC_FACEOUTFIT-";
-        game_.runtime().preferences().setString("playerCharacterChoices", dumpJson(textMapJson(picks)));
+        game_.runtime().preferences().setString(Utility::PLAYER_CHARACTER_CHOICES, dumpJson(textMapJson(picks)));
     }
     const std::optional<int> value = strictInt(choice.value);
     if (value && *value >= 0) ++game_.currentStoryChapterInfoProgress.goodAnswers;
@@ -277,7 +278,7 @@ void StorySerializedManager::commitPlayerCharacter(int index, const std::string&
     characterIdChosen = commit.characterNumber.value_or(0);
     playerCharacterId = characterName;
     Preferences& preferences = game_.runtime().preferences();
-    preferences.setString("playerCharacterId" + currentStoryId(), characterName);
+    preferences.setString(Utility::PLAYER_CHARACTER_ID_PREFIX + currentStoryId(), characterName);
     // Every field after the JSON is read back by its place between "+"s: a "+" inside one would shift the rest.
     if (const auto field = commit.record.unreadableField())
         Log::error(failureText("Exception in StoryCharacterCustomization class, method : toggleUI, status : 3 ",
@@ -292,7 +293,7 @@ void StorySerializedManager::commitPlayerCharacter(int index, const std::string&
 void StorySerializedManager::logCharacterSelection(const StoryChoiceSerialized& choice, int index,
                                                    const std::string& characterName) {
     const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
-    const bool tutorial = game_.runtime().preferences().has("TutorialOngoing");
+    const bool tutorial = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
     const std::string gender = genderOf(characterName);
     Json selection = commonParameters();
     selection.erase("block_name");

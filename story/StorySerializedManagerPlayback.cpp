@@ -2,6 +2,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
@@ -83,7 +84,7 @@ void StorySerializedManager::showNode(std::string title, int jumpIndex, bool sta
     currentNodeName = title;
     if (lines.empty()) return;
     if (step >= 4 && title != "start" && !lastLineIsNameInput() &&
-        game_.runtime().preferences().has("player_character" + currentStoryId()))
+        game_.runtime().preferences().has(Utility::PLAYER_CHARACTER_PREFIX + currentStoryId()))
         validateName("", "", "playername", false);
     const StoryLineSerialized& last = lines.back();
     if (isKind(last.type, StoryLineType::EXIT_SUCCESS_) || (isKind(last.type, StoryLineType::EXIT) && !successExit))
@@ -111,7 +112,7 @@ Routine StorySerializedManager::showStoryLine(StoryLineSerialized line, bool fir
     if (isKind(line.type, StoryLineType::PLAYER_CHARACTER)) {
         const StoryState* state = storyState();
         const std::string key = state ? state->storyId + "_" + std::to_string(state->chapterId) : storyKey();
-        preferences.setString("characternode_story" + key, point);
+        preferences.setString(Utility::CHARACTER_NODE_PREFIX + key, point);
     }
     applyBackButtonRule();
     reset();
@@ -278,7 +279,7 @@ void StorySerializedManager::playLineMusic(const StoryLineSerialized& line) {
         if (sound != nullptr && sound->currentClip) sound->StopAmbiance();
         return;
     }
-    if (game_.runtime().preferences().getInt("MUSIC_ON", 1) != 1) return;
+    if (game_.runtime().preferences().getInt(Utility::MUSIC_ON, 1) != 1) return;
     const auto clip = musicBackgroundsMap.find(musicId);
     if (clip == musicBackgroundsMap.end() || bgMusicPlaying == clip->second) return;
     if (sound != nullptr && sound->currentClip) sound->StopAmbiance();
@@ -402,7 +403,7 @@ void StorySerializedManager::backToCharacterSelection() {
     const StoryState* state = storyState();
     const std::string key = state ? state->storyId + "_" + std::to_string(state->chapterId) : storyKey();
     const ResumePoint point =
-        parseResumePoint(game_.runtime().preferences().getString("characternode_story" + key, "start"));
+        parseResumePoint(game_.runtime().preferences().getString(Utility::CHARACTER_NODE_PREFIX + key, "start"));
     --step;
     progressBar->fillAmount = progressFill(step, storyData.longestPath);
     showNode(point.node, point.lineIndex.value_or(0), true, true);
@@ -436,7 +437,7 @@ void StorySerializedManager::logChoicesEvent(const ChoiceEvent& event) {
     parameters["cash_balance"] = game_.currentPlayer.cash;
     parameters["cash_reward"] = event.earned.cash;
     parameters["diamonds_reward"] = event.earned.diamonds;
-    parameters["is_first"] = game_.runtime().preferences().has("TutorialOngoing");
+    parameters["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
     parameters["level"] = game_.currentPlayer.level;
     if (event.nextBlockFirst) parameters["next_block"] = event.nextBlock;
     parameters["is_premium_block"] = event.premium;

@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/NumberFormat.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
 #include "online/CloudScriptReply.h"
@@ -145,7 +146,7 @@ Routine StorySerializedManager::showChoiceRewardCoroutine(Json resultMap, StoryC
 
 bool StorySerializedManager::offerBoost(int blockType, std::function<void()> continuation) {
     Runtime& runtime = game_.runtime();
-    const int abTest = runtime.preferences().getInt("showAdsABTest", 1);
+    const int abTest = runtime.preferences().getInt(Utility::SHOW_ADS_AB_TEST, 1);
     if (game_.messageObject == nullptr || !runtime.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) ||
         !Utility::adOfferAllowed(game_.currentPlayer.chaptersCompleted, game_.currentPlayer.level, abTest) ||
         abTest != 1)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
 #include "platform/data/ZipWrite.h"
@@ -27,7 +28,7 @@ struct ChapterContentTest : GameFixture, ::testing::Test {
         ASSERT_TRUE(runToEnd(game().DownloadStoryFile(archive, content.url("/" + archive), folderName)));
         ASSERT_TRUE(runToEnd(game().decompressChapter(archive, folderName, false)));
     }
-    std::string openTimes() { return runtime.preferences().getString("chaptersLastOpen"); }
+    std::string openTimes() { return runtime.preferences().getString(Utility::CHAPTERS_LAST_OPEN); }
 
     fs::path served;
     LoopbackServer content{[this](httplib::Server& server) {
@@ -88,9 +89,10 @@ TEST_F(ChapterContentTest, OldFoldersExpireAndTheDeleteAllFormKeepsLooseFiles) {
     const auto now = static_cast<std::int64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(wallClock->utcNow().time_since_epoch()).count());
     for (const char* name : {"OLD_1", "EDGE_1", "ODD_1"}) makeFolders(game().ppath / name);
-    runtime.preferences().setString(
-        "chaptersLastOpen", "OLD_1:" + std::to_string(now - Utility::DELETE_CONTENT_TIMEOUT - 1) + ",EDGE_1:" +
-                                std::to_string(now - Utility::DELETE_CONTENT_TIMEOUT) + ",ODD_1:yesterday,../x:0");
+    runtime.preferences().setString(Utility::CHAPTERS_LAST_OPEN,
+                                    "OLD_1:" + std::to_string(now - Utility::DELETE_CONTENT_TIMEOUT - 1) +
+                                        ",EDGE_1:" + std::to_string(now - Utility::DELETE_CONTENT_TIMEOUT) +
+                                        ",ODD_1:yesterday,../x:0");
     game().deleteOldChapterFolders(false);
     EXPECT_FALSE(fs::exists(game().ppath / "OLD_1"));
     EXPECT_TRUE(fs::exists(game().ppath / "EDGE_1"));
@@ -98,10 +100,10 @@ TEST_F(ChapterContentTest, OldFoldersExpireAndTheDeleteAllFormKeepsLooseFiles) {
     EXPECT_EQ(openTimes().find("OLD_1"), std::string::npos);
     EXPECT_NE(openTimes().find("ODD_1:yesterday"), std::string::npos);
 
-    runtime.preferences().setString("chaptersLastOpen",
+    runtime.preferences().setString(Utility::CHAPTERS_LAST_OPEN,
                                     "EDGE_1:" + std::to_string(now - Utility::DELETE_CONTENT_TIMEOUT - 1));
     game().deleteOldChapterFolders(false);
-    EXPECT_FALSE(runtime.preferences().has("chaptersLastOpen")) << "no entries left: no key";
+    EXPECT_FALSE(runtime.preferences().has(Utility::CHAPTERS_LAST_OPEN)) << "no entries left: no key";
 
     ASSERT_TRUE(writeFileAtomic(game().ppath / "loose.txt", "stays"));
     game().deleteOldChapterFolders(true);

@@ -6,6 +6,7 @@
 #include "app/embedded/EmbeddedBackend.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/shell/ShellFixture.h"
@@ -28,7 +29,7 @@ struct GameFixture : BackendHolder, ShellFixture {
         backend->server().setNewPlayersStory("STORY_B_LIGHTHOUSE");
         // A device past the tutorial: its id is kept, its tutorial keys are gone, so the first start shows the
         // library. The tests of a first run on a new device remove the id.
-        runtime.preferences().setString("PLAYER_ID", "fixture-device");
+        runtime.preferences().setString(Utility::PLAYER_ID, "fixture-device");
         backend->connectSignIns(runtime);
         installGame(runtime, backend->onlineSettings(), soundEffects);
         driver.setHeldCalls([this] { return heldCalls(); });
@@ -51,7 +52,7 @@ struct GameFixture : BackendHolder, ShellFixture {
     GameManager& game() { return *GameManager::Instance; }
 
     // The next start is the first on this device.
-    void onANewDevice() { runtime.preferences().deleteKey("PLAYER_ID"); }
+    void onANewDevice() { runtime.preferences().deleteKey(Utility::PLAYER_ID); }
 
     // Runs `routine` on the game manager to its end, as a caller that awaits it would; false when it did not end
     // within the real-time bound of framesUntil.

@@ -126,23 +126,23 @@ TEST_F(GameManagerTest, RestoringAnUnverifiedAccountChangesNothingAndSaysSo) {
     EXPECT_TRUE(driver.visible("Game/ErrorPopup"));
     EXPECT_FALSE(driver.visible("Game/ExistingAccountPopup"));
     EXPECT_TRUE(runtime.preferences().has(Utility::TUTORIAL_ON_GOING));
-    EXPECT_FALSE(runtime.preferences().has("loginWithGoogle"));
+    EXPECT_FALSE(runtime.preferences().has(Utility::LOGIN_WITH_GOOGLE));
     EXPECT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/CloseButton"), TapResult::Tapped);
     EXPECT_FALSE(driver.visible("Game/ErrorPopup"));
 }
 
 TEST_F(GameManagerTest, KeepingThisAccountRemembersTheAnswerAndReloads) {
     startGame();
-    runtime.preferences().setInt("loginWithGoogle", 1);
+    runtime.preferences().setInt(Utility::LOGIN_WITH_GOOGLE, 1);
     game().addOrUpdateFlag(FROM_THIS_LIFE, true);
     game().showExistingAccountPop();
     driver.frames(1);
     ASSERT_EQ(driver.tap("Game/ExistingAccountPopup/Card/Buttons/KeepButton"), TapResult::Tapped);
     driver.framesUntil([this] { return home(); });
     EXPECT_FALSE(game().isFlagOn(FROM_THIS_LIFE)) << "a new game manager after the reload";
-    EXPECT_EQ(runtime.preferences().getInt("existingAccountAlreadyChecked"), 1);
-    EXPECT_EQ(runtime.preferences().getInt("hasAnotherLinkedAccount"), 1);
-    EXPECT_FALSE(runtime.preferences().has("loginWithGoogle"));
+    EXPECT_EQ(runtime.preferences().getInt(Utility::EXISTING_ACCOUNT_ALREADY_CHECKED), 1);
+    EXPECT_EQ(runtime.preferences().getInt(Utility::HAS_ANOTHER_LINKED_ACCOUNT), 1);
+    EXPECT_FALSE(runtime.preferences().has(Utility::LOGIN_WITH_GOOGLE));
 }
 
 TEST_F(GameManagerTest, FlagsAreOnWhenPresentWhateverTheirValue) {

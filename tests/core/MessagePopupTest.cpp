@@ -6,6 +6,7 @@
 
 #include "core/GameFlags.h"
 #include "core/MessageFixture.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -189,7 +190,8 @@ TEST_F(MessagePopupTest, NoOfferWithoutAnAdOrWhileThePlayerMayNotSeeAds) {
     };
     const Case cases[] = {
         {"no ad ready", [](MessagePopupTest& t) { t.ads->setReady(false); }},
-        {"test group without ads", [](MessagePopupTest& t) { t.runtime.preferences().setInt("showAdsABTest", 0); }},
+        {"test group without ads",
+         [](MessagePopupTest& t) { t.runtime.preferences().setInt(Utility::SHOW_ADS_AB_TEST, 0); }},
         {"tutorial", [](MessagePopupTest& t) { t.runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1); }},
         {"level too low", [](MessagePopupTest& t) { Utility::LEVEL_FOR_ADS = t.game().currentPlayer.level + 1; }},
         {"too few chapters",
@@ -199,7 +201,7 @@ TEST_F(MessagePopupTest, NoOfferWithoutAnAdOrWhileThePlayerMayNotSeeAds) {
         SCOPED_TRACE(c.name);
         ads->setReady(true);
         Utility::CHAPTERS_FOR_ADS = Utility::LEVEL_FOR_ADS = -1;
-        runtime.preferences().deleteKey("showAdsABTest");
+        runtime.preferences().deleteKey(Utility::SHOW_ADS_AB_TEST);
         runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
         game().showMessage(message(MessageCategory::NORMAL, MessageType::TRADING_WIN, "T"));
         waitForLayout();

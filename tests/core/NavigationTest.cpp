@@ -2,6 +2,7 @@
 
 #include "core/GameFixture.h"
 #include "core/GameFlags.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -134,12 +135,12 @@ TEST_F(NavigationTest, TheTicketHolderShowsOnTheLibraryGoalsAndShopOnly) {
 
 TEST_F(NavigationTest, BadgesCountWhatThePreferencesHold) {
     Preferences& preferences = runtime.preferences();
-    preferences.setInt("goalNotification", 2);
-    preferences.setInt("featuredpackUnseen", 1);
-    preferences.setInt("starterpackUnseen", 1);
+    preferences.setInt(Utility::GOAL_NOTIFICATION, 2);
+    preferences.setInt(Utility::FEATURED_PACK_UNSEEN, 1);
+    preferences.setInt(Utility::STARTER_PACK_UNSEEN, 1);
     preferences.setString("collectiblesBadges", R"({"Goods":{"Car":2,"Boat":1},"Estates":{"Loft":3}})");
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(wallClock->utcNow().time_since_epoch()).count();
-    preferences.setString("cryptoCollectionTimestamp", std::to_string(now + 60));
+    preferences.setString(Utility::CRYPTO_COLLECTION_TIMESTAMP, std::to_string(now + 60));
     game().currentPlayer.level = 5;
     game().enableFooterButtons(true);
     game().newStoriesNotf.clear();  // a new player's stories are new: here none is

@@ -226,11 +226,11 @@ TEST_F(PlayerResultIntakeTest, AbsentMembersKeepTheRecordButTheChapterCountReset
 }
 
 TEST_F(PlayerResultIntakeTest, TheLoginIdIsStoredOnceAndNeverLogged) {
-    const std::string loginId = runtime.preferences().getString("PLAYER_ID");
+    const std::string loginId = runtime.preferences().getString(Utility::PLAYER_ID);
     ASSERT_FALSE(loginId.empty());
     LogCapture log;
     intake(playerResult({{"userIdentities", {{"CustomId", "another-id"}}}, {"level", "bad"}}));
-    EXPECT_EQ(runtime.preferences().getString("PLAYER_ID"), loginId);
+    EXPECT_EQ(runtime.preferences().getString(Utility::PLAYER_ID), loginId);
     EXPECT_EQ(player().userIdentities.at("CustomId"), "another-id");
     for (const auto& line : log.lines) EXPECT_EQ(line.find("another-id"), std::string::npos) << line;
 }

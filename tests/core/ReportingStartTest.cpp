@@ -2,6 +2,7 @@
 
 #include "core/GameFixture.h"
 #include "core/GameFlags.h"
+#include "core/utility/PreferenceKeys.h"
 #include "support/LogCapture.h"
 #include "support/RecordingServices.h"
 
@@ -30,7 +31,7 @@ TEST_F(ReportingStartTest, AReporterReadyBeforeTheLoginGetsThePlayerIdFromTheLog
     reporter->answer(DependencyStatus::Available);
     EXPECT_EQ(*game().getFlagData(FIREBASE_INITIALIZED), 1);
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
-    const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
+    const std::string playerId = runtime.preferences().getString(Utility::PLAYFAB_ID);
     EXPECT_EQ(reporter->userId, playerId);
     EXPECT_EQ(analytics->userId, playerId);
     EXPECT_FALSE(game().isFlagOn(FIREBASE_INITIALIZED));
@@ -41,7 +42,7 @@ TEST_F(ReportingStartTest, ALoginBeforeTheReporterLeavesThePlayerIdForIt) {
     startGame();
     EXPECT_TRUE(reporter->userId.empty());
     reporter->answer(DependencyStatus::Available);
-    EXPECT_EQ(reporter->userId, runtime.preferences().getString("PLAYFAB_ID"));
+    EXPECT_EQ(reporter->userId, runtime.preferences().getString(Utility::PLAYFAB_ID));
     EXPECT_EQ(analytics->userId, reporter->userId);
     EXPECT_FALSE(game().isFlagOn(PLAYFAB_USER_ID));
     EXPECT_FALSE(game().isFlagOn(FIREBASE_INITIALIZED));

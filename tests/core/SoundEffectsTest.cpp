@@ -6,6 +6,7 @@
 #include "core/SFXList.h"
 #include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/media/SilentAudio.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -74,7 +75,7 @@ TEST_F(GameSoundsTest, EveryEffectHasAClipAndAPressIsHeard) {
         EXPECT_FALSE(effects[index].audioClips.empty()) << sfxName(static_cast<SFXList>(index));
     EXPECT_FALSE(log.contains("sound effect")) << "every clip loads";
 
-    runtime.preferences().deleteKey("TutorialOngoing");
+    runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
     ASSERT_EQ(driver.tap("Game/MainPanel/LibraryPanel/Lists/Content/New/Covers/Cells/STORY_B_LIGHTHOUSE"),
               TapResult::Tapped);
     const auto played = clipNames(audio(), AudioEvent::Kind::PlayEffect);

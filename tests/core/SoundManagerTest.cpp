@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SoundManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/media/SilentAudio.h"
 #include "platform/shell/ShellFixture.h"
 #include "platform/ui/Node.h"
@@ -50,7 +51,7 @@ struct SoundManagerTest : ShellFixture, ::testing::Test {
 };
 
 TEST_F(SoundManagerTest, CreationSetsTheInstanceAndTheBaseVolumes) {
-    setSwitch("SFX_ON", 0);
+    setSwitch(Utility::SFX_ON, 0);
     SoundManager& sound = make();
     EXPECT_EQ(SoundManager::Instance, &sound);
     EXPECT_FLOAT_EQ(sound.originalVolume, 0.2f);
@@ -88,7 +89,7 @@ TEST_F(SoundManagerTest, TheEffectSwitchSilencesEvenForcedPlaysAndTheTemporaryMu
     };
     for (const Case& c : {Case{1, false, false, true}, Case{0, false, false, false}, Case{0, false, true, false},
                           Case{1, true, false, false}, Case{1, true, true, true}}) {
-        setSwitch("SFX_ON", c.sfxOn);
+        setSwitch(Utility::SFX_ON, c.sfxOn);
         SoundManager& sound = make();
         sound.tempSfxMuted = c.tempMuted;
         const std::size_t before = effects().size();
@@ -127,7 +128,7 @@ TEST_F(SoundManagerTest, TheFirstTrackStartsAtOnceAtItsVolumeAndTheSameTrackStar
     EXPECT_FLOAT_EQ(audio->musicVolume(), 0.5f);
 
     sound.StopAmbiance();
-    setSwitch("MUSIC_ON", 0);
+    setSwitch(Utility::MUSIC_ON, 0);
     sound.PlayMusic(MusicList::MENU);
     EXPECT_EQ(audio->music(), "menu");
     EXPECT_FLOAT_EQ(audio->musicVolume(), 0.0f);
@@ -165,7 +166,7 @@ TEST_F(SoundManagerTest, AnotherIdMidFadeStopsThatFadeAndRestartsFromTheBaseVolu
 TEST_F(SoundManagerTest, WithMusicOffAFadeSwapsAtOnceAndStaysSilent) {
     SoundManager& sound = make();
     sound.PlayMusic(MusicList::MENU);
-    setSwitch("MUSIC_ON", 0);
+    setSwitch(Utility::MUSIC_ON, 0);
     sound.PlayMusic(MusicList::STORY);
     EXPECT_EQ(audio->music(), "story");
     EXPECT_FLOAT_EQ(audio->musicVolume(), 0.0f);
@@ -177,7 +178,7 @@ TEST_F(SoundManagerTest, MusicSwitchedOffWhileATrackComesInMutesAndEndsTheFade) 
     sound.PlayMusic(MusicList::MENU);
     sound.PlayMusic(MusicList::STORY);
     driver.advance(1.5);
-    setSwitch("MUSIC_ON", 0);
+    setSwitch(Utility::MUSIC_ON, 0);
     driver.frames(1);
     EXPECT_FLOAT_EQ(audio->musicVolume(), 0.0f);
     EXPECT_FALSE(sound.iEnum.active());

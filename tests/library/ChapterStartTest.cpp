@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/GameFlags.h"
+#include "core/utility/PreferenceKeys.h"
 #include "library/NewLibraryManager.h"
 #include "platform/data/Files.h"
 #include "platform/ui/Node.h"
@@ -27,7 +28,7 @@ struct ChapterStartTest : StoryFixture, ::testing::Test {
 // chapter costs a ticket, which the backend takes when it unlocks it.
 TEST_F(ChapterStartTest, PlayDownloadsAFreeFirstChapterAndALaterOneCostsATicket) {
     startGame();
-    runtime.preferences().deleteKey("TutorialOngoing");
+    runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
     openPopup("STORY_B_LIGHTHOUSE");
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 1");
     EXPECT_FALSE(driver.visible(library("StoryPopup/Card/Play/Ticket"))) << "a first chapter is free";

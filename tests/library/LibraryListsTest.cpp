@@ -4,6 +4,7 @@
 
 #include "content/tool/PictureEncoding.h"
 #include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
 #include "library/NewLibraryManager.h"
 #include "library/StoryCoverScroller.h"
 #include "library/StoryLists.h"
@@ -26,7 +27,7 @@ struct LibraryListsTest : GameFixture, ::testing::Test {
     LibraryListsTest() {
         driver.setHeldCalls([this] { return heldCalls() + slow.waiting(); });
         startGame();
-        runtime.preferences().deleteKey("TutorialOngoing");
+        runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
         withLists();
     }
     ~LibraryListsTest() override { slow.open(); }
@@ -179,7 +180,7 @@ TEST_F(LibraryListsTest, ACoverIsFetchedWhenItsCellShowsAndAFailedOneMayBeFetche
 }
 
 TEST_F(LibraryListsTest, OpeningAStoryWithNewChaptersClearsItsMark) {
-    runtime.preferences().setString("NEW_CONTENT_STORIES", R"({"STORY_B_LIGHTHOUSE":1})");
+    runtime.preferences().setString(Utility::NEW_CONTENT_STORIES, R"({"STORY_B_LIGHTHOUSE":1})");
     game().newStoriesNotf = {{"STORY_B_LIGHTHOUSE", 1}};
     game().updateLibraryBadge();
     reopen();
@@ -192,7 +193,7 @@ TEST_F(LibraryListsTest, OpeningAStoryWithNewChaptersClearsItsMark) {
     EXPECT_TRUE(driver.visible(std::string(kLibrary) + "/StoryPopup"));
     EXPECT_FALSE(driver.visible(cell("New", "STORY_B_LIGHTHOUSE") + "/Cover/NewContent"));
     EXPECT_TRUE(game().newStoriesNotf.empty());
-    EXPECT_EQ(runtime.preferences().getString("NEW_CONTENT_STORIES"), "{}");
+    EXPECT_EQ(runtime.preferences().getString(Utility::NEW_CONTENT_STORIES), "{}");
     EXPECT_FALSE(badge.activeSelf());
 }
 
@@ -229,11 +230,11 @@ TEST_F(LibraryListsTest, TheCarouselGlidesToTheSwipedCoverAWhileAfterTheDrag) {
     EXPECT_EQ(whiteDot(), 1);
 
     // During the tutorial it stays where the finger left it; the swipe counts once the tutorial is over.
-    runtime.preferences().setInt("TutorialOngoing", 1);
+    runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
     swipe(300);
     driver.advance(6);
     EXPECT_NEAR(view.scrollOffset().x, 522, 2);
-    runtime.preferences().deleteKey("TutorialOngoing");
+    runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
     driver.advance(6);
     EXPECT_NEAR(view.scrollOffset().x, 0, 2);
     EXPECT_EQ(whiteDot(), 0);

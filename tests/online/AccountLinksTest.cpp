@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/services/LocalAccountChooser.h"
 #include "support/LogCapture.h"
 #include "support/RecordingServices.h"
@@ -98,7 +99,7 @@ TEST_F(AccountLinksTest, AnAccountAnotherPlayerHoldsIsRefusedToTheCaller) {
     const std::string code = server().issueGoogleAuthCode("local");
     ASSERT_FALSE(link([&](auto success, auto failure) { manager().linkGoogle(code, success, failure); }).failure);
     // Another player of another device asks for the same platform account, the forced link off.
-    runtime.preferences().setString("PLAYER_ID", "another-device");
+    runtime.preferences().setString(Utility::PLAYER_ID, "another-device");
     runtime.scene().root().destroyChildren();
     runtime.scene().flushDestroyed();
     startGame();

@@ -33,15 +33,15 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     onANewDevice();
     ASSERT_TRUE(start());
     Preferences& preferences = runtime.preferences();
-    const std::string customId = preferences.getString("PLAYER_ID");
+    const std::string customId = preferences.getString(Utility::PLAYER_ID);
     EXPECT_TRUE(std::regex_match(customId, std::regex("[0-9a-f]{16}[0-9]+-[0-9a-f]{12}"))) << "device, time, random";
-    const std::string playerId = preferences.getString("PLAYFAB_ID");
+    const std::string playerId = preferences.getString(Utility::PLAYFAB_ID);
     EXPECT_EQ(playerId, game().currentPlayer.id);
     EXPECT_EQ(preferences.getInt(Utility::TUTORIAL_ON_GOING), 1);
     EXPECT_EQ(preferences.getInt(Utility::ON_BOARDING_STEP, -1), 0);
     EXPECT_EQ(preferences.getString("goals_info_box"), "0_1000");
-    EXPECT_EQ(preferences.getInt("existingAccountAlreadyChecked"), 1);
-    EXPECT_TRUE(preferences.has("cryptoCollectionTimestamp"));
+    EXPECT_EQ(preferences.getInt(Utility::EXISTING_ACCOUNT_ALREADY_CHECKED), 1);
+    EXPECT_TRUE(preferences.has(Utility::CRYPTO_COLLECTION_TIMESTAMP));
     EXPECT_EQ(server().callCount("postCreationService"), 1);
     EXPECT_EQ(server().callCount("getPlayer"), 0);
     const auto record = server().playerRecord(playerId);
@@ -49,7 +49,7 @@ TEST_F(LoginTest, AFirstStartMakesAnAccountAndTheSecondFindsIt) {
     EXPECT_TRUE(std::regex_search(dumpJson(*record), std::regex("Guest[0-9]{1,8}"))) << "a guest name from the id";
 
     ASSERT_TRUE(restart());
-    EXPECT_EQ(preferences.getString("PLAYER_ID"), customId);
+    EXPECT_EQ(preferences.getString(Utility::PLAYER_ID), customId);
     EXPECT_EQ(game().currentPlayer.id, playerId);
     EXPECT_EQ(server().callCount("getPlayer"), 1);
     // Made public after the record came: the reply may follow the home panel.
@@ -72,7 +72,7 @@ TEST_F(LoginTest, ACutShortPreferencesFileKeepsTheAccount) {
     const auto file = runtime.dataDirectory() / "preferences.json";
     ASSERT_TRUE(writeFileAtomic(file, readFile(file).value_or("").substr(0, 20)));
     runtime.preferences() = Preferences(file);  // as the next start reads it
-    ASSERT_FALSE(runtime.preferences().has("PLAYER_ID"));
+    ASSERT_FALSE(runtime.preferences().has(Utility::PLAYER_ID));
 
     startGame();
     ASSERT_TRUE(homeShown);
@@ -107,9 +107,9 @@ TEST_F(LoginTest, OkOnAStartUpErrorOffersTheRetryAgainOrTheQuit) {
 TEST_F(LoginTest, AMalformedPlayerResultIsToldAtOnceWithARetry) {
     startGame();
     ASSERT_TRUE(homeShown);
-    for (const Json& changes : {Json{{"level", "high"}}, Json{{"storiesState", "not a map"}},
-                                Json{{"virtualCurrency", Json{{"GM", "many"}}}},
-                                Json{{"storiesState", Json{{"STORY_B_LIGHTHOUSE", Json{{"chapterId", "two"}}}}}}}) {
+    for (const Json& changes :
+         {Json{{"level", "high"}}, Json{{"storiesState", "not a map"}}, Json{{"virtualCurrency", Json{{"GM", "many"}}}},
+          Json{{"storiesState", Json{{"STORY_B_LIGHTHOUSE", Json{{"chapterId", "two"}}}}}}}) {
         SCOPED_TRACE(dumpJson(changes));
         server().setSwitch("getPlayer", {Switch::ScriptAnswer{dumpJson(playerResult(changes))}});
         runtime.scene().root().destroyChildren();

@@ -24,7 +24,7 @@ struct RestoreTest : GameFixture, ::testing::Test {
     void linkLocalGoogleAccount() {
         BackendClient client(runtime.http(), runtime.scheduler(), backend->onlineSettings().backend);
         bool linked = false;
-        client.loginWithCustomId(runtime.preferences().getString("PLAYER_ID"), false, [&](auto login) {
+        client.loginWithCustomId(runtime.preferences().getString(Utility::PLAYER_ID), false, [&](auto login) {
             ASSERT_TRUE(login);
             client.linkGoogleAccount(server().issueGoogleAuthCode("local"), false, [&](auto reply) {
                 ASSERT_TRUE(reply) << reply.error().report();
@@ -36,28 +36,28 @@ struct RestoreTest : GameFixture, ::testing::Test {
 };
 
 TEST_F(RestoreTest, ALinkedAccountIsRestoredAndThisDevicesPreferencesGo) {
-    const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
+    const std::string playerId = runtime.preferences().getString(Utility::PLAYFAB_ID);
     linkLocalGoogleAccount();
-    runtime.preferences().setInt("MUSIC_ON", 0);
-    restartWithRestore("retrievePlayerWithGoogle");
+    runtime.preferences().setInt(Utility::MUSIC_ON, 0);
+    restartWithRestore(Utility::RETRIEVE_PLAYER_WITH_GOOGLE);
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
     EXPECT_EQ(game().currentPlayer.id, playerId);
-    EXPECT_FALSE(runtime.preferences().has("MUSIC_ON")) << "a restore starts from the account's own state";
-    EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGoogle"));
-    EXPECT_EQ(runtime.preferences().getString("PLAYFAB_ID"), playerId);
+    EXPECT_FALSE(runtime.preferences().has(Utility::MUSIC_ON)) << "a restore starts from the account's own state";
+    EXPECT_FALSE(runtime.preferences().has(Utility::RETRIEVE_PLAYER_WITH_GOOGLE));
+    EXPECT_EQ(runtime.preferences().getString(Utility::PLAYFAB_ID), playerId);
     EXPECT_EQ(server().callCount("LoginWithGoogleAccount"), 1);
 }
 
 TEST_F(RestoreTest, ACancelledGoogleSignInGoesOnWithThisDevicesAccount) {
-    const std::string playerId = runtime.preferences().getString("PLAYFAB_ID");
+    const std::string playerId = runtime.preferences().getString(Utility::PLAYFAB_ID);
     auto chooser = std::make_unique<LocalAccountChooser>(runtime.scheduler().mainThread(), nullptr);
     chooser->answerNext({SignInResult::Outcome::Cancelled, "", "the player closed the chooser"});
     runtime.setGoogleSignIn(std::move(chooser));
-    restartWithRestore("retrievePlayerWithGoogle");
+    restartWithRestore(Utility::RETRIEVE_PLAYER_WITH_GOOGLE);
     ASSERT_TRUE(driver.framesUntil([this] { return home(); }));
     EXPECT_EQ(game().currentPlayer.id, playerId);
     EXPECT_EQ(server().callCount("LoginWithGoogleAccount"), 0);
-    EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGoogle"));
+    EXPECT_FALSE(runtime.preferences().has(Utility::RETRIEVE_PLAYER_WITH_GOOGLE));
 }
 
 // The player asked for the restore: a game-services sign-in that fails or is cancelled says so instead of going on
@@ -69,7 +69,7 @@ TEST_F(RestoreTest, AFailedGameServicesSignInSaysTheRestoreDidNotHappen) {
         chooser->answerNext({outcome, "", "no player signed in"});
         runtime.setGameServicesSignIn(std::move(chooser));
         LogCapture log;
-        restartWithRestore("retrievePlayerWithGameCenter");
+        restartWithRestore(Utility::RETRIEVE_PLAYER_WITH_GAME_CENTER);
         ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
         EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text").value_or(""), "UNKNOWN ERROR");
         EXPECT_FALSE(driver.visible("Game/ErrorPopup/Card/Buttons/RetryButton"));
@@ -78,16 +78,16 @@ TEST_F(RestoreTest, AFailedGameServicesSignInSaysTheRestoreDidNotHappen) {
         driver.frames(5);
         EXPECT_FALSE(home()) << "no login with this device's account behind the player's back";
         EXPECT_EQ(server().callCount("LoginWithGameCenter"), 0);
-        EXPECT_FALSE(runtime.preferences().has("retrievePlayerWithGameCenter"));
-        EXPECT_TRUE(runtime.preferences().has("PLAYER_ID")) << "nothing of this device is lost";
+        EXPECT_FALSE(runtime.preferences().has(Utility::RETRIEVE_PLAYER_WITH_GAME_CENTER));
+        EXPECT_TRUE(runtime.preferences().has(Utility::PLAYER_ID)) << "nothing of this device is lost";
     }
 }
 
 TEST_F(RestoreTest, AnAccountThatWasNeverLinkedIsNotFoundAndSaysSo) {
-    restartWithRestore("retrievePlayerWithGoogle");
+    restartWithRestore(Utility::RETRIEVE_PLAYER_WITH_GOOGLE);
     ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
     EXPECT_EQ(driver.text("Game/ErrorPopup/Card/Message/Text").value_or(""), "UNKNOWN ERROR");
-    EXPECT_TRUE(runtime.preferences().has("PLAYER_ID")) << "nothing of this device is lost";
+    EXPECT_TRUE(runtime.preferences().has(Utility::PLAYER_ID)) << "nothing of this device is lost";
 }
 
 }  // namespace

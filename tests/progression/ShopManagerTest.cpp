@@ -1,4 +1,5 @@
 #include "core/GameFlags.h"
+#include "core/utility/PreferenceKeys.h"
 #include "progression/ShopManager.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ struct ShopManagerTest : GameFixture, ::testing::Test {
 
 TEST_F(ShopManagerTest, OpeningSpendsTheSectionRequestAndClearsTheUnseenPacks) {
     Preferences& preferences = runtime.preferences();
-    preferences.setInt("featuredpackUnseen", 1);
-    preferences.setInt("starterpackUnseen", 1);
+    preferences.setInt(Utility::FEATURED_PACK_UNSEEN, 1);
+    preferences.setInt(Utility::STARTER_PACK_UNSEEN, 1);
     game().updateFooterBadge();
     ASSERT_EQ(driver.text("Game/Footer/Shop/Badge/Count"), "2");
 
@@ -28,8 +29,8 @@ TEST_F(ShopManagerTest, OpeningSpendsTheSectionRequestAndClearsTheUnseenPacks) {
     ASSERT_TRUE(game().isFlagOn(STORE_POSITION));
     ASSERT_TRUE(driver.framesUntil([this] { return shopLoaded(); }));
     EXPECT_FALSE(game().isFlagOn(STORE_POSITION));
-    EXPECT_FALSE(preferences.has("featuredpackUnseen"));
-    EXPECT_FALSE(preferences.has("starterpackUnseen"));
+    EXPECT_FALSE(preferences.has(Utility::FEATURED_PACK_UNSEEN));
+    EXPECT_FALSE(preferences.has(Utility::STARTER_PACK_UNSEEN));
     EXPECT_FALSE(driver.visible("Game/Footer/Shop/Badge"));
 }
 

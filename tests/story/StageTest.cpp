@@ -5,6 +5,7 @@
 
 #include "content/tool/ChapterArchive.h"
 #include "core/GameFlags.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
 #include "platform/services/RewardedAds.h"
@@ -62,7 +63,7 @@ struct StageTest : StoryFixture, ::testing::Test {
                    const std::function<void(PlayerBean&)>& record = {}) {
         startGame();
         // A chapter of a story of the library, not the onboarding one.
-        runtime.preferences().deleteKey("TutorialOngoing");
+        runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
         // The keeper's story of the catalogue, with a chapter document of the test's own.
         PlayerBean& player = game().currentPlayer;
         player.currentStoryId = kStory;
@@ -244,7 +245,7 @@ TEST_F(StageTest, ChoicesAppearOneAfterAnotherWithTheirGemBadges) {
 }
 
 TEST_F(StageTest, AGiftNotYetTakenShowsItsGreenBadgeAndMusicStaysOffWhenSwitchedOff) {
-    runtime.preferences().setInt("MUSIC_ON", 0);
+    runtime.preferences().setInt(Utility::MUSIC_ON, 0);
     openStage("", kDecision);
     Node& badge = node("Center/Choices/Choice2/Gems");
     EXPECT_TRUE(badge.activeSelf());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameFixture.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/media/SilentAudio.h"
 #include "platform/media/SkeletonView.h"
 #include "platform/ui/Text.h"
@@ -33,7 +34,7 @@ struct StoryFixture : GameFixture {
 
     void fetchChapter() {
         startGame();
-        runtime.preferences().setInt("TutorialOngoing", 1);
+        runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
         game().currentPlayer.currentStoryId = "STORY_X_0";
         ASSERT_FALSE(game().currentPlayer.storyOnBoardingLink.empty());
         ASSERT_TRUE(runToEnd(game().DownloadStoryFile(std::string(kChapter) + ".zip",
@@ -53,7 +54,7 @@ struct StoryFixture : GameFixture {
     // A chapter of a story of the library, downloaded and opened as the chapter start would.
     void openLibraryChapter(const std::string& storyId) {
         startGame();
-        runtime.preferences().deleteKey("TutorialOngoing");
+        runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
         PlayerBean& player = game().currentPlayer;
         ASSERT_TRUE(player.storiesState && player.storiesState->contains(storyId));
         player.currentStoryId = storyId;
