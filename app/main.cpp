@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         [&](kav::Runtime& runtime) {
             if (embedded) embedded->connectSignIns(runtime);
             const auto content = kav::buildContentDirectory();
-            kav::installGame(runtime, online, content ? *content / "sounds" : std::filesystem::path());
+            kav::installGame(runtime, online, content ? *content / "sounds" : std::filesystem::path(),
+                             content ? *content / "logo.png" : std::filesystem::path());
         },
         std::cout, std::cerr);
 }

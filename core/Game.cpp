@@ -13,7 +13,8 @@
 
 namespace kav {
 
-void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects) {
+void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects,
+                 const std::filesystem::path& splashLogo) {
     Utility::restoreDefaults();
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), buildLibraryPanel);
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
@@ -21,7 +22,9 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::STORIES), buildStoriesPanel);
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.scene().setBuilder(
-        [&runtime, online, soundEffects](Scene& scene) { buildGameScene(runtime, scene, online, soundEffects); });
+        [&runtime, online, soundEffects, splashLogo](Scene& scene) {
+            buildGameScene(runtime, scene, online, soundEffects, splashLogo);
+        });
 }
 
 }  // namespace kav

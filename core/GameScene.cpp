@@ -54,8 +54,8 @@ void buildPopups(Node& root, GameSceneParts& parts) {
     parts.firstScreenPanel = &buildFirstScreenPanel(root);
 }
 
-void buildOverlays(Node& root, GameSceneParts& parts) {
-    parts.splash = &buildSplashPanel(root);
+void buildOverlays(Node& root, GameSceneParts& parts, const std::filesystem::path& splashLogo) {
+    parts.splash = &buildSplashPanel(root, splashLogo);
     parts.splash->sortingOrder = SortingOrders::splash;
     parts.splash->setActive(false);
     parts.loadingScreen = &buildLoadingScreen(root);
@@ -67,7 +67,7 @@ void buildOverlays(Node& root, GameSceneParts& parts) {
 }  // namespace
 
 void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online,
-                    const std::filesystem::path& soundEffects) {
+                    const std::filesystem::path& soundEffects, const std::filesystem::path& splashLogo) {
     Node& root = scene.root().addChild("Game");
     root.rect = RectLayout::fill();
     GameSceneParts parts;
@@ -80,7 +80,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.inputBlocker = &buildInputBlocker(root);
     buildPopups(root, parts);
     parts.messageObject = &buildMessagePopup(root, runtime);
-    buildOverlays(root, parts);
+    buildOverlays(root, parts, splashLogo);
     Node& missingResources = buildMissingResourcesPopup(root);
     root.add<PlayFabManager>(runtime, online);
     GameManager& manager = root.add<GameManager>(runtime, parts);

@@ -61,6 +61,7 @@ private:
     void logEpisodeFinish(const StoryReward& reward, const StoryState* story);
     void sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished);
     void fillPopup(const StoryState& story);
+    void showGenderMark(const std::string& storyId);
 };
 
 // The story popup of the library panel, hidden until a story is opened.

@@ -41,6 +41,8 @@ Node& buildStoryPopup(Node& panel) {
     Node& gender = card.addChild("Gender");
     gender.rect = RectLayout::at({1, 0}, {90, 90}, {-60, 60}, {1, 0});
     gender.add<Image>(Color::rgb(0xE2A93B));
+    Text& symbol = addText(gender, "Symbol", RectLayout::fill(), 68, kInk);
+    symbol.bold = true;
     Text& episode = addText(card, "Episode", RectLayout::spanX(0.08f, 0.92f, 0, 80, 730), 56, kInk);
     episode.bold = true;
     Node& track = card.addChild("Bar");
@@ -79,7 +81,7 @@ void NewLibraryManager::openStoryInfoAfterLevlup(const std::string& storyId, boo
     const StoryState* story = stateOf(storyId);
     if (story == nullptr || finished(*story)) return;
     fillPopup(*story);
-    genderIconImage->color = storyId.starts_with("STORY_M") ? Color::rgb(0x7AC8FF) : Color::rgb(0xE2A93B);
+    showGenderMark(storyId);
     if (afterLevelUp) GameManager::Instance->addOrUpdateFlag(NEXT_CHAPTER_POP_OPEN, 1);
     storyPopup->setActive(true);
 }
@@ -90,9 +92,16 @@ void NewLibraryManager::openStoryInfo(const std::string& storyId) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
     fillPopup(*story);
     const std::string& shownId = story->storyIdToContinue.empty() ? story->storyId : story->storyIdToContinue;
-    genderIconImage->color = shownId.starts_with("STORY_M") ? Color::rgb(0x7AC8FF) : Color::rgb(0xE2A93B);
+    showGenderMark(shownId);
     genderIconImage->node().setActive(shownId.starts_with("STORY_A"));
     storyPopup->setActive(true);
+}
+
+// A story whose id begins "STORY_M" has a male lead; the others a female one.
+void NewLibraryManager::showGenderMark(const std::string& storyId) {
+    const bool male = storyId.starts_with("STORY_M");
+    genderIconImage->color = male ? Color::rgb(0x7AC8FF) : Color::rgb(0xE2A93B);
+    genderIconImage->node().child("Symbol")->get<Text>()->text = male ? "\u2642" : "\u2640";
 }
 
 void NewLibraryManager::fillPopup(const StoryState& story) {

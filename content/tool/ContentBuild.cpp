@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/tool/ChapterArchive.h"
+#include "content/tool/GameLogo.h"
 #include "content/tool/SoundEffects.h"
 #include "content/tool/StoryCoverFiles.h"
 #include "platform/data/Files.h"
@@ -103,6 +104,7 @@ std::expected<void, std::string> buildContent(const fs::path& stories, const fs:
     }
     if (auto built = buildChapters(stories, out); !built) return built;
     if (auto written = writeSoundEffects(out / "sounds"); !written) return written;
+    if (auto written = writeGameLogo(out / "logo.png"); !written) return written;
     return buildCovers(stories, catalogue, out);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/Sprite.h"
+
+namespace kav {
+
+inline constexpr int kLogoSize = 512;
+
+// The game's mark for the splash: an open book on a round badge, over a clear ground.
+Picture drawGameLogo(int size);
+std::expected<void, std::string> writeGameLogo(const std::filesystem::path& file);
+
+}  // namespace kav
