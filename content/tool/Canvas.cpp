@@ -86,6 +86,15 @@ void fillRect(Picture& picture, int x, int y, int width, int height, Colour colo
     for (int row = y; row < y + height; ++row) paintClipped(picture, row, x, x + width, colour);
 }
 
+void drawPicture(Picture& picture, const Picture& source, int x, int y) {
+    for (int row = 0; row < source.height; ++row) {
+        const std::uint8_t* pixel = source.rgba.data() + static_cast<std::size_t>(row) * source.width * 4;
+        for (int column = 0; column < source.width; ++column, pixel += 4)
+            if (pixel[3] != 0)
+                paintClipped(picture, y + row, x + column, x + column + 1, Colour{pixel[0], pixel[1], pixel[2], pixel[3]});
+    }
+}
+
 void fillEllipse(Picture& picture, float centreX, float centreY, float radiusX, float radiusY, Colour colour) {
     if (radiusX <= 0 || radiusY <= 0) return;
     const int top = static_cast<int>(std::ceil(centreY - radiusY));

@@ -24,6 +24,8 @@ Picture blankPicture(int width, int height, Colour fill);
 void fillVerticalGradient(Picture& picture, int fromY, int toY, Colour top, Colour bottom);
 void fillRect(Picture& picture, int x, int y, int width, int height, Colour colour);
 void fillEllipse(Picture& picture, float centreX, float centreY, float radiusX, float radiusY, Colour colour);
+// `source` laid over the picture with its top-left corner at (x, y), blended by its own alpha.
+void drawPicture(Picture& picture, const Picture& source, int x, int y);
 // Every pixel of column x from topY(x) down to the bottom edge: hills, water and skylines.
 template <typename TopOfColumn>
 void fillBelow(Picture& picture, TopOfColumn topY, Colour colour) {

@@ -1,9 +1,12 @@
 #include "content/tool/ContentArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "content/tool/SeededRandom.h"
+#include "platform/log/Log.h"
+#include "platform/render/TextPicture.h"
 
 namespace kav {
 namespace {
@@ -94,7 +97,8 @@ Picture drawSpeaker(std::string_view name) {
     return picture;
 }
 
-Picture drawCover(std::string_view storyId, Colour coverColour, Colour accentColour, int width, int height) {
+Picture drawCover(std::string_view storyId, Colour coverColour, Colour accentColour, int width, int height,
+                  const std::string& title) {
     SeededRandom random(storyId);
     Picture picture = blankPicture(width, height, coverColour);
     fillVerticalGradient(picture, 0, height, coverColour, mix(coverColour, Colour{0, 0, 0, 255}, 0.55f));
@@ -105,8 +109,19 @@ Picture drawCover(std::string_view storyId, Colour coverColour, Colour accentCol
                     Colour{accentColour.r, accentColour.g, accentColour.b, 90});
     }
     const int band = height / 6;
+    // The title sits on a dark band below the accent one, in the accent colour.
+    const int titleTop = height - band;
     fillRect(picture, 0, height - band * 2, width, band, Colour{accentColour.r, accentColour.g, accentColour.b, 200});
+    fillRect(picture, 0, titleTop, width, band, Colour{0, 0, 0, 140});
     fillEllipse(picture, width * 0.5f, height * 0.4f, unit * 0.22f, unit * 0.22f, accentColour);
+    const int textSize = std::max(12, band * 3 / 10);
+    auto lettering = renderTextPicture(title, textSize, true, Color{accentColour.r, accentColour.g, accentColour.b, 255},
+                                       width * 9 / 10);
+    if (!lettering) {
+        Log::warning("cover " + std::string(storyId) + " without its title: " + lettering.error());
+        return picture;
+    }
+    drawPicture(picture, *lettering, (width - lettering->width) / 2, titleTop + (band - lettering->height) / 2);
     return picture;
 }
 

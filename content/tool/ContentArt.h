@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "content/tool/Canvas.h"
@@ -17,7 +18,9 @@ inline constexpr int kSpeakerHeight = 2275;
 Picture drawBackground(std::string_view name);
 // A still speaker: a standing figure on a clear ground, its feet on the bottom edge.
 Picture drawSpeaker(std::string_view name);
-// A story cover of any size: the story's colours as a gradient with large circles and a band of the accent colour.
-Picture drawCover(std::string_view storyId, Colour coverColour, Colour accentColour, int width, int height);
+// A story cover of any size: the story's colours as a gradient with large circles and a band of the accent colour
+// that carries the story's title.
+Picture drawCover(std::string_view storyId, Colour coverColour, Colour accentColour, int width, int height,
+                  const std::string& title);
 
 }  // namespace kav

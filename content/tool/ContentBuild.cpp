@@ -88,7 +88,8 @@ std::expected<void, std::string> buildCovers(const fs::path& stories, const fs::
             return fail("story \"" + id + "\" needs a storyId, coverName and featuredCoverName that are file names");
         const auto colours = readStoryColours(stories / id, id);
         if (!colours) return std::unexpected(colours.error());
-        if (auto written = writeStoryCovers(id, *colours, out / "covers" / cover, out / "featured" / featured);
+        if (auto written = writeStoryCovers(id, textMember(story, "storyTitle"), *colours, out / "covers" / cover,
+                                            out / "featured" / featured);
             !written)
             return written;
     }

@@ -36,13 +36,15 @@ std::expected<StoryColours, std::string> readStoryColours(const std::filesystem:
     return StoryColours{*cover, *accent};
 }
 
-std::expected<void, std::string> writeStoryCovers(const std::string& storyId, const StoryColours& colours,
+std::expected<void, std::string> writeStoryCovers(const std::string& storyId, const std::string& title,
+                                                  const StoryColours& colours,
                                                   const std::filesystem::path& coverFile,
                                                   const std::filesystem::path& featuredFile) {
     constexpr auto kReadable = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                std::filesystem::perms::group_read | std::filesystem::perms::others_read;
     const auto write = [&](const std::filesystem::path& file, int width, int height) {
-        return writeFileAtomic(file, encodePng(drawCover(storyId, colours.cover, colours.accent, width, height)),
+        return writeFileAtomic(file,
+                               encodePng(drawCover(storyId, colours.cover, colours.accent, width, height, title)),
                                kReadable);
     };
     if (!write(coverFile, kCoverWidth, kCoverHeight))

@@ -22,8 +22,9 @@ struct StoryColours {
 std::expected<StoryColours, std::string> readStoryColours(const std::filesystem::path& storyFolder,
                                                           const std::string& storyId);
 
-// Writes the cover (coverWidth x coverHeight) and the featured picture as PNG files.
-std::expected<void, std::string> writeStoryCovers(const std::string& storyId, const StoryColours& colours,
+// Writes the cover (coverWidth x coverHeight) and the featured picture, each with the story's title, as PNG files.
+std::expected<void, std::string> writeStoryCovers(const std::string& storyId, const std::string& title,
+                                                  const StoryColours& colours,
                                                   const std::filesystem::path& coverFile,
                                                   const std::filesystem::path& featuredFile);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/tool/ChapterArchive.h"
+#include "content/tool/ContentArt.h"
 #include "content/tool/ContentBuild.h"
 #include "content/tool/SoundEffects.h"
 #include "platform/data/Files.h"
@@ -54,6 +55,21 @@ TEST_F(ContentToolTest, ArchiveHoldsEveryFileTheDocumentNames) {
     for (const char* file : {"bg/harbour.jpg", "bg/night_street.jpg", "m/theme.mp3", "chs/keeper.png",
                              "ch/textures.atlas.txt", "ch/male.json", "ch/female.json", "ch/kid.json"})
         EXPECT_TRUE(fileExists(chapter / file)) << file;
+}
+
+// A cover carries its story's title, lettered on its lowest band.
+TEST_F(ContentToolTest, ACoverCarriesItsTitle) {
+    const Colour cover{0x1F, 0x4E, 0x79, 255}, accent{0xF4, 0xD3, 0x5E, 255};
+    const Picture titled = drawCover("STORY_T_FIXTURE", cover, accent, 400, 520, "The Keeper");
+    const Picture bare = drawCover("STORY_T_FIXTURE", cover, accent, 400, 520, "");
+    const int bandTop = 520 - 520 / 6;
+    int lettering = 0;
+    for (std::size_t i = static_cast<std::size_t>(bandTop) * 400 * 4; i < titled.rgba.size(); i += 4)
+        if (titled.rgba[i] != bare.rgba[i] || titled.rgba[i + 1] != bare.rgba[i + 1]) ++lettering;
+    EXPECT_GT(lettering, 500) << "letters on the title band";
+    EXPECT_TRUE(std::equal(titled.rgba.begin(), titled.rgba.begin() + static_cast<std::ptrdiff_t>(bandTop) * 400 * 4,
+                           bare.rgba.begin()))
+        << "and nowhere else";
 }
 
 TEST_F(ContentToolTest, PicturesDecodeAtTheirSizes) {

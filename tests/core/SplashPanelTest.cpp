@@ -20,7 +20,9 @@ TEST_F(OverlayFixture, TheSplashShowsTheDrawnLogoAndNoLabelledBox) {
     EXPECT_EQ(picture.rgba[3], 0) << "a clear ground around the badge";
     EXPECT_EQ(picture.rgba[(static_cast<std::size_t>(kLogoSize / 2) * kLogoSize + kLogoSize / 2) * 4 + 3], 255);
     for (const auto& child : splash.children()) {
-        if (const Text* text = child->get<Text>()) EXPECT_NE(text->text, "Loading...");
+        if (const Text* text = child->get<Text>()) {
+            EXPECT_NE(text->text, "Loading...");
+        }
     }
 
     Node& bare = buildSplashPanel(root(), folder / "missing.png");

@@ -1,5 +1,6 @@
 #include "platform/render/Display.h"
 #include "platform/render/ErrorBox.h"
+#include "platform/render/TextPicture.h"
 
 // Built without SDL: no window and no pictures, only the headless game.
 namespace kav {
@@ -16,5 +17,8 @@ std::expected<void, std::string> savePng(const Picture&, const std::filesystem::
     return std::unexpected(kNoSdl);
 }
 bool showErrorBox(const std::string&, const std::string&) { return false; }
+std::expected<Picture, std::string> renderTextPicture(const std::string&, int, bool, Color, int) {
+    return std::unexpected(kNoSdl);
+}
 
 }  // namespace kav

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <expected>
+#include <string>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Sprite.h"
+
+namespace kav {
+
+// Text set in the game's font as a picture with a clear ground, lines broken to `wrapWidth` pixels and centred:
+// for tools that bake words into art. Fails without SDL.
+std::expected<Picture, std::string> renderTextPicture(const std::string& text, int pixelSize, bool bold,
+                                                      Color color, int wrapWidth);
+
+}  // namespace kav
