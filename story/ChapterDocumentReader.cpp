@@ -108,8 +108,8 @@ struct Field {
 // Documents mostly keep one order of keys, so the search for an exact name starts after the field found last.
 template <class Record>
 const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key, std::size_t& next) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::size_t at = (next + i) % fields.size();
+    for (std::size_t i = 0, at = next; i < fields.size(); ++i, ++at) {
+        if (at == fields.size()) at = 0;
         if (fields[at].name == key) {
             next = at + 1;
             return &fields[at];
@@ -169,18 +169,25 @@ public:
     // A field's value: null leaves it absent, except for integers.
     template <class T>
     bool readField(od::value& value, T& target) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
         if constexpr (!std::same_as<T, std::int32_t>) {
-            Type type{};
-            if (!typeOf(value, type)) return false;
             if (type == Type::null) {
                 target = T{};
                 return readNull(value);
             }
         }
-        return readValue(value, target);
+        return readValue(value, type, target);
     }
 
 private:
+    // A value read by its type, which is looked up once.
+    template <class T>
+    bool readTyped(od::value& value, T& target) {
+        Type type{};
+        return typeOf(value, type) && readValue(value, type, target);
+    }
+
     bool readRoot(od::document& document, StoryDataStorageSerialized& storage) {
         Type type{};
         if (document.type().get(type)) return fail("expected a value", 0);
@@ -190,9 +197,7 @@ private:
         return readRecord(object, storage);
     }
 
-    bool readValue(od::value& value, std::string& text) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
+    bool readValue(od::value& value, Type type, std::string& text) {
         if (type == Type::string) {
             std::string_view read;
             if (!readString(value, read)) return false;
@@ -204,9 +209,7 @@ private:
         return number && decimalText(*number, text, offsetOf(value));
     }
 
-    bool readValue(od::value& value, std::int32_t& target) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
+    bool readValue(od::value& value, Type type, std::int32_t& target) {
         if (type == Type::string) {
             std::string_view text;
             if (!readString(value, text)) return false;
@@ -226,15 +229,13 @@ private:
     }
 
     template <class T>
-    bool readValue(od::value& value, std::optional<T>& target) {
-        return readValue(value, target.emplace());
+    bool readValue(od::value& value, Type type, std::optional<T>& target) {
+        return readValue(value, type, target.emplace());
     }
 
     template <class Element>
-    bool readValue(od::value& value, std::vector<Element>& list) {
+    bool readValue(od::value& value, Type type, std::vector<Element>& list) {
         list.clear();
-        Type type{};
-        if (!typeOf(value, type)) return false;
         if (type != Type::array) return fail(typeError(type, "an array"), offsetOf(value));
         od::array array;
         if (value.get_array().get(array)) return structuralError(Container::Array);
@@ -248,7 +249,7 @@ private:
     }
 
     bool readElement(od::value& element, std::vector<std::string>& list) {
-        return readValue(element, list.emplace_back());
+        return readTyped(element, list.emplace_back());
     }
 
     template <class Record>
@@ -265,27 +266,26 @@ private:
         return readRecord(object, list.emplace_back());
     }
 
-    bool readValue(od::value& value, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
+    bool readValue(od::value& value, Type type, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
         nodes.clear();
-        return readMembers(
-            value, [&](std::string_view name, od::value& lines) { return readValue(lines, nodes[std::string(name)]); });
+        return readMembers(value, type, [&](std::string_view name, od::value& lines) {
+            return readTyped(lines, nodes[std::string(name)]);
+        });
     }
 
     // Kept in the document's order; a repeated id takes the later kind in the earlier place.
-    bool readValue(od::value& value, std::vector<std::pair<std::string, std::string>>& genders) {
+    bool readValue(od::value& value, Type type, std::vector<std::pair<std::string, std::string>>& genders) {
         genders.clear();
-        return readMembers(value, [&](std::string_view id, od::value& kind) {
+        return readMembers(value, type, [&](std::string_view id, od::value& kind) {
             auto entry = std::ranges::find(genders, id, &std::pair<std::string, std::string>::first);
             if (entry == genders.end()) entry = genders.insert(entry, {std::string(id), std::string()});
-            return readValue(kind, entry->second);
+            return readTyped(kind, entry->second);
         });
     }
 
     // Each member of an object value through `readMember(key, value)`.
     template <class ReadMember>
-    bool readMembers(od::value& value, ReadMember readMember) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
+    bool readMembers(od::value& value, Type type, ReadMember readMember) {
         if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(value));
         od::object object;
         if (value.get_object().get(object)) return structuralError(Container::Object);
@@ -337,15 +337,14 @@ private:
         const char* raw = field.key().raw();
         const std::size_t quote = offsetOf(raw) - 1;
         if (covered_ && coversFault(quote, offsetOf(field.value()))) return fail(covered_->message, covered_->offset);
-        // Most keys are short and have no escapes: they are seen in place, in one pass.
-        const char* end = raw;
-        const char* const stop = text_.data() + text_.size();
-        while (end < stop && *end != '"' && *end != '\\') ++end;
-        if (end < stop && *end == '"') {
-            key = std::string_view(raw, static_cast<std::size_t>(end - raw));
-            return true;
-        }
-        return !field.unescaped_key().get(key) || fail(escapeFault(text_, quote));
+        // simdjson has checked the colon before the value: the key's closing quote is the last one before it.
+        // A key without escapes is seen in place.
+        const char* close = field.value().raw_json_token().data();
+        while (*--close != ':') {}
+        while (*--close != '"') {}
+        key = std::string_view(raw, static_cast<std::size_t>(close - raw));
+        return key.find('\\') == std::string_view::npos || !field.unescaped_key().get(key) ||
+               fail(escapeFault(text_, quote));
     }
 
     bool readString(od::value& value, std::string_view& text) {
