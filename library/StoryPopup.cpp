@@ -39,9 +39,10 @@ Node& buildStoryPopup(Node& panel) {
     cover.add<Image>(kPlaceholderCover).preserveAspect = true;
     addText(cover, "Placeholder", RectLayout::fill(), 120, kInk).text = "\u2605";
     Node& gender = card.addChild("Gender");
-    gender.rect = RectLayout::at({1, 0}, {90, 90}, {-60, 60}, {1, 0});
+    // Across the card from the close button.
+    gender.rect = RectLayout::at({0, 0}, {120, 120}, {40, 40}, {0, 0});
     gender.add<Image>(Color::rgb(0xE2A93B));
-    Text& symbol = addText(gender, "Symbol", RectLayout::fill(), 68, kInk);
+    Text& symbol = addText(gender, "Symbol", RectLayout::fill(), 80, kInk);
     symbol.bold = true;
     Text& episode = addText(card, "Episode", RectLayout::spanX(0.08f, 0.92f, 0, 80, 730), 56, kInk);
     episode.bold = true;
