@@ -89,6 +89,11 @@ TEST_F(CharacterPickerTest, APlayerCharacterANameAndAPaidFaceAreKeptOnceAndTheCh
     ASSERT_TRUE(driver.visible(at("NameCustomization")));
     const std::string placeholder = driver.find(at("NameCustomization/NameField"))->get<InputField>()->placeholder;
     EXPECT_NE(std::ranges::find(suggestedMaleNames(), placeholder), suggestedMaleNames().end()) << placeholder;
+    typeName("   ");
+    pick("NameCustomization", "Validate");
+    EXPECT_EQ(driver.text(at("NameCustomization/Message")), "Number of characters must be between 3 and 15")
+        << "blanks are no name, and not the suggestion either";
+    EXPECT_EQ(story()->currentNodeName, "letter");
     typeName("Rob_");
     pick("NameCustomization", "Validate");
     EXPECT_TRUE(driver.visible(at("NameCustomization/Message")));
