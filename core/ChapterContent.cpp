@@ -70,7 +70,6 @@ Routine ChapterContent::DownloadStoryFile(std::string fileName, std::string link
         Log::warning("chapter download failed: " + call.result().error().message);
         co_return;
     }
-    game_.downloadDone = true;
     Log::info("download done");
 }
 

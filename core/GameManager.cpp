@@ -98,7 +98,6 @@ void GameManager::classifyScreen() {
 void GameManager::start() {
     Preferences& preferences = runtime_.preferences();
     trophee->child(2)->setActive(preferences.getInt(Utility::LEADERBOARD_UNLOCKED) == 1);
-    needsTicket = preferences.has(Utility::TUTORIAL_REQUIRES_TICKET);
     splash->setActive(true);
     firebaseInit();
     PlayFabManager::Instance->newLogin();

@@ -249,14 +249,13 @@ public:
     Node* updatePop = nullptr;
     CloudScriptCallInfo lastCall;  // the latest cloud-script call
     bool dwnldDone = false;        // the latest download has ended
-    bool downloadDone = false;     // a chapter download succeeded
     std::filesystem::path ppath;
     std::string currentChapterName;
     std::chrono::system_clock::time_point lastTimeMinimize;
     ScreenResolutionType resolutionType = ScreenResolutionType::NORMAL;
     Node* splash = nullptr;
     std::map<std::string, std::int64_t, std::less<>> timerSet;
-    bool needsTicket = false;
+    // No onboarding narration is running; the chapter unpack waits for it.
     bool onBoardingFinsihed = true;
     std::map<std::string, int> newStoriesNotf;
     std::map<std::string, BackGroundInfo> storyAvailableCovers;

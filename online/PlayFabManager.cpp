@@ -133,7 +133,6 @@ void PlayFabManager::onScriptFailure(const CloudScriptCallInfo& info, const Back
 }
 
 void PlayFabManager::onError(const BackendError& error, std::function<void()> resend) {
-    Utility::SERVER_RETURN = true;
     Log::error("onError: " + error.report());
     pendingRetry_ = std::move(resend);
     game().displayErrorPop(true, kNoNetwork, true, false);
@@ -160,10 +159,9 @@ std::shared_ptr<PlayFabManager::Watch> PlayFabManager::startWatchdog(const std::
     return watch;
 }
 
-// Each call's watchdog waits for that call's own answer; SERVER_RETURN stays for the readers that look at it.
+// Each call's watchdog waits for that call's own answer.
 Routine PlayFabManager::waitBeforeServerTO(std::string serviceName, std::shared_ptr<Watch> watch) {
     Utility::TIMEOUT_ERROR = false;
-    Utility::SERVER_RETURN = false;
     int waited = 0;
     while (waited < Utility::TIMEOUT_SERVER && !watch->answered) {
         ++waited;
@@ -178,7 +176,6 @@ Routine PlayFabManager::waitBeforeServerTO(std::string serviceName, std::shared_
 
 void PlayFabManager::answer(const std::shared_ptr<Watch>& watch) {
     if (watch) watch->answered = true;
-    Utility::SERVER_RETURN = true;
 }
 
 void PlayFabManager::track(const std::string& eventName, std::optional<Json> body) {

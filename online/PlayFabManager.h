@@ -40,7 +40,7 @@ public:
     void getPlayer(const std::string& id);
     void initPrefs();
 
-    // The call path. Every handler runs after SERVER_RETURN is set, on the main thread.
+    // The call path. Every handler runs after its call's watchdog is told of the answer, on the main thread.
     void callCloudScript(const std::string& functionName, CloudScriptAction action,
                          std::optional<Json> parameters = std::nullopt, bool transparent = true);
     void callAsyncCloudScript(const std::string& functionName, CloudScriptAction action,

@@ -5,7 +5,6 @@ namespace kav::Utility {
 // Preference keys that several parts of the game share.
 inline constexpr const char* TUTORIAL_ON_GOING = "TutorialOngoing";
 inline constexpr const char* FIRST_STORY_ID = "FIRST_STORY_ID";
-inline constexpr const char* TUTORIAL_REQUIRES_TICKET = "TUTORIAL_REQUIRES_TICKET";
 inline constexpr const char* ACHIEVEMENT_CARD_ONBOARDING = "ACHIEVEMENT_CARD_ONBOARDING";
 inline constexpr const char* LEADERBOARD_UNLOCKED = "LEADERBOARD_UNLOCKED";
 inline constexpr const char* PERMISSION_CHANGED = "PERMISSION_CHANGED";

@@ -15,7 +15,6 @@ struct TuningValues {
     float TIMEOUT_SERVER = 30.0f;                // seconds the cloud-script watchdog waits
     float TIMEOUT_DOWNLOAD = 15.0f;              // stall limit of the download watcher
     bool TIMEOUT_ERROR = false;
-    bool SERVER_RETURN = false;
     bool PLAYFAB_SERVERCALLS_TRACKING = false;
     std::int32_t CHAPTERS_FOR_ADS = -1;  // -1: no chapter condition
     std::int32_t LEVEL_FOR_ADS = -1;     // -1: no level condition
@@ -41,7 +40,6 @@ inline std::int32_t& TICKET_MAX_TIME_VALUE = tuningValues().TICKET_MAX_TIME_VALU
 inline float& TIMEOUT_SERVER = tuningValues().TIMEOUT_SERVER;
 inline float& TIMEOUT_DOWNLOAD = tuningValues().TIMEOUT_DOWNLOAD;
 inline bool& TIMEOUT_ERROR = tuningValues().TIMEOUT_ERROR;
-inline bool& SERVER_RETURN = tuningValues().SERVER_RETURN;
 inline bool& PLAYFAB_SERVERCALLS_TRACKING = tuningValues().PLAYFAB_SERVERCALLS_TRACKING;
 inline std::int32_t& CHAPTERS_FOR_ADS = tuningValues().CHAPTERS_FOR_ADS;
 inline std::int32_t& LEVEL_FOR_ADS = tuningValues().LEVEL_FOR_ADS;

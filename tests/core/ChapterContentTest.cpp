@@ -57,7 +57,6 @@ TEST_F(ChapterContentTest, AChapterIsDownloadedUnpackedAndItsOpenTimeRecorded) {
     EXPECT_EQ(listFolder(game().ppath / "STORY_B_1"), std::vector<std::string>{"STORY_B_LIGHTHOUSE_1"})
         << "the older chapter and both archives are gone";
     EXPECT_TRUE(openTimes().starts_with("STORY_B_1:"));
-    EXPECT_TRUE(game().downloadDone);
 }
 
 TEST_F(ChapterContentTest, AHostileArchiveOrAFailedDownloadLeavesNothingAndRecordsNoTime) {
