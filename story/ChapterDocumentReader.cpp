@@ -169,25 +169,18 @@ public:
     // A field's value: null leaves it absent, except for integers.
     template <class T>
     bool readField(od::value& value, T& target) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
         if constexpr (!std::same_as<T, std::int32_t>) {
+            Type type{};
+            if (!typeOf(value, type)) return false;
             if (type == Type::null) {
                 target = T{};
                 return readNull(value);
             }
         }
-        return readValue(value, type, target);
+        return readValue(value, target);
     }
 
 private:
-    // A value read by its type, which is looked up once.
-    template <class T>
-    bool readTyped(od::value& value, T& target) {
-        Type type{};
-        return typeOf(value, type) && readValue(value, type, target);
-    }
-
     bool readRoot(od::document& document, StoryDataStorageSerialized& storage) {
         Type type{};
         if (document.type().get(type)) return fail("expected a value", 0);
@@ -197,7 +190,9 @@ private:
         return readRecord(object, storage);
     }
 
-    bool readValue(od::value& value, Type type, std::string& text) {
+    bool readValue(od::value& value, std::string& text) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
         if (type == Type::string) {
             std::string_view read;
             if (!readString(value, read)) return false;
@@ -209,7 +204,9 @@ private:
         return number && decimalText(*number, text, offsetOf(value));
     }
 
-    bool readValue(od::value& value, Type type, std::int32_t& target) {
+    bool readValue(od::value& value, std::int32_t& target) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
         if (type == Type::string) {
             std::string_view text;
             if (!readString(value, text)) return false;
@@ -229,13 +226,15 @@ private:
     }
 
     template <class T>
-    bool readValue(od::value& value, Type type, std::optional<T>& target) {
-        return readValue(value, type, target.emplace());
+    bool readValue(od::value& value, std::optional<T>& target) {
+        return readValue(value, target.emplace());
     }
 
     template <class Element>
-    bool readValue(od::value& value, Type type, std::vector<Element>& list) {
+    bool readValue(od::value& value, std::vector<Element>& list) {
         list.clear();
+        Type type{};
+        if (!typeOf(value, type)) return false;
         if (type != Type::array) return fail(typeError(type, "an array"), offsetOf(value));
         od::array array;
         if (value.get_array().get(array)) return structuralError(Container::Array);
@@ -249,7 +248,7 @@ private:
     }
 
     bool readElement(od::value& element, std::vector<std::string>& list) {
-        return readTyped(element, list.emplace_back());
+        return readValue(element, list.emplace_back());
     }
 
     template <class Record>
@@ -266,26 +265,27 @@ private:
         return readRecord(object, list.emplace_back());
     }
 
-    bool readValue(od::value& value, Type type, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
+    bool readValue(od::value& value, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
         nodes.clear();
-        return readMembers(value, type, [&](std::string_view name, od::value& lines) {
-            return readTyped(lines, nodes[std::string(name)]);
-        });
+        return readMembers(
+            value, [&](std::string_view name, od::value& lines) { return readValue(lines, nodes[std::string(name)]); });
     }
 
     // Kept in the document's order; a repeated id takes the later kind in the earlier place.
-    bool readValue(od::value& value, Type type, std::vector<std::pair<std::string, std::string>>& genders) {
+    bool readValue(od::value& value, std::vector<std::pair<std::string, std::string>>& genders) {
         genders.clear();
-        return readMembers(value, type, [&](std::string_view id, od::value& kind) {
+        return readMembers(value, [&](std::string_view id, od::value& kind) {
             auto entry = std::ranges::find(genders, id, &std::pair<std::string, std::string>::first);
             if (entry == genders.end()) entry = genders.insert(entry, {std::string(id), std::string()});
-            return readTyped(kind, entry->second);
+            return readValue(kind, entry->second);
         });
     }
 
     // Each member of an object value through `readMember(key, value)`.
     template <class ReadMember>
-    bool readMembers(od::value& value, Type type, ReadMember readMember) {
+    bool readMembers(od::value& value, ReadMember readMember) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
         if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(value));
         od::object object;
         if (value.get_object().get(object)) return structuralError(Container::Object);
