@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "core/ChapterContent.h"
+#include "core/ErrorPopup.h"
 #include "core/FlagKey.h"
 #include "core/Footer.h"
 #include "core/HomeRoute.h"
+#include "core/LoadingScreen.h"
 #include "core/MessageInfo.h"
 #include "core/PrefabType.h"
 #include "core/ResourceType.h"
@@ -154,6 +156,8 @@ public:
     // The spending gate: the caller awaits it, then reads missingResourcesManager->success.
     Routine showMissingResources(std::int32_t cashValue, std::int32_t ticketValue, bool sub, bool subGems);
     Routine showMissingResources(std::int64_t cashValue, std::int32_t ticketValue, bool sub, bool subGems);
+    // A chapter's price through the gate: a ticket, or its gems when none is left. True when it was paid.
+    ValueRoutine<bool> payForChapter();
 
     // Chapter archives in the data directory.
     Routine DownloadStoryFile(std::string fileName, std::string link, std::string chapterFolderName);

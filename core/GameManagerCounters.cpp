@@ -114,6 +114,11 @@ Routine GameManager::showMissingResources(std::int32_t cashValue, std::int32_t t
     co_await showMissingResources(static_cast<std::int64_t>(cashValue), ticketValue, sub, subGems);
 }
 
+ValueRoutine<bool> GameManager::payForChapter() {
+    co_await showMissingResources(std::int32_t{0}, 1, false, true);
+    co_return missingResourcesManager->success;
+}
+
 Routine GameManager::showMissingResources(std::int64_t cashValue, std::int32_t ticketValue, bool sub, bool subGems) {
     MissingResourcesManager& popup = *missingResourcesManager;
     // Nothing of an earlier gate is left for this caller to spend.

@@ -34,11 +34,8 @@ Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
     if (found == nullptr) co_return;
     const StoryState story = *found;
     const bool paid = mustBePaid(story);
-    if (paid)
-        co_await game.showMissingResources(std::int32_t{0}, 1, false, true);
-    else
-        game.missingResourcesManager->success = true;
-    if (!story.chapterUnlocked && !game.missingResourcesManager->success) co_return;
+    const bool paidOrFree = !paid || co_await game.payForChapter();
+    if (!story.chapterUnlocked && !paidOrFree) co_return;
 
     Analytics& analytics = game.runtime().analytics();
     Json started = chapterEventParameters(story);
@@ -60,12 +57,12 @@ Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
     const std::string folder = story.storyId + "_" + std::to_string(story.chapterId);
     game.currentChapterName = fileName;
     if (folderExists(game.ppath / folder / fileName)) {
-        game.displayLoadingScreen(true, false);
+        game.displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
         co_await Wait::seconds(kOpenDelay);
         game.showPrefab(PrefabType::STORIES);
         co_return;
     }
-    game.displayLoadingScreen(true, true);
+    game.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     co_await game.DownloadStoryFile(fileName + ".zip", story.chapterData.downloadLink, folder);
     // The events say what happened: a download that failed left no archive, an unpacking that failed no folder.
     if (fileExists(game.ppath / folder / (fileName + ".zip")))

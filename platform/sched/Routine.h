@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace kav {
@@ -25,77 +26,116 @@ struct RoutineTask {
     RoutineWait wait;
 };
 
-// A step-wise routine: a C++20 coroutine that the scheduler resumes once per frame at most, when its wait is over.
-//   Routine blink(Node& n) { while (true) { co_await Wait::seconds(0.5); n.active = !n.active; } }
-// A routine may `co_await` another routine; it goes on when the inner one ends, and an error thrown by the
-// inner one is thrown again in the outer one, which ends it too unless it catches it.
-class Routine {
+namespace detail {
+
+// A routine that ends hands over to the routine awaiting it, if any.
+struct ToContinuation {
+    bool await_ready() noexcept { return false; }
+    template <class Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
+        auto next = self.promise().continuation;
+        return next ? next : std::noop_coroutine();
+    }
+    void await_resume() noexcept {}
+};
+
+// One routine awaiting another: the inner runs in the outer's task, and the outer goes on with its result.
+template <class Handle>
+struct AwaitRoutine {
+    Handle inner;
+    bool await_ready() const noexcept { return !inner || inner.done(); }
+    template <class Outer>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Outer> outer) noexcept {
+        inner.promise().task = outer.promise().task;
+        inner.promise().continuation = outer;
+        return inner;
+    }
+    decltype(auto) await_resume() const {
+        if (inner && inner.promise().error) std::rethrow_exception(inner.promise().error);
+        return inner.promise().result();
+    }
+};
+
+}  // namespace detail
+
+// What every routine's coroutine keeps: the task that runs it, the routine that awaits it and its error.
+struct RoutinePromiseBase {
+    RoutineTask* task = nullptr;
+    std::coroutine_handle<> continuation;
+    std::exception_ptr error;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    detail::ToContinuation final_suspend() noexcept { return {}; }
+    void unhandled_exception() { error = std::current_exception(); }
+};
+
+// The owning handle of a routine's coroutine and how another routine awaits it; `Promise` says what it ends with.
+template <class Promise>
+class BasicRoutine {
 public:
-    struct promise_type {
-        RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;
-        std::exception_ptr error;
+    using promise_type = Promise;
+    using Handle = std::coroutine_handle<Promise>;
 
-        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        auto final_suspend() noexcept {
-            struct ToContinuation {
-                bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
-                    auto next = self.promise().continuation;
-                    return next ? next : std::noop_coroutine();
-                }
-                void await_resume() noexcept {}
-            };
-            return ToContinuation{};
-        }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Routine() = default;
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Routine& operator=(Routine&& other) noexcept {
+    BasicRoutine() = default;
+    explicit BasicRoutine(Handle handle) : handle_(handle) {}
+    BasicRoutine(BasicRoutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    BasicRoutine& operator=(BasicRoutine&& other) noexcept {
         if (this != &other) {
             reset();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
     }
-    Routine(const Routine&) = delete;
-    Routine& operator=(const Routine&) = delete;
-    ~Routine() { reset(); }
+    BasicRoutine(const BasicRoutine&) = delete;
+    BasicRoutine& operator=(const BasicRoutine&) = delete;
+    ~BasicRoutine() { reset(); }
 
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
     std::exception_ptr error() const { return handle_ ? handle_.promise().error : nullptr; }
     Handle handle() const { return handle_; }
 
-    auto operator co_await() && noexcept {
-        struct Inner {
-            Handle inner;
-            bool await_ready() const noexcept { return !inner || inner.done(); }
-            std::coroutine_handle<> await_suspend(Handle outer) noexcept {
-                inner.promise().task = outer.promise().task;
-                inner.promise().continuation = outer;
-                return inner;
-            }
-            void await_resume() const {
-                if (inner && inner.promise().error) std::rethrow_exception(inner.promise().error);
-            }
-        };
-        return Inner{handle_};
-    }
+    // The awaiting routine goes on when this one ends, with its result; its error is thrown again there.
+    detail::AwaitRoutine<Handle> operator co_await() && noexcept { return {handle_}; }
 
 private:
-    explicit Routine(Handle handle) : handle_(handle) {}
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
     }
 
     Handle handle_;
+};
+
+struct RoutinePromise;
+
+// A step-wise routine: a C++20 coroutine that the scheduler resumes once per frame at most, when its wait is over.
+//   Routine blink(Node& n) { while (true) { co_await Wait::seconds(0.5); n.active = !n.active; } }
+// A routine may `co_await` another routine; it goes on when the inner one ends, and an error thrown by the
+// inner one is thrown again in the outer one, which ends it too unless it catches it.
+using Routine = BasicRoutine<RoutinePromise>;
+
+struct RoutinePromise : RoutinePromiseBase {
+    Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
+    void return_void() {}
+    void result() const {}
+};
+
+template <class T>
+struct ValueRoutinePromise;
+
+// A routine that decides something and ends with it: it runs only when awaited, and the await gives its value.
+//   ValueRoutine<bool> pay(); ... if (!co_await pay()) co_return;
+template <class T>
+using ValueRoutine = BasicRoutine<ValueRoutinePromise<T>>;
+
+template <class T>
+struct ValueRoutinePromise : RoutinePromiseBase {
+    std::optional<T> value;
+
+    ValueRoutine<T> get_return_object() { return ValueRoutine<T>(ValueRoutine<T>::Handle::from_promise(*this)); }
+    void return_value(T result) { value = std::move(result); }
+    T result() { return std::move(*value); }
 };
 
 // The waits a routine can `co_await`.
@@ -108,8 +148,14 @@ struct Awaiter {
 
     // A condition that already holds does not cost a frame.
     bool await_ready() const { return kind == Kind::Until && condition(); }
-    void await_suspend(Routine::Handle routine);
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> routine) {
+        suspend(*routine.promise().task, routine);
+    }
     void await_resume() const noexcept {}
+
+private:
+    void suspend(RoutineTask& task, std::coroutine_handle<> routine);
 };
 
 // Resumes on the next frame.

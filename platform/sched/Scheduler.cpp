@@ -113,8 +113,7 @@ public:
     }
 };
 
-void Wait::Awaiter::await_suspend(Routine::Handle routine) {
-    RoutineTask& task = *routine.promise().task;
+void Wait::Awaiter::suspend(RoutineTask& task, std::coroutine_handle<> routine) {
     SchedulerState& scheduler = *task.scheduler;
     task.leaf = routine;
     task.wait = RoutineWait{scheduler.frame + 1, kind == Kind::Seconds ? scheduler.time + seconds : 0.0,
