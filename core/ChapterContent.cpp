@@ -91,7 +91,8 @@ Routine ChapterContent::showProgress(std::shared_ptr<const Progress> progress, i
                          std::max(p, 0.0f) / static_cast<float>(downloadTotal)
                    : p;
         if (stall > Utility::TIMEOUT_DOWNLOAD)
-            game_.displayErrorPop(true, "NO NETWORK CONNECTION DETECTED", false, false);
+            game_.displayErrorPop(ErrorPop::SHOW, "NO NETWORK CONNECTION DETECTED", ErrorPop::NO_RETRY,
+                                  ErrorPop::NO_DYNAMIC_RETRY);
         co_await Wait::nextFrame();
     }
     co_await Wait::nextFrame();

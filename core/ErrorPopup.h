@@ -19,6 +19,16 @@ class Node;
 //                               [2] DynamicRetryButton: runs the action of the last displayErrorPop that gave one
 Node& buildErrorPopup(Node& parent, std::function<void()> onRetry, std::function<void()> onClose = {});
 
+// Named values of displayErrorPop's flags, for the calls to read.
+namespace ErrorPop {
+inline constexpr bool SHOW = true;
+inline constexpr bool HIDE = false;
+inline constexpr bool RETRY = true;
+inline constexpr bool NO_RETRY = false;
+inline constexpr bool DYNAMIC_RETRY = true;
+inline constexpr bool NO_DYNAMIC_RETRY = false;
+}  // namespace ErrorPop
+
 // Sets the text, shows or hides each retry button, binds `action` (when given) as the dynamic retry button's
 // only handler while that button is shown, then shows or hides the popup.
 void displayErrorPop(Node& errorPop, bool val, std::string_view mainText, bool showRetryButton,

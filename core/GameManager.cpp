@@ -155,7 +155,7 @@ Routine GameManager::setupHomePage() {
     const HomeRouteInputs inputs = homeRouteInputs();
     if (inputs.hasStories) {
         // The story lists are sorted with the chapter start; the covers of the featured stories come first.
-        displayLoadingScreen(true, false);
+        displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
         co_await downloadAllAvailableCoverFeaturedStories();
         co_await downloadAllAvailableCoverStories();
         runtime_.preferences().deleteKey(Utility::SHARED_STORY_NAME_NOT_CHOSEN);
@@ -205,7 +205,7 @@ void GameManager::runHomeRoute(const HomeRoute& route) {
         return;
     }
     hideSplash();
-    displayLoadingScreen(false, true);
+    displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     if (route.kind == Kind::TutorialChapter) {
         // Still before the tutorial's library steps: back into the onboarding chapter.
         startRoutine(startChapter(true, true), "onboarding chapter");
@@ -218,7 +218,7 @@ void GameManager::runHomeRoute(const HomeRoute& route) {
 }
 
 void GameManager::reload() {
-    displayLoadingScreen(true, false);
+    displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
     scene().reload();
 }
 
@@ -332,11 +332,11 @@ void GameManager::stayInGame() {
     if (!starting()) return;
     // Nothing to stay in without a player: the error comes back with its retry, which starts over when the
     // failed call cannot be sent again.
-    displayErrorPop(true, popupMessage(*errorPop).text, true, false);
+    displayErrorPop(ErrorPop::SHOW, popupMessage(*errorPop).text, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void GameManager::errorPopClosed() {
-    displayLoadingScreen(false, true);
+    displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     if (starting()) showQuitPop(true);
 }
 
@@ -356,7 +356,7 @@ void GameManager::retrieveExistingAccount() {
     // nothing changes.
     existingAccountPop->setActive(false);
     Log::warning("account restore refused: no verified platform sign-in");
-    displayErrorPop(true, kAccountNotVerified, false, false);
+    displayErrorPop(ErrorPop::SHOW, kAccountNotVerified, ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void GameManager::closeExistingAccountPop() {

@@ -41,7 +41,7 @@ void GameManager::checkDeeplink() {
     } else if (has("gem_reward")) {
         addOrUpdateFlag(PUSH_NOTIFICATION_REWARD, 1);
     } else if (has("open_mining")) {
-        displayLoadingScreen(true, false);
+        displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
         PlayFabManager::Instance->callCloudScript("checkCryptoStatus",
                                                   [this](const CloudScriptResult& result) { onCryptoStatus(result); });
         hideSplash();
@@ -60,14 +60,14 @@ void GameManager::checkDeeplink() {
 
 void GameManager::goToLibrary() {
     hideSplash();
-    displayLoadingScreen(false, true);
+    displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     footerClick(0);
     showPrefab(PrefabType::LIBRARY);
     if (Utility::notificationData) Utility::notificationData->clear();
 }
 
 void GameManager::onCryptoStatus(const CloudScriptResult& result) {
-    displayLoadingScreen(false, true);
+    displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     if (auto map = resultMap(result)) {
         if (hasStatus(*map)) {
             addOrUpdateFlag(CRYPTO_DATA, *map);

@@ -61,7 +61,7 @@ PrefabType tabPanel(int tab) {
 void GameManager::showPrefab(PrefabType type) {
     if (!hasPanel(type)) {
         Log::warning(std::string("no ") + prefabTypeName(type) + " panel in this build");
-        displayLoadingScreen(false, true);
+        displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         return;
     }
     // The newest switch wins: an earlier one still waiting for its panel ends here.
@@ -75,13 +75,13 @@ Routine GameManager::showPrefabCoroutine(PrefabType prefab) {
     if (currentPrefab != nullptr) currentPrefab->destroy();
     currentPrefab = runtime_.prefabs().instantiate(prefabName(prefab), *mainPanel_);
     if (currentPrefab == nullptr) {
-        displayLoadingScreen(false, true);
+        displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         co_return;
     }
     if (auto* loading = currentPrefab->get<KAVMonoBehaviour>()) {
-        displayLoadingScreen(true, false);
+        displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
         while (!loading->IsLoaded) co_await Wait::seconds(kLoadCheckSeconds);
-        displayLoadingScreen(false, true);
+        displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     }
     Utility::pushAction(genericFlags, runtime_.wallClock(), prefabTypeName(prefab));
     currentPrefabType = prefab;
@@ -106,7 +106,7 @@ void GameManager::goToMenu(int menuIndex) {
         return;
     }
     if (!locked) {
-        displayLoadingScreen(true, false);
+        displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
         footerClick(menuIndex);
     }
     switch (menuIndex) {
@@ -135,7 +135,7 @@ void GameManager::goToMenu(int menuIndex) {
             if (currentPrefabType != PrefabType::SHOP) {
                 showPrefab(PrefabType::SHOP);
             } else if (ShopManager::Instance != nullptr) {
-                displayLoadingScreen(false, true);
+                displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
                 addOrUpdateFlag(SHOW_OFFERWALL_PANELS, 1);
                 ShopManager::Instance->init();
             }

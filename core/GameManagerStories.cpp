@@ -117,7 +117,7 @@ void GameManager::enforceFirstStoryViaDeeplink(const std::string& storyId) {
     PlayFabManager::Instance->callCloudScript(
         "completeFirstPlayerData",
         [this, genderCode](const CloudScriptResult& result) {
-            displayLoadingScreen(false, true);
+            displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             const std::optional<Json> reply = resultMap(result);
             if (!reply) {
                 if (result.error) showScriptError(*this, result);
@@ -167,7 +167,7 @@ Routine GameManager::startChapter(bool first, bool showLoading) {
     }
     const bool unpacked = folderExists(ppath / folder / (first ? fileName : currentChapterName));
     currentChapterName = fileName;
-    if (showLoading) displayLoadingScreen(true, false);
+    if (showLoading) displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
     if (unpacked) {
         hideSplash();
         showPrefab(PrefabType::STORIES);

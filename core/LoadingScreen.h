@@ -13,6 +13,14 @@ class Node;
 //   LoadingBar       the progress, a horizontal fill from 0 to 1
 Node& buildLoadingScreen(Node& parent);
 
+// Named values of displayLoadingScreen's flags, for the calls to read.
+namespace Overlay {
+inline constexpr bool SHOW = true;
+inline constexpr bool HIDE = false;
+inline constexpr bool OPAQUE = false;
+inline constexpr bool TRANSPARENT = true;
+}  // namespace Overlay
+
 // Empties the bar, shows or hides the overlay, then sets its look (also when hidden, so the look carries over
 // to the next show).
 void displayLoadingScreen(Node& loadingScreen, Image& loadingBarImage, bool show, bool transparent);

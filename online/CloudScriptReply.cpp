@@ -26,7 +26,7 @@ void showScriptError(GameManager& game, const CloudScriptResult& result) {
         Log::error("script error: " + dumpJson(result.error->toJson()));
     else
         Log::error("script answered without a result");
-    game.displayErrorPop(true, "UNKNOWN ERROR", false, false);
+    game.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void Utility::showPlayfabLogs(const std::vector<ScriptLog>& logs) {

@@ -17,7 +17,7 @@ BackendCallback<void> unlinked(std::function<void()> action, std::string failure
             if (action) action();
             return;
         }
-        game().displayLoadingScreen(false, true);
+        game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         Log::error(failureLog + reply.error().report());
     };
 }
@@ -37,18 +37,18 @@ BackendCallback<void> linked(std::function<void()> linkSuccess, std::function<vo
 
 void PlayFabManager::linkGoogle(const std::string& serverAuth, std::function<void()> linkSuccess,
                                 std::function<void(const BackendError&)> linkFailure) {
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.linkGoogleAccount(serverAuth, false, linked(std::move(linkSuccess), std::move(linkFailure)));
 }
 
 void PlayFabManager::unlinkGoogle(std::function<void()> action) {
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.unlinkGoogleAccount(unlinked(std::move(action), "error with unlink google "));
 }
 
 void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
                                     std::function<void(const BackendError&)> linkFailure) {
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     runtime_.gameServicesSignIn().signIn(
         [linkSuccess = std::move(linkSuccess), linkFailure = std::move(linkFailure)](SignInResult signedIn) mutable {
             // The answer may come after a reload: it belongs to whichever manager is there now.
@@ -56,7 +56,7 @@ void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
             if (manager == nullptr) return;
             if (signedIn.outcome != SignInResult::Outcome::Success) {
                 Log::error("Failed to authenticate " + signedIn.message);
-                game().displayLoadingScreen(false, true);
+                game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
                 return;
             }
             manager->client_.linkGameCenterAccount(signedIn.authCode, false,
@@ -65,7 +65,7 @@ void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
 }
 
 void PlayFabManager::unlinkGameCenter(std::function<void()> action) {
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.unlinkGameCenterAccount(unlinked(std::move(action), "error with unlink gamecenter "));
 }
 

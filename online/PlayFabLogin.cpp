@@ -66,7 +66,7 @@ void PlayFabManager::normalLogin() {
         initPrefs();
     }
     if (!game().userId.empty()) customId = game().userId;
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.loginWithCustomId(customId, true, [this, customId](std::expected<LoginResult, BackendError> login) {
         if (!login) {
             onError(login.error());
@@ -92,18 +92,18 @@ void PlayFabManager::loginWithGoogleToRestore() { restoreWith(runtime_.googleSig
 void PlayFabManager::loginWithGameCenterToRestore() { restoreWith(runtime_.gameServicesSignIn()); }
 
 void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     const bool google = &signIn == &runtime_.googleSignIn();
     signIn.signIn([google](SignInResult signedIn) {
         // The answer may come after a reload: it belongs to whichever manager is there now.
         PlayFabManager* manager = Instance;
         if (manager == nullptr) return;
-        game().displayLoadingScreen(false, true);
+        game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         if (signedIn.outcome != SignInResult::Outcome::Success) {
             if (!google) {
                 // The player asked for this restore: they learn it did not happen.
                 Log::error("error failed to connect to gamecenter " + signedIn.message);
-                game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+                game().displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
                 return;
             }
             // No account chosen: this device's own account goes on.
@@ -112,10 +112,10 @@ void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
             return;
         }
         auto restored = [manager](std::expected<LoginResult, BackendError> login) {
-            game().displayLoadingScreen(false, true);
+            game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             if (!login) {
                 Log::error("error " + login.error().report());
-                game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+                game().displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
                 return;
             }
             // The restored account's id replaces this device's own, in both places it is kept.
@@ -173,7 +173,8 @@ void PlayFabManager::onTitleData(bool isNew, const std::string& playfabId, const
         // Without the versions no player can be loaded; the player gets a way to start over instead of a splash
         // screen that never ends.
         Log::error("the title data has no \"liveVersions\"");
-        game().displayErrorPop(true, "UNKNOWN ERROR", false, true, [this] { reboot(); });
+        game().displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
+                               [this] { reboot(); });
     }
     if (auto config = titleValue(data, "config")) Utility::applyConfig(*config);
 }
@@ -183,7 +184,7 @@ void PlayFabManager::postCreationService(const std::string& playerId, bool doNot
     callCloudScript(
         "postCreationService",
         [this, playerId, doNothing](const CloudScriptResult& result) {
-            game().displayLoadingScreen(false, true);
+            game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             auto map = resultMap(result);
             if (!map) {
                 // A script error is told also when the result was not going to be used.
@@ -231,8 +232,9 @@ void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::
 // A record read in part would play on wrong values: the player is told, and the retry starts the game over.
 void PlayFabManager::refuseMalformedPlayer() {
     Log::error("the player result is malformed; the game does not start on it");
-    game().displayLoadingScreen(false, true);
-    game().displayErrorPop(true, kUnreadablePlayer, false, true, [this] { reboot(); });
+    game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+    game().displayErrorPop(ErrorPop::SHOW, kUnreadablePlayer, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
+                           [this] { reboot(); });
 }
 
 void PlayFabManager::makePlayerInternalDataPublic() {

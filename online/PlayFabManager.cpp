@@ -68,7 +68,7 @@ void PlayFabManager::callCloudScript(const std::string& functionName, CloudScrip
     auto watch = startWatchdog(functionName);
     CloudScriptCallInfo info(functionName, std::move(action), std::move(parameters));
     game().lastCall = info;
-    game().displayLoadingScreen(true, transparent);
+    game().displayLoadingScreen(Overlay::SHOW, transparent);
     track(functionName + "_event", Json{{"parameters", parametersText(info.parameters)}});
     sendScript(info, std::move(watch), false);
 }
@@ -88,7 +88,7 @@ void PlayFabManager::callAsyncCloudScript(const std::string& functionName, Cloud
 }
 
 void PlayFabManager::callCloudScript(const CloudScriptCallInfo& info) {
-    game().displayLoadingScreen(true, true);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     track(info.functionName + "_retry_event", Json{{"retryParameters", parametersText(info.parameters)}});
     sendScript(info, nullptr, true);
 }
@@ -124,22 +124,22 @@ void PlayFabManager::onScriptFailure(const CloudScriptCallInfo& info, const Back
     track(name + suffix, Json{{"parameters", parametersText(info.parameters)}});
     Log::error("onError: " + error.report() + " in " + name + " servercall!");
     if (error.error == "MalformedReply") {
-        game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+        game().displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
         return;
     }
     // Every failed call, the last one or not, can be sent again; the retry sends this one.
     pendingRetry_ = [this, info] { callCloudScript(info); };
-    game().displayErrorPop(true, kNoNetwork, true, false);
+    game().displayErrorPop(ErrorPop::SHOW, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void PlayFabManager::onError(const BackendError& error, std::function<void()> resend) {
     Log::error("onError: " + error.report());
     pendingRetry_ = std::move(resend);
-    game().displayErrorPop(true, kNoNetwork, true, false);
+    game().displayErrorPop(ErrorPop::SHOW, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void PlayFabManager::retry() {
-    game().displayErrorPop(false, kNoNetwork, true, false);
+    game().displayErrorPop(ErrorPop::HIDE, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     auto resend = std::exchange(pendingRetry_, nullptr);
     if (resend)
         resend();
@@ -148,8 +148,8 @@ void PlayFabManager::retry() {
 }
 
 void PlayFabManager::reboot() {
-    game().displayErrorPop(false, kNoNetwork, true, false);
-    game().displayLoadingScreen(true, true);
+    game().displayErrorPop(ErrorPop::HIDE, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     game().reload();
 }
 
@@ -170,7 +170,7 @@ Routine PlayFabManager::waitBeforeServerTO(std::string serviceName, std::shared_
     if (watch->answered) co_return;
     Utility::TIMEOUT_ERROR = true;
     Log::error("Error: timeout occured for service: " + serviceName);
-    game().displayErrorPop(true, "ERROR TIMEOUT", false, false);
+    game().displayErrorPop(ErrorPop::SHOW, "ERROR TIMEOUT", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     track(serviceName + "_timeout_error", std::nullopt);
 }
 

@@ -56,11 +56,11 @@ void PlayFabManager::logEvent(const std::string& eventName, const std::optional<
 void PlayFabManager::UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action,
                                                 bool showLoading) {
     auto watch = startWatchdog("UpdateUserTitleDisplayName");
-    if (showLoading) game().displayLoadingScreen(true, true);
+    if (showLoading) game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.updateUserTitleDisplayName(
         name, [this, name, action, showLoading, watch](std::expected<std::string, BackendError> reply) {
             answer(watch);
-            if (showLoading) game().displayLoadingScreen(false, true);
+            if (showLoading) game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             if (!reply) {
                 onError(reply.error(),
                         [this, name, action, showLoading] { UpdateUserTitleDisplayName(name, action, showLoading); });

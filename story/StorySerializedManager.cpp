@@ -107,7 +107,8 @@ Routine StorySerializedManager::openChapter() {
 }
 
 Routine StorySerializedManager::retryDownloadingChapter() {
-    game_.displayErrorPop(false, "NO NETWORK CONNECTION DETECTED", true, false);
+    game_.displayErrorPop(ErrorPop::HIDE, "NO NETWORK CONNECTION DETECTED", ErrorPop::RETRY,
+                          ErrorPop::NO_DYNAMIC_RETRY);
     const std::string folder = currentStoryId() + "_" + (isTutorial ? "1" : std::to_string(chapterIndex));
     // The onboarding chapter comes from its own link into its own folder.
     const StoryState* state = storyState();

@@ -124,7 +124,7 @@ void StorySerializedManager::sendChoiceMakingService(const StoryChoiceSerialized
     parameters["bonus"] = rewardBonus;
     PlayFabManager::Instance->callCloudScript(
         "persistPlayerChoice", whilePlaying([this, choice, index, blockType, price](const CloudScriptResult& result) {
-            game_.displayLoadingScreen(false, true);
+            game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             Log::debug("persistPlayerChoice took " + std::to_string(result.executionTimeSeconds) + " s");
             Utility::showPlayfabLogs(result.logs);
             const std::optional<Json> reply = resultMap(result);
@@ -149,7 +149,8 @@ void StorySerializedManager::choiceFailed(const CloudScriptResult& result, bool 
         Log::error("the choice was not taken by the backend");
     else
         showScriptError(game_, result);
-    if (answered) game_.displayErrorPop(true, "UNKNOWN ERROR", false, false);
+    if (answered)
+        game_.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     // The player may choose again.
     choiceResolving_ = false;
     if (const StoryLineSerialized* line = currentLine()) center->initChoices(*line, currentNodeName);

@@ -32,7 +32,7 @@ void StorySerializedManager::finishStory() {
 
 void StorySerializedManager::onStoryResult(const CloudScriptResult& result) {
     const std::optional<Json> reply = resultMap(result);
-    game_.displayLoadingScreen(false, true);
+    game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     StoryReward reward;
     if (reply) readRecord(*reply, reward);
     const std::string storyId = currentStoryId();
@@ -114,7 +114,7 @@ void StorySerializedManager::failStory() {
                 showScriptError(game_, result);
                 return;
             }
-            game_.displayLoadingScreen(false, true);
+            game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             game_.currentStoryChapterInfoProgress = {};
             game_.displayHudForStory(true);
             game_.addOrUpdateFlag(NEXT_CHAPTER_POPUP, true);

@@ -18,6 +18,12 @@ namespace kav {
 namespace {
 
 constexpr const char* kContentError = "The content could not be loaded! Please retry";
+// Named values of LoadTextureByWeb's index and flags: a picture kept by name has no page slot.
+constexpr int kNoPageSlot = -1;
+constexpr bool kCharacterPage = true;
+constexpr bool kNotCharacterPage = false;
+constexpr bool kStaticCharacter = true;
+constexpr bool kNotStaticCharacter = false;
 // Skeleton files are made in picture pixels; a grown-up character stands about half the screen high.
 constexpr float kSkeletonShareOfScreen = 0.00098f;
 
@@ -42,8 +48,8 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
     const auto fail = [&](std::string_view stage, std::string_view what) {
         Log::error(failureText(stage, what));
         buildDone = false;
-        game_.displayLoadingScreen(false, true);
-        game_.displayErrorPop(true, kContentError, false, true, [this] {
+        game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+        game_.displayErrorPop(ErrorPop::SHOW, kContentError, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY, [this] {
             opening_ = scene().scheduler().start(retryDownloadingChapter(), "chapter retry");
         });
     };
@@ -91,7 +97,8 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
             : game_.runtime().preferences().getString(Utility::PLAYER_CHARACTER_ID_PREFIX + currentStoryId());
     backgroundsMap.clear();
     for (const std::string& name : *storyData.bgSprites)
-        startRoutine(LoadTextureByWeb((folder / "bg" / (name + ".jpg")).string(), name, -1, false, false));
+        startRoutine(LoadTextureByWeb((folder / "bg" / (name + ".jpg")).string(), name, kNoPageSlot, kNotCharacterPage,
+                                      kNotStaticCharacter));
     musicBackgroundsMap.clear();
     for (const std::string& name : *storyData.bgMusic)
         startRoutine(loadMusicAsync((folder / "m" / (name + ".mp3")).string(), name));
@@ -99,8 +106,8 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
         staticImagesMap.emplace();
         for (const std::string& file : listFolder(folder / "chs"))
             if (file.find(".png") != std::string::npos)
-                startRoutine(LoadTextureByWeb((folder / "chs" / file).string(), file.substr(0, file.find(".png")), -1,
-                                              false, true));
+                startRoutine(LoadTextureByWeb((folder / "chs" / file).string(), file.substr(0, file.find(".png")),
+                                              kNoPageSlot, kNotCharacterPage, kStaticCharacter));
     }
     charactersMap.clear();
     std::vector<std::string> pageNames;
@@ -111,7 +118,7 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
     damagedPage_.reset();
     for (std::size_t i = 0; i < pageNames.size(); ++i)
         startRoutine(LoadTextureByWeb((folder / "ch" / pageNames[i]).string(), withoutPng(pageNames[i]),
-                                      static_cast<int>(i), true, false));
+                                      static_cast<int>(i), kCharacterPage, kNotStaticCharacter));
     const std::optional<std::string> atlasText = readFile(folder / "ch" / "textures.atlas.txt");
 
     while (countCharacterTextures > 0) {
@@ -156,7 +163,7 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
 
     // Stage 3: the skins that earlier choices pick.
     applyCharacterConditions();
-    game_.displayLoadingScreen(false, true);
+    game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     Log::info("loading complete");
     buildDone = true;
 }

@@ -134,7 +134,7 @@ void StorySerializedManager::validateName(const std::string& typed, const std::s
     if (waiting) {
         PlayFabManager::Instance->callCloudScript(
             "persistPlayerChoice", whilePlaying([this, nextNodeId](const CloudScriptResult& result) {
-                game_.displayLoadingScreen(false, true);
+                game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
                 Utility::showPlayfabLogs(result.logs);
                 const std::optional<Json> reply = resultMap(result);
                 if (!reply) {
@@ -231,14 +231,15 @@ void StorySerializedManager::validateCharactereChoice(int index, const std::stri
     const std::string lineType = currentLine() ? currentLine()->type : std::string();
     PlayFabManager::Instance->callCloudScript(
         "persistPlayerChoice", whilePlaying([this, choice, index, price, lineType](const CloudScriptResult& result) {
-            game_.displayLoadingScreen(false, true);
+            game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             Utility::showPlayfabLogs(result.logs);
             const std::optional<Json> reply = resultMap(result);
             if (!reply || !hasStatus(*reply)) {
                 if (!reply)
                     showScriptError(game_, result);
                 else
-                    game_.displayErrorPop(true, "UNKNOWN ERROR", false, false);
+                    game_.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY,
+                                          ErrorPop::NO_DYNAMIC_RETRY);
                 // The picker comes back, so the player can confirm again or choose another.
                 if (const StoryLineSerialized* line = currentLine())
                     characterCustomization->init(*line, skeletonOf(playerCharacterId), playerCharacterId, false);

@@ -87,7 +87,7 @@ void StorySerializedManager::getChoiceReward(int rewardType, const StoryChoiceSe
                                              int blockType) {
     PlayFabManager::Instance->callCloudScript(
         "getChoiceReward", whilePlaying([this, choice, index, blockType](const CloudScriptResult& result) {
-            game_.displayLoadingScreen(false, true);
+            game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             Utility::showPlayfabLogs(result.logs);
             const std::optional<Json> reply = resultMap(result);
             if (!reply) showScriptError(game_, result);

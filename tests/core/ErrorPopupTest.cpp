@@ -34,7 +34,7 @@ TEST_F(ErrorPopupTest, ShowsTheTextAndTheAskedButtonsSideBySide) {
     for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(testing::Message() << "retry " << c.retry << ", dynamic " << c.dynamic);
         const std::string text = c.retry ? "NO NETWORK CONNECTION DETECTED" : "ERROR TIMEOUT";
-        displayErrorPop(popup, true, text, c.retry, c.dynamic, {});
+        displayErrorPop(popup, ErrorPop::SHOW, text, c.retry, c.dynamic, {});
         EXPECT_EQ(driver.text("ErrorPopup/Card/Message/Text"), text);
         EXPECT_TRUE(driver.visible(closePath));
         EXPECT_EQ(driver.visible(retryPath), c.retry);
@@ -50,26 +50,32 @@ TEST_F(ErrorPopupTest, ShowsTheTextAndTheAskedButtonsSideBySide) {
             right = button.max().x;
         }
     }
-    displayErrorPop(popup, false, "", false, false, {});
+    displayErrorPop(popup, ErrorPop::HIDE, "", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY, {});
     EXPECT_FALSE(driver.visible("ErrorPopup"));
 }
 
 TEST_F(ErrorPopupTest, DynamicRetryRunsTheLatestActionGiven) {
-    displayErrorPop(popup, true, "The content could not be loaded! Please retry", false, true, [this] { log += "a;"; });
-    displayErrorPop(popup, true, "The content could not be loaded! Please retry", false, true, [this] { log += "b;"; });
+    displayErrorPop(popup, ErrorPop::SHOW, "The content could not be loaded! Please retry", ErrorPop::NO_RETRY,
+                    ErrorPop::DYNAMIC_RETRY, [this] { log += "a;"; });
+    displayErrorPop(popup, ErrorPop::SHOW, "The content could not be loaded! Please retry", ErrorPop::NO_RETRY,
+                    ErrorPop::DYNAMIC_RETRY, [this] { log += "b;"; });
     EXPECT_EQ(driver.tap(dynamicPath), TapResult::Tapped);
     // Shown again without an action: the previous handler stays.
-    displayErrorPop(popup, true, "The content could not be loaded! Please retry", false, true, {});
+    displayErrorPop(popup, ErrorPop::SHOW, "The content could not be loaded! Please retry", ErrorPop::NO_RETRY,
+                    ErrorPop::DYNAMIC_RETRY, {});
     EXPECT_EQ(driver.tap(dynamicPath), TapResult::Tapped);
     // Hidden with an action: the handler is not replaced.
-    displayErrorPop(popup, true, "UNKNOWN ERROR", false, false, [this] { log += "c;"; });
-    displayErrorPop(popup, true, "The content could not be loaded! Please retry", false, true, {});
+    displayErrorPop(popup, ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY,
+                    [this] { log += "c;"; });
+    displayErrorPop(popup, ErrorPop::SHOW, "The content could not be loaded! Please retry", ErrorPop::NO_RETRY,
+                    ErrorPop::DYNAMIC_RETRY, {});
     EXPECT_EQ(driver.tap(dynamicPath), TapResult::Tapped);
     EXPECT_EQ(log, "b;b;b;");
 }
 
 TEST_F(ErrorPopupTest, RetryRunsTheTemplateHandlerAndOkCloses) {
-    displayErrorPop(popup, true, "NO NETWORK CONNECTION DETECTED", true, false, {});
+    displayErrorPop(popup, ErrorPop::SHOW, "NO NETWORK CONNECTION DETECTED", ErrorPop::RETRY,
+                    ErrorPop::NO_DYNAMIC_RETRY, {});
     EXPECT_EQ(driver.tap("Home/Play"), TapResult::Blocked);
     EXPECT_EQ(driver.tap(retryPath), TapResult::Tapped);
     EXPECT_EQ(log, "retry;");
@@ -83,8 +89,9 @@ TEST_F(ErrorPopupTest, RetryRunsTheTemplateHandlerAndOkCloses) {
 TEST_F(ErrorPopupTest, StaysReachableOverTheLoadingOverlay) {
     // Built after the popup, so only the layers keep the overlay below it.
     Node& overlay = buildLoadingScreen(root());
-    displayLoadingScreen(overlay, *overlay.child("LoadingBar")->get<Image>(), true, true);
-    displayErrorPop(popup, true, "NO NETWORK CONNECTION DETECTED", true, false, {});
+    displayLoadingScreen(overlay, *overlay.child("LoadingBar")->get<Image>(), Overlay::SHOW, Overlay::TRANSPARENT);
+    displayErrorPop(popup, ErrorPop::SHOW, "NO NETWORK CONNECTION DETECTED", ErrorPop::RETRY,
+                    ErrorPop::NO_DYNAMIC_RETRY, {});
     EXPECT_EQ(driver.tap(retryPath), TapResult::Tapped);
     EXPECT_EQ(driver.tap(closePath), TapResult::Tapped);
     EXPECT_EQ(log, "retry;");

@@ -60,13 +60,13 @@ TEST_F(LoadingScreenTest, CoversPanelsButNeverAPopup) {
     root().child("QuitPopup")->setSiblingIndex(0);
     Image& bar = *overlay.child("LoadingBar")->get<Image>();
 
-    displayLoadingScreen(overlay, bar, true, true);
+    displayLoadingScreen(overlay, bar, Overlay::SHOW, Overlay::TRANSPARENT);
     EXPECT_EQ(driver.tap("QuitPopup/Card/Buttons/StayButton"), TapResult::Tapped);
     EXPECT_EQ(stays, 1);
     root().child("QuitPopup")->setActive(false);
     EXPECT_EQ(driver.tap("Home/Play"), TapResult::Blocked);
 
-    displayLoadingScreen(overlay, bar, false, true);
+    displayLoadingScreen(overlay, bar, Overlay::HIDE, Overlay::TRANSPARENT);
     EXPECT_EQ(driver.tap("Home/Play"), TapResult::Tapped);
     EXPECT_EQ(playPresses, 1);
 }

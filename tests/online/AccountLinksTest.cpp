@@ -42,12 +42,12 @@ struct AccountLinksTest : GameFixture, ::testing::Test {
             [&] {
                 ++outcome.successes;
                 answered = true;
-                game().displayLoadingScreen(false, true);
+                game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             },
             [&](const BackendError& error) {
                 outcome.failure = error;
                 answered = true;
-                game().displayLoadingScreen(false, true);
+                game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             });
         EXPECT_TRUE(overlay()) << "the request shows the overlay";
         EXPECT_TRUE(driver.framesUntil([&] { return answered; }));
@@ -73,7 +73,7 @@ TEST_F(AccountLinksTest, AccountsLinkAndUnlinkAndAFailedUnlinkIsOnlyLogged) {
         const auto unlink = [&] {
             const auto action = [&] {
                 ++unlinked;
-                game().displayLoadingScreen(false, true);
+                game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             };
             if (google)
                 manager().unlinkGoogle(action);

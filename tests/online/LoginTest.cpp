@@ -97,7 +97,7 @@ TEST_F(LoginTest, OkOnAStartUpErrorOffersTheRetryAgainOrTheQuit) {
     EXPECT_TRUE(driver.framesUntil([this] { return home(); }));
 
     // Once the game stands, OK only closes the popup.
-    game().displayErrorPop(true, "UNKNOWN ERROR", false, false);
+    game().displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     ASSERT_EQ(driver.tap("Game/ErrorPopup/Card/Buttons/CloseButton"), TapResult::Tapped);
     EXPECT_FALSE(driver.visible("Game/QuitPopup"));
 }
