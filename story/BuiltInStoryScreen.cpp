@@ -60,12 +60,12 @@ void buildBuiltInStoryScene(Runtime& runtime, Scene& scene, const std::filesyste
     parts.bgImage = &background.add<Image>();
     parts.bgImage->raycastTarget = false;
     background.setActive(false);
-    parts.right = &buildStoryLinePanel(screen, kChoiceSlots, "Right");
-    parts.left = &buildStoryLinePanel(screen, kChoiceSlots, "Left");
-    parts.center = &buildStoryLinePanel(screen, kChoiceSlots, "Center");
+    parts.right = &buildStoryLinePanel(screen, nullptr, kChoiceSlots, "Right");
+    parts.left = &buildStoryLinePanel(screen, nullptr, kChoiceSlots, "Left");
+    parts.center = &buildStoryLinePanel(screen, nullptr, kChoiceSlots, "Center");
     parts.progressBar = &buildProgress(screen);
-    parts.characterCustomization = &buildStoryPicker(screen, false, runtime.random());
-    parts.nameCustomization = &buildStoryPicker(screen, true, runtime.random());
+    parts.characterCustomization = &buildStoryPicker(screen, false, runtime.random(), nullptr);
+    parts.nameCustomization = &buildStoryPicker(screen, true, runtime.random(), nullptr);
     parts.tapButton = parts.center->nextLineButton;
     parts.backButton = parts.center->regularBackButton;
     auto& manager = screen.add<StoryManager>(std::move(*story), parts);
@@ -79,9 +79,8 @@ void buildBuiltInStoryScene(Runtime& runtime, Scene& scene, const std::filesyste
 }
 
 void installBuiltInStory(Runtime& runtime, std::filesystem::path folder) {
-    runtime.scene().setBuilder([&runtime, folder = std::move(folder)](Scene& scene) {
-        buildBuiltInStoryScene(runtime, scene, folder);
-    });
+    runtime.scene().setBuilder(
+        [&runtime, folder = std::move(folder)](Scene& scene) { buildBuiltInStoryScene(runtime, scene, folder); });
 }
 
 }  // namespace kav

@@ -51,6 +51,8 @@ void buildHeader(Node& panel, StoryPanelParts& parts) {
 }  // namespace
 
 Node& buildStoriesPanel(Node& parent) {
+    // A panel made from its prefab has nothing else to reach the game by; its parts are handed it.
+    GameManager& game = *GameManager::Instance;
     Node& panel = parent.addChild("StoriesPanel");
     panel.rect = wholeScreen(parent);
     panel.clipsChildren = true;
@@ -66,12 +68,12 @@ Node& buildStoriesPanel(Node& parent) {
     parts.darkBackground = &dark.add<Image>(Color::rgb(0x000000));
     parts.darkBackground->raycastTarget = false;
     dark.alpha = 0;
-    parts.center = &buildStoryLinePanel(panel, kChoiceSlots);
+    parts.center = &buildStoryLinePanel(panel, &game, kChoiceSlots);
     buildHeader(panel, parts);
-    std::mt19937& random = GameManager::Instance->runtime().random();
-    parts.characterCustomization = &buildStoryPicker(panel, false, random);
-    parts.nameCustomization = &buildStoryPicker(panel, true, random);
-    auto& manager = panel.add<StorySerializedManager>(*GameManager::Instance, parts);
+    std::mt19937& random = game.runtime().random();
+    parts.characterCustomization = &buildStoryPicker(panel, false, random, &game);
+    parts.nameCustomization = &buildStoryPicker(panel, true, random, &game);
+    auto& manager = panel.add<StorySerializedManager>(game, parts);
     parts.center->regularBackButton->addListener([&manager] { manager.previousLine(); });
     parts.center->systemBackButton->addListener([&manager] { manager.previousLine(); });
     parts.exitButton->addListener([&manager] { manager.exit(); });

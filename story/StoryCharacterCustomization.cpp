@@ -6,6 +6,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/Username.h"
 #include "core/utility/UtilityValues.h"
@@ -76,11 +77,6 @@ bool isOutfitLine(StoryLineType type) { return type == StoryLineType::OUTFIT || 
 const char* pickedText(StoryLineType type) {
     if (isPlayerCharacterLine(type)) return "Character chosen";
     return type == StoryLineType::FACE ? "Picked face" : "Picked outfit";
-}
-
-std::string storyId() {
-    return GameManager::Instance != nullptr ? GameManager::Instance->currentPlayer.currentStoryId.value_or("")
-                                            : std::string();
 }
 
 }  // namespace
@@ -268,9 +264,9 @@ void StoryCharacterCustomization::validateChoice() {
     const StoryChoiceSerialized& choice = storyLineSerialized_.choices[static_cast<std::size_t>(currentChoiceIndex_)];
     // A choice bought before costs nothing again; the story player charges a new one once the backend kept it.
     if (!storyLine_ && !manager->choiceOwned(choice) &&
-        GameManager::Instance->currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
-        GameManager::Instance->addOrUpdateFlag(FROM_STORY, true);
-        GameManager::Instance->goToStore(0);
+        game_->currentPlayer.gems < effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE)) {
+        game_->addOrUpdateFlag(FROM_STORY, true);
+        game_->goToStore(0);
         return;
     }
     setMood("smile");
@@ -468,11 +464,14 @@ void StoryCharacterCustomization::setupSkeletonBuiltIn(StoryLineType type, const
     clickStop_ = false;
 }
 
+std::string StoryCharacterCustomization::storyId() const {
+    return game_ != nullptr ? game_->currentPlayer.currentStoryId.value_or("") : std::string();
+}
+
 void StoryCharacterCustomization::chooseSuggestedName() {
-    const std::string key = "player_character" + storyId();
+    const std::string key = Utility::PLAYER_CHARACTER_PREFIX + storyId();
     // A built-in story plays without a game around it, and so without a stored character.
-    Preferences* preferences =
-        GameManager::Instance != nullptr ? &GameManager::Instance->runtime().preferences() : nullptr;
+    Preferences* preferences = game_ != nullptr ? &game_->runtime().preferences() : nullptr;
     const std::optional<std::string> stored = preferences != nullptr && preferences->has(key)
                                                   ? std::optional<std::string>(preferences->getString(key))
                                                   : std::nullopt;
@@ -609,11 +608,11 @@ void buildNamePanel(Node& panel, StoryCharacterCustomization& picker) {
 
 }  // namespace
 
-StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames, std::mt19937& random) {
+StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames, std::mt19937& random, GameManager* game) {
     Node& panel = parent.addChild(forNames ? "NameCustomization" : "CharacterCustomization");
     // Below the story's header, whose exit button stays reachable.
     panel.rect = RectLayout::fill(0, kHeaderHeight, 0, 0);
-    auto& picker = panel.add<StoryCharacterCustomization>(random);
+    auto& picker = panel.add<StoryCharacterCustomization>(random, game);
     if (forNames)
         buildNamePanel(panel, picker);
     else

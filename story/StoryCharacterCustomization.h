@@ -19,6 +19,7 @@
 namespace kav {
 
 class Button;
+class GameManager;
 class InputField;
 class Node;
 class SkeletonView;
@@ -36,7 +37,8 @@ public:
     enum class Status { Browsing = 0, CharacterAlone = 1, Validated = 3, Confirmed = 4 };
 
     // `random` draws the suggested names.
-    explicit StoryCharacterCustomization(std::mt19937& random) : random_(random) {}
+    // `game` is the game around the story, none for the built-in story.
+    StoryCharacterCustomization(std::mt19937& random, GameManager* game) : random_(random), game_(game) {}
 
     StorySerializedManager* manager = nullptr;
     // The player of a built-in story, for the built-in entry.
@@ -83,7 +85,10 @@ public:
     SkeletonView* currentSkeleton() const;
 
 private:
+    std::string storyId() const;
+
     std::mt19937& random_;
+    GameManager* game_;
     StoryLineType lineType() const;
     bool nameLine() const;
     void reset();
@@ -123,6 +128,6 @@ private:
 };
 
 // The option picker ("CharacterCustomization") or, with `forNames`, the name panel ("NameCustomization").
-StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames, std::mt19937& random);
+StoryCharacterCustomization& buildStoryPicker(Node& parent, bool forNames, std::mt19937& random, GameManager* game);
 
 }  // namespace kav

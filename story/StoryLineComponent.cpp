@@ -188,9 +188,7 @@ Node& buildChoiceSlot(Node& list, std::size_t index) {
 }  // namespace
 
 void StoryLineComponent::start() {
-    if (GameManager::Instance == nullptr ||
-        GameManager::Instance->resolutionType != ScreenResolutionType::SUPER_COMPACT)
-        return;
+    if (game == nullptr || game->resolutionType != ScreenResolutionType::SUPER_COMPACT) return;
     // The expression picture would cover the text on very elongated screens.
     if (expressionPanel != nullptr) expressionPanel->rect.scale.x = kSuperCompactExpressionScale;
 }
@@ -217,7 +215,7 @@ void StoryLineComponent::initChoices(const StoryLineSerialized& line, const std:
 
 Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
     nextLineButton->node().setActive(false);
-    const PlayerBean& player = GameManager::Instance->currentPlayer;
+    const PlayerBean& player = game->currentPlayer;
     const std::string storyId = player.currentStoryId.value_or("");
     const auto owned = player.storyChoices.find(storyId);
     const std::size_t shown = std::min(line.choices.size(), choiceHolderList.size());
@@ -242,8 +240,7 @@ Routine StoryLineComponent::initChoicesCoroutine(StoryLineSerialized line) {
     }
 }
 
-ChoiceAnimationManager& StoryLineComponent::prepareSlot(Node& holder, std::string label,
-                                                        std::function<void()> tapped) {
+ChoiceAnimationManager& StoryLineComponent::prepareSlot(Node& holder, std::string label, std::function<void()> tapped) {
     auto& slot = *holder.get<ChoiceAnimationManager>();
     slot.nextBlocked = true;
     slot.button->interactable = true;
@@ -275,8 +272,8 @@ Routine StoryLineComponent::revealBuiltInChoices(std::vector<std::string> labels
     const std::size_t shown = std::min(labels.size(), choiceHolderList.size());
     for (std::size_t i = 0; i < shown; ++i) {
         seatSlot(choiceHolderList, i, shown);
-        auto& slot = prepareSlot(*choiceHolderList[i], labels[i],
-                                 [&manager, i] { manager.makeChoice(static_cast<int>(i)); });
+        auto& slot =
+            prepareSlot(*choiceHolderList[i], labels[i], [&manager, i] { manager.makeChoice(static_cast<int>(i)); });
         co_await revealSlot(slot);
     }
 }
@@ -293,10 +290,11 @@ void StoryLineComponent::hideChoices() {
     for (Node* slot : choiceHolderList) slot->setActive(false);
 }
 
-StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots, std::string name) {
+StoryLineComponent& buildStoryLinePanel(Node& parent, GameManager* game, std::size_t slots, std::string name) {
     Node& panel = parent.addChild(std::move(name));
     panel.rect = RectLayout::fill();
     auto& line = panel.add<StoryLineComponent>();
+    line.game = game;
     buildStage(panel, line);
     Node& tapArea = panel.addChild("NextLineButton");
     tapArea.rect = RectLayout::fill();

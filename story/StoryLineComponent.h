@@ -13,6 +13,7 @@ namespace kav {
 
 class Button;
 class ChoiceAnimationManager;
+class GameManager;
 class Image;
 class Node;
 class StoryManager;
@@ -27,6 +28,7 @@ struct StoryLineSerialized;
 class StoryLineComponent : public Behaviour {
 public:
     StorySerializedManager* serializedManager = nullptr;
+    GameManager* game = nullptr;  // the game around the story, none for the built-in story
     Text* title = nullptr;
     Text* lineText = nullptr;
     Text* systemLineText = nullptr;
@@ -89,6 +91,7 @@ private:
 };
 
 // The panel with its layouts, holders, icons and `slots` choice slots, inside `parent`.
-StoryLineComponent& buildStoryLinePanel(Node& parent, std::size_t slots, std::string name = "Center");
+StoryLineComponent& buildStoryLinePanel(Node& parent, GameManager* game, std::size_t slots,
+                                        std::string name = "Center");
 
 }  // namespace kav
