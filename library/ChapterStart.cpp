@@ -15,22 +15,21 @@ namespace {
 
 constexpr double kOpenDelay = 0.5;
 
-Json chapterEventParameters(const StoryState& story) {
-    const PlayerBean& player = GameManager::Instance->currentPlayer;
+Json chapterEventParameters(GameManager& game, const StoryState& story) {
+    const PlayerBean& player = game.currentPlayer;
     Json parameters = Json::object();
     parameters["episode"] = story.chapterId;
     parameters["story"] = Utility::toLowerAscii(story.storyId);
     parameters["type"] = Utility::storyType(story);
     parameters["level"] = player.level;
-    parameters["is_first"] = GameManager::Instance->runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
+    parameters["is_first"] = game.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
     return parameters;
 }
 
 }  // namespace
 
-Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
-    GameManager& game = *GameManager::Instance;
-    const StoryState* found = stateOf(storyId);
+Routine startStoryChapter(GameManager& game, std::string storyId, ChapterStartStyle style) {
+    const StoryState* found = stateOf(game.currentPlayer, storyId);
     if (found == nullptr) co_return;
     const StoryState story = *found;
     const bool paid = mustBePaid(story);
@@ -38,7 +37,7 @@ Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
     if (!story.chapterUnlocked && !paidOrFree) co_return;
 
     Analytics& analytics = game.runtime().analytics();
-    Json started = chapterEventParameters(story);
+    Json started = chapterEventParameters(game, story);
     started["tickets_balance"] = game.currentPlayer.tickets;
     started["cash_balance"] = game.currentPlayer.cash;
     started["diamonds_balance"] = game.currentPlayer.gems;
@@ -51,7 +50,7 @@ Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
                                   Utility::toLowerAscii(story.storyId) + "_" + std::to_string(story.chapterId),
                                   CurrencyFlow::Spent);
     }
-    verifyUnlockingChapter(storyId, style);
+    verifyUnlockingChapter(game, storyId, style);
 
     const std::string fileName = story.chapterData.fileName;
     const std::string folder = story.storyId + "_" + std::to_string(story.chapterId);
@@ -66,14 +65,13 @@ Routine startStoryChapter(std::string storyId, ChapterStartStyle style) {
     co_await game.DownloadStoryFile(fileName + ".zip", story.chapterData.downloadLink, folder);
     // The events say what happened: a download that failed left no archive, an unpacking that failed no folder.
     if (fileExists(game.ppath / folder / (fileName + ".zip")))
-        analytics.logEvent("episode_downloaded", chapterEventParameters(story));
+        analytics.logEvent("episode_downloaded", chapterEventParameters(game, story));
     co_await game.decompressChapter(fileName + ".zip", folder, true);
     if (folderExists(game.ppath / folder / fileName))
-        analytics.logEvent("episode_unzipped", chapterEventParameters(story));
+        analytics.logEvent("episode_unzipped", chapterEventParameters(game, story));
 }
 
-void verifyUnlockingChapter(const std::string& storyId, ChapterStartStyle style) {
-    GameManager& game = *GameManager::Instance;
+void verifyUnlockingChapter(GameManager& game, const std::string& storyId, ChapterStartStyle style) {
     game.currentPlayer.currentStoryId = storyId;
     PlayFabManager::Instance->callCloudScript(
         "unlockChapter",
@@ -104,8 +102,8 @@ bool mustBePaid(const StoryState& story) {
 
 bool finished(const StoryState& story) { return story.chapterId > story.chapterCount; }
 
-const StoryState* stateOf(const std::string& storyId) {
-    const auto& states = GameManager::Instance->currentPlayer.storiesState;
+const StoryState* stateOf(const PlayerBean& player, const std::string& storyId) {
+    const auto& states = player.storiesState;
     if (!states) return nullptr;
     const auto found = states->find(storyId);
     return found == states->end() ? nullptr : &found->second;

@@ -6,6 +6,8 @@
 
 namespace kav {
 
+class GameManager;
+struct PlayerBean;
 struct StoryState;
 
 // The two Play buttons start a chapter alike and report it a little differently.
@@ -19,12 +21,12 @@ bool mustBePaid(const StoryState& story);
 // Whether the story has no chapter left to play.
 bool finished(const StoryState& story);
 // The player's state of a story; nullptr when there is none.
-const StoryState* stateOf(const std::string& storyId);
+const StoryState* stateOf(const PlayerBean& player, const std::string& storyId);
 
 // Pays the chapter when it must be paid, unlocks it with the backend without waiting, fetches and unpacks it when
 // it is not on the device, and opens it.
-Routine startStoryChapter(std::string storyId, ChapterStartStyle style);
+Routine startStoryChapter(GameManager& game, std::string storyId, ChapterStartStyle style);
 // Asks the backend to unlock the story's chapter; the answer unlocks it in the record and brings the tickets.
-void verifyUnlockingChapter(const std::string& storyId, ChapterStartStyle style);
+void verifyUnlockingChapter(GameManager& game, const std::string& storyId, ChapterStartStyle style);
 
 }  // namespace kav

@@ -22,7 +22,7 @@ void StoryElementManager::start() {
 }
 
 void StoryElementManager::setup() {
-    const StoryState* story = stateOf(storyId);
+    const StoryState* story = stateOf(GameManager::Instance->currentPlayer, storyId);
     // A card whose story the player does not have shows nothing to play.
     if (story == nullptr) {
         playButton->interactable = false;
@@ -44,7 +44,7 @@ void StoryElementManager::setup() {
 }
 
 void StoryElementManager::playStory() {
-    startRoutine(startStoryChapter(storyId, ChapterStartStyle::Card), "card chapter");
+    startRoutine(startStoryChapter(*GameManager::Instance, storyId, ChapterStartStyle::Card), "card chapter");
 }
 
 void StoryElementManager::startChapter() {
@@ -52,7 +52,9 @@ void StoryElementManager::startChapter() {
     playStory();
 }
 
-void StoryElementManager::verifyUnlockingChapter() { kav::verifyUnlockingChapter(storyId, ChapterStartStyle::Card); }
+void StoryElementManager::verifyUnlockingChapter() {
+    kav::verifyUnlockingChapter(*GameManager::Instance, storyId, ChapterStartStyle::Card);
+}
 
 StoryElementManager& buildStoryCard(Node& parent, std::string storyId) {
     Node& card = parent.addChild("StoryCard");

@@ -79,7 +79,7 @@ Node& buildStoryPopup(Node& panel) {
 }
 
 void NewLibraryManager::openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp) {
-    const StoryState* story = stateOf(storyId);
+    const StoryState* story = stateOf(GameManager::Instance->currentPlayer, storyId);
     if (story == nullptr || finished(*story)) return;
     fillPopup(*story);
     showGenderMark(storyId);
@@ -88,7 +88,7 @@ void NewLibraryManager::openStoryInfoAfterLevlup(const std::string& storyId, boo
 }
 
 void NewLibraryManager::openStoryInfo(const std::string& storyId) {
-    const StoryState* story = stateOf(storyId);
+    const StoryState* story = stateOf(GameManager::Instance->currentPlayer, storyId);
     if (story == nullptr) return;
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
     fillPopup(*story);
@@ -132,6 +132,8 @@ void NewLibraryManager::startChapter() {
     startRoutine(startChapterAsync(), "chapter start");
 }
 
-Routine NewLibraryManager::startChapterAsync() { co_await startStoryChapter(popupStoryId, ChapterStartStyle::Library); }
+Routine NewLibraryManager::startChapterAsync() {
+    co_await startStoryChapter(*GameManager::Instance, popupStoryId, ChapterStartStyle::Library);
+}
 
 }  // namespace kav
