@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb, played by scripts on real time:
 #  - a still screen (the onboarding's first line standing): the share of one core the process takes over 5 s;
-#  - a chapter played through (the onboarding, to the library): the process's peak resident memory.
+#  - chapters played through (the onboarding to the library; the main road, the onboarding and a whole story):
+#    the process's peak resident memory.
 # Budgets: a still screen under 10% of a core, a peak under 200 MB. Prints both against them; exits with 1 over
 # either, with 77 where no Xvfb can start.
 set -euo pipefail
@@ -33,18 +34,23 @@ after=$(cpu_ticks "$game")
 wait "$game"
 still=$(((after - before) * 100 / (5 * ticks)))
 
-"$kav" --data-dir "$work/chapter" --script "$root/tests/fixtures/scripts/onboarding.txt" >/dev/null 2>&1 &
-game=$!
-peak=0
-while kill -0 "$game" 2>/dev/null; do
-  kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status" 2>/dev/null || true)
-  [[ -n "$kb" ]] && peak=$kb
-  sleep 0.1
-done
-wait "$game" || { echo "the onboarding did not play to the library" >&2; exit 1; }
-peak_mb=$((peak / 1024))
+# The process's peak resident memory, in MB, over a script played through to its end.
+peak_mb() {
+  "$kav" --data-dir "$work/$1" --script "$root/tests/fixtures/scripts/$1.txt" >/dev/null 2>&1 &
+  local game=$! peak=0 kb
+  while kill -0 "$game" 2>/dev/null; do
+    kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status" 2>/dev/null || true)
+    [[ -n "$kb" ]] && peak=$kb
+    sleep 0.1
+  done
+  wait "$game" || { echo "the script $1 did not play to its end" >&2; return 1; }
+  echo $((peak / 1024))
+}
+onboarding=$(peak_mb onboarding)
+road=$(peak_mb main_road)
 
 verdict() { (($1)) && echo PASS || echo FAIL; }
 echo "still window: ${still}% of a core (budget 10%) $(verdict "still < 10")"
-echo "peak memory in a window: ${peak_mb} MB over the onboarding chapter (budget 200 MB) $(verdict "peak_mb < 200")"
-((still < 10 && peak_mb < 200))
+echo "peak memory in a window: ${onboarding} MB over the onboarding (budget 200 MB) $(verdict "onboarding < 200")"
+echo "peak memory in a window: ${road} MB over the main road (budget 200 MB) $(verdict "road < 200")"
+((still < 10 && onboarding < 200 && road < 200))

@@ -333,15 +333,17 @@ const Painter::CachedTexture* Painter::pictureTexture(const std::shared_ptr<cons
 }
 
 void Painter::evictUnused() {
-    auto sweep = [this](auto& cache, std::uint64_t keep) {
-        std::erase_if(cache, [this, keep](auto& entry) {
-            if (frame_ - entry.second.lastUsed <= keep) return false;
+    // A texture of a picture nobody holds any more (the chapter that showed it was left) is never drawn again.
+    auto sweep = [this](auto& cache, std::uint64_t keep, bool ofPictures) {
+        std::erase_if(cache, [this, keep, ofPictures](auto& entry) {
+            const bool gone = ofPictures && entry.second.source.expired();
+            if (frame_ - entry.second.lastUsed <= keep && !gone) return false;
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });
     };
-    sweep(texts_, kKeepUnusedFrames);
-    sweep(pictures_, kKeepUnusedPictureFrames);
+    sweep(texts_, kKeepUnusedFrames, false);
+    sweep(pictures_, kKeepUnusedPictureFrames, true);
 }
 
 }  // namespace kav

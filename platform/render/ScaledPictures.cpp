@@ -21,14 +21,11 @@ ScaledPictures::Found ScaledPictures::find(const std::shared_ptr<const Picture>&
     Entry& entry = entries_[Key{picture.get(), source.x, source.y, source.w, source.h}];
     // The address may belong to a newer picture once the old one is gone.
     const bool same = entry.picture.lock() == picture && entry.width == width && entry.height == height;
-    const bool askedLastFrame = same && entry.lastUsed + 1 >= frame_;
     if (!same) {
         if (entry.scaled.texture) SDL_DestroyTexture(entry.scaled.texture);
-        entry = Entry{picture, width, height, {}, frame_};
-        return {};
+        entry = Entry{picture, width, height, scaled(*picture, source, width, height), frame_, frame_};
     }
     entry.lastUsed = frame_;
-    if (!entry.scaled.texture && askedLastFrame) entry.scaled = scaled(*picture, source, width, height);
     return entry.scaled;
 }
 
@@ -55,8 +52,12 @@ ScaledPictures::Found ScaledPictures::scaled(const Picture& picture, const SDL_R
 void ScaledPictures::endFrame() {
     ++frame_;
     std::erase_if(entries_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= kKeepUnusedFrames) return false;
-        if (item.second.scaled.texture) SDL_DestroyTexture(item.second.scaled.texture);
+        // A size asked for in one frame only (an animated one) goes once the next frame did not ask for it; a copy
+        // of a picture nobody holds any more (the chapter that showed it was left) is never drawn again.
+        const Entry& entry = item.second;
+        const std::uint64_t keep = entry.lastUsed > entry.firstUsed ? kKeepUnusedFrames : 1;
+        if (frame_ - entry.lastUsed <= keep && !entry.picture.expired()) return false;
+        if (entry.scaled.texture) SDL_DestroyTexture(entry.scaled.texture);
         return true;
     });
 }

@@ -13,7 +13,8 @@ namespace kav {
 
 // Pictures drawn again and again at one size other than their own (a background, a character's arm) are kept
 // scaled: the software renderer then copies or blends them pixel for pixel instead of stretching them each
-// frame. A size is kept only once it was asked for in two frames running, so animated sizes never fill the cache.
+// frame, and no texture of the whole picture at its own size is needed beside. A size asked for in one frame only
+// goes after the next, so animated sizes never fill the cache.
 class ScaledPictures {
 public:
     explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -25,8 +26,8 @@ public:
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel has full alpha
     };
-    // The `source` part of the picture (pixels, top-left origin) at `width` x `height`; no texture while the size
-    // is new, or when the part is too small to be worth keeping. The caller sets the texture's blending and tints.
+    // The `source` part of the picture (pixels, top-left origin) at `width` x `height`; no texture when the part is
+    // too small to be worth keeping. The caller sets the texture's blending and tints.
     Found find(const std::shared_ptr<const Picture>& picture, const SDL_Rect& source, int width, int height);
     // Called once a frame: lets go of what the last frames did not use.
     void endFrame();
@@ -37,6 +38,7 @@ private:
         std::weak_ptr<const Picture> picture;
         int width = 0, height = 0;
         Found scaled;
+        std::uint64_t firstUsed = 0;
         std::uint64_t lastUsed = 0;
     };
 

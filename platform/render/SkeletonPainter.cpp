@@ -79,32 +79,35 @@ void setBlending(SDL_Texture* texture, std::uint8_t opacity) {
 void drawQuad(SDL_Renderer* renderer, const PoseQuad& quad, const TextureAtlas& atlas, SDL_FPoint origin, float scale,
               std::uint8_t opacity, const QuadTextures& textures) {
     const std::optional<Sprite> sprite = atlas.sprite(quad.region);
-    SDL_Texture* texture = sprite && sprite->picture ? textures.pictures(sprite->picture) : nullptr;
+    const bool pictured = sprite && sprite->picture;
     ScreenQuad screen;
     const std::array<Vec2, 4> corners = quad.corners();
     for (std::size_t i = 0; i < corners.size(); ++i)
         screen.corners[i] = {origin.x + corners[i].x * scale, origin.y - corners[i].y * scale};
-    if (texture) {
-        setBlending(texture, opacity);
-        // The software renderer fills triangles pixel by pixel; a rectangle copies many times faster.
-        if (const std::optional<TurnedRect> rect = asTurnedRect(screen)) {
-            const SDL_Rect source{sprite->pixels.x, sprite->pixels.y, sprite->pixels.width, sprite->pixels.height};
-            if (std::abs(rect->degrees) >= 0.05 || rect->flip != SDL_FLIP_NONE) {
-                SDL_RenderCopyExF(renderer, texture, &source, &rect->target, rect->degrees, nullptr, rect->flip);
-                return;
-            }
-            const SDL_Rect exact{
-                static_cast<int>(std::lround(rect->target.x)), static_cast<int>(std::lround(rect->target.y)),
-                static_cast<int>(std::lround(rect->target.w)), static_cast<int>(std::lround(rect->target.h))};
-            if (SDL_Texture* kept = textures.scaled(sprite->picture, source, exact.w, exact.h)) {
-                setBlending(kept, opacity);
-                SDL_RenderCopy(renderer, kept, nullptr, &exact);
-            } else {
+    // The software renderer fills triangles pixel by pixel; a rectangle copies many times faster.
+    const std::optional<TurnedRect> rect = pictured ? asTurnedRect(screen) : std::nullopt;
+    if (rect) {
+        const SDL_Rect source{sprite->pixels.x, sprite->pixels.y, sprite->pixels.width, sprite->pixels.height};
+        const bool upright = std::abs(rect->degrees) < 0.05 && rect->flip == SDL_FLIP_NONE;
+        const SDL_Rect exact{
+            static_cast<int>(std::lround(rect->target.x)), static_cast<int>(std::lround(rect->target.y)),
+            static_cast<int>(std::lround(rect->target.w)), static_cast<int>(std::lround(rect->target.h))};
+        // The whole page as a texture only where no scaled copy of the region serves: it is as large as the page.
+        if (SDL_Texture* kept = upright ? textures.scaled(sprite->picture, source, exact.w, exact.h) : nullptr) {
+            setBlending(kept, opacity);
+            SDL_RenderCopy(renderer, kept, nullptr, &exact);
+            return;
+        }
+        if (SDL_Texture* texture = textures.pictures(sprite->picture)) {
+            setBlending(texture, opacity);
+            if (upright)
                 SDL_RenderCopyF(renderer, texture, &source, &rect->target);
-            }
+            else
+                SDL_RenderCopyExF(renderer, texture, &source, &rect->target, rect->degrees, nullptr, rect->flip);
             return;
         }
     }
+    SDL_Texture* texture = pictured && !rect ? textures.pictures(sprite->picture) : nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (texture) {
         const auto width = static_cast<float>(sprite->picture->width);
