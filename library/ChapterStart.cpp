@@ -102,11 +102,4 @@ bool mustBePaid(const StoryState& story) {
 
 bool finished(const StoryState& story) { return story.chapterId > story.chapterCount; }
 
-const StoryState* stateOf(const PlayerBean& player, const std::string& storyId) {
-    const auto& states = player.storiesState;
-    if (!states) return nullptr;
-    const auto found = states->find(storyId);
-    return found == states->end() ? nullptr : &found->second;
-}
-
 }  // namespace kav

@@ -7,7 +7,6 @@
 namespace kav {
 
 class GameManager;
-struct PlayerBean;
 struct StoryState;
 
 // The two Play buttons start a chapter alike and report it a little differently.
@@ -20,8 +19,6 @@ enum class ChapterStartStyle {
 bool mustBePaid(const StoryState& story);
 // Whether the story has no chapter left to play.
 bool finished(const StoryState& story);
-// The player's state of a story; nullptr when there is none.
-const StoryState* stateOf(const PlayerBean& player, const std::string& storyId);
 
 // Pays the chapter when it must be paid, unlocks it with the backend without waiting, fetches and unpacks it when
 // it is not on the device, and opens it.

@@ -52,4 +52,11 @@ struct PlayerBean {
     std::string storyOnBoardingLink;
 };
 
+// The player's state of a story; nullptr when there is none.
+inline const StoryState* stateOf(const PlayerBean& player, const std::string& storyId) {
+    if (!player.storiesState) return nullptr;
+    const auto state = player.storiesState->find(storyId);
+    return state == player.storiesState->end() ? nullptr : &state->second;
+}
+
 }  // namespace kav

@@ -15,12 +15,6 @@ void storeMarks(Preferences& preferences, const char* key, const Counts& marks) 
     storeJson(preferences, key, Json(marks));
 }
 
-const StoryState* stateOf(const PlayerBean& player, const std::string& storyId) {
-    if (!player.storiesState) return nullptr;
-    const auto state = player.storiesState->find(storyId);
-    return state == player.storiesState->end() ? nullptr : &state->second;
-}
-
 }  // namespace
 
 Counts updateFinishedStories(Preferences& preferences, const PlayerBean& player, std::string_view storyId) {
