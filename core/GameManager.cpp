@@ -1,7 +1,5 @@
 #include "core/GameManager.h"
 
-#include <cassert>
-
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
 #include "core/GameFlags.h"
@@ -34,10 +32,9 @@ bool isMiniGame(PrefabType type) {
 
 }  // namespace
 
-GameManager* GameManager::Instance = nullptr;
 std::string GameManager::pushToken;
 
-GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : runtime_(runtime) {
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : SingleInstance("game managers"), runtime_(runtime) {
     const TopBar& bar = parts.topBar;
     level = bar.level;
     cash = bar.cash;
@@ -70,14 +67,8 @@ GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : runtime_(runt
     messageObject = parts.messageObject;
 }
 
-GameManager::~GameManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void GameManager::awake() {
     runtime_.frameLoop().setTargetFrameRate(kFrameRateCap);
-    assert(Instance == nullptr && "one game manager at a time");
-    Instance = this;
     // Keep the log to what needs attention; problems with replies and files are warnings and stay in.
     Log::setMinimumLevel(LogLevel::Warning);
     // The window never lets the screen sleep (SDL keeps the screen saver off), so nothing to do for that here.

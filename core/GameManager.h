@@ -34,6 +34,7 @@
 #include "platform/sched/TaskHandle.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/ui/Behaviour.h"
+#include "platform/ui/SingleInstance.h"
 #include "story/StoryChapterInfoProgress.h"
 #include "story/StoryReward.h"
 
@@ -66,13 +67,11 @@ struct GameSceneParts {
 
 // The one central object of the game scene: the player record, the timers and flags, the top bar, the main
 // panel and the shared popups. It never decides the player's state: the backend's results fill the record.
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public SingleInstance<GameManager> {
 public:
-    static GameManager* Instance;
     static std::string pushToken;
 
     GameManager(Runtime& runtime, GameSceneParts parts);
-    ~GameManager() override;
 
     // Creation, first frame, every frame, pause and resume.
     void awake() override;

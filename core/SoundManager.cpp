@@ -1,7 +1,6 @@
 #include "core/SoundManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "core/SoundEffectFiles.h"
 #include "core/utility/PreferenceKeys.h"
@@ -20,21 +19,17 @@ constexpr int kShrunkBufferSamples = 32;
 
 }  // namespace
 
-SoundManager* SoundManager::Instance = nullptr;
-
 SoundManager::SoundManager(Runtime& runtime) : SoundManager(runtime, runtime.random()()) {}
 
-SoundManager::SoundManager(Runtime& runtime, std::uint32_t seed) : runtime_(runtime), random_(seed) {}
+SoundManager::SoundManager(Runtime& runtime, std::uint32_t seed)
+    : SingleInstance("sound managers"), runtime_(runtime), random_(seed) {}
 
 SoundManager::~SoundManager() {
-    if (Instance == this) Instance = nullptr;
     // The effects are its own; a scene built again loads them again.
     releaseSoundEffects(audio(), SoundFXClips);
 }
 
 void SoundManager::awake() {
-    assert(Instance == nullptr && "one sound manager at a time");
-    Instance = this;
     setMusicVolume(kBaseMusicVolume);
     originalVolume = musicVolume;
     originalSfxVolume = sfxVolume;

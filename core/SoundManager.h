@@ -13,6 +13,7 @@
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/ui/Behaviour.h"
+#include "platform/ui/SingleInstance.h"
 
 namespace kav {
 
@@ -21,9 +22,8 @@ class Runtime;
 // The game's one audio manager: menu and story music by id with a cross-fade between tracks, short effects
 // by id (a random variant each time), and the looped sources of the mini-games. The player's switches
 // "MUSIC_ON" and "SFX_ON" (1 when absent) are read on every play.
-class SoundManager : public Behaviour {
+class SoundManager : public Behaviour, public SingleInstance<SoundManager> {
 public:
-    static SoundManager* Instance;
 
     // The looped source the effects play on when asked to loop.
     static constexpr const char* sfxLoopSource = "SFX";

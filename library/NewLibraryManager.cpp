@@ -22,14 +22,7 @@ constexpr float kInvestArrowHeight = 207.0f;
 
 }  // namespace
 
-NewLibraryManager* NewLibraryManager::Instance = nullptr;
-
-NewLibraryManager::~NewLibraryManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void NewLibraryManager::awake() {
-    Instance = this;
     chestRewardButton = node().child("ChestButton");
     storyPopup = node().child("StoryPopup");
     Node& card = *storyPopup->child("Card");

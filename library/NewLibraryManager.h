@@ -5,6 +5,7 @@
 #include "core/KAVMonoBehaviour.h"
 #include "platform/data/Json.h"
 #include "platform/sched/Routine.h"
+#include "platform/ui/SingleInstance.h"
 
 namespace kav {
 
@@ -16,9 +17,9 @@ struct StoryState;
 
 // The library: the home panel that lists the player's stories. This plain form lists each story with its
 // chapter; covers, the carousel and the story popup join it later.
-class NewLibraryManager : public KAVMonoBehaviour {
+class NewLibraryManager : public KAVMonoBehaviour, public SingleInstance<NewLibraryManager> {
 public:
-    static NewLibraryManager* Instance;
+    NewLibraryManager() : SingleInstance("library panels") {}
 
     Node* chestRewardButton = nullptr;  // the free chest, shown once it is ready
     // The story popup: one story's next episode, its progress and price, and Play.
@@ -33,7 +34,6 @@ public:
     Node* coverPHIcon = nullptr;
     std::string popupStoryId;
 
-    ~NewLibraryManager() override;
     void awake() override;
     void start() override;
 

@@ -5,14 +5,6 @@
 
 namespace kav {
 
-InvestmentsManager* InvestmentsManager::Instance = nullptr;
-
-InvestmentsManager::~InvestmentsManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void InvestmentsManager::awake() { Instance = this; }
-
 void InvestmentsManager::start() { IsLoaded = true; }
 
 Node& buildInvestmentsPanel(Node& parent) {

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "core/KAVMonoBehaviour.h"
+#include "platform/ui/SingleInstance.h"
 
 namespace kav {
 
 class Node;
 
 // The investments hub in its least form: a page titled "Investments" where the money games will open.
-class InvestmentsManager : public KAVMonoBehaviour {
+class InvestmentsManager : public KAVMonoBehaviour, public SingleInstance<InvestmentsManager> {
 public:
-    static InvestmentsManager* Instance;
+    InvestmentsManager() : SingleInstance("investments panels") {}
 
-    ~InvestmentsManager() override;
-    void awake() override;
     void start() override;
 };
 

@@ -1,6 +1,5 @@
 #include "online/PlayFabManager.h"
 
-#include <cassert>
 #include <charconv>
 
 #include "core/GameManager.h"
@@ -44,20 +43,13 @@ struct PlayFabManager::Watch {
     bool answered = false;
 };
 
-PlayFabManager* PlayFabManager::Instance = nullptr;
-
 PlayFabManager::PlayFabManager(Runtime& runtime, OnlineSettings settings)
-    : runtime_(runtime),
+    : SingleInstance("backend managers"),
+      runtime_(runtime),
       settings_(std::move(settings)),
       client_(runtime.http(), runtime.scheduler(), settings_.backend) {}
 
-PlayFabManager::~PlayFabManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void PlayFabManager::awake() {
-    assert(Instance == nullptr && "one backend manager at a time");
-    Instance = this;
     const bool development = !settings_.developmentTitleId.empty() &&
                              settings_.backend.titleId.find(settings_.developmentTitleId) != std::string::npos;
     environment = development ? "dev" : "live";

@@ -9,6 +9,7 @@
 #include "online/OnlineSettings.h"
 #include "platform/services/BackendClient.h"
 #include "platform/ui/Behaviour.h"
+#include "platform/ui/SingleInstance.h"
 
 namespace kav {
 
@@ -18,12 +19,10 @@ class Runtime;
 
 // The game's one client of the hosted game backend: the login, the title data, the cloud-script call path with its
 // watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets, account links).
-class PlayFabManager : public Behaviour {
+class PlayFabManager : public Behaviour, public SingleInstance<PlayFabManager> {
 public:
-    static PlayFabManager* Instance;
 
     PlayFabManager(Runtime& runtime, OnlineSettings settings);
-    ~PlayFabManager() override;
     void awake() override;
 
     std::string specificRevision;  // pinned by "liveVersions"; empty: the latest revision

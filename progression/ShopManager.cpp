@@ -25,14 +25,6 @@ void listGemPacks(Node& panel) {
 
 }  // namespace
 
-ShopManager* ShopManager::Instance = nullptr;
-
-ShopManager::~ShopManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void ShopManager::awake() { Instance = this; }
-
 void ShopManager::start() {
     init();
     IsLoaded = true;

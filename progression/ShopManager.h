@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KAVMonoBehaviour.h"
+#include "platform/ui/SingleInstance.h"
 
 namespace kav {
 
@@ -8,12 +9,10 @@ class Node;
 
 // The shop panel in its least form: a page titled "Shop" listing the gem packs, with no purchases yet. It
 // already clears what opening the shop clears: the section request and the footer's unseen-pack badge.
-class ShopManager : public KAVMonoBehaviour {
+class ShopManager : public KAVMonoBehaviour, public SingleInstance<ShopManager> {
 public:
-    static ShopManager* Instance;
+    ShopManager() : SingleInstance("shop panels") {}
 
-    ~ShopManager() override;
-    void awake() override;
     void start() override;
 
     // Prepares the shop; runs on its first frame and again when its tab is pressed while it is open.
