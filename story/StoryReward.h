@@ -8,7 +8,7 @@
 #include "core/player/PlayerBean.h"
 #include "core/player/StoryState.h"
 #include "platform/data/Json.h"
-#include "progression/CardInfoGroup.h"
+#include "core/player/CardInfoGroup.h"
 
 namespace kav {
 

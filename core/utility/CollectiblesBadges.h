@@ -8,7 +8,7 @@
 #include "core/utility/StoredJson.h"
 #include "platform/data/Json.h"
 #include "platform/data/Preferences.h"
-#include "progression/CardInfo.h"
+#include "core/player/CardInfo.h"
 
 namespace kav::Utility {
 

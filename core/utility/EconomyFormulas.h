@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "progression/CardInfo.h"
-#include "progression/CardInfoGroup.h"
-#include "progression/MyCardInfo.h"
+#include "core/player/CardInfo.h"
+#include "core/player/CardInfoGroup.h"
+#include "core/player/MyCardInfo.h"
 
 namespace kav::Utility {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "progression/CardInfo.h"
-#include "progression/MyCardInfo.h"
+#include "core/player/CardInfo.h"
+#include "core/player/MyCardInfo.h"
 
 namespace kav {
 
