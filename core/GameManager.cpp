@@ -34,7 +34,7 @@ bool isMiniGame(PrefabType type) {
 
 std::string GameManager::pushToken;
 
-GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : SingleInstance("game managers"), runtime_(runtime) {
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : SingleInstance(this, "game managers"), runtime_(runtime) {
     const TopBar& bar = parts.topBar;
     level = bar.level;
     cash = bar.cash;

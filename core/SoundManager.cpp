@@ -22,7 +22,7 @@ constexpr int kShrunkBufferSamples = 32;
 SoundManager::SoundManager(Runtime& runtime) : SoundManager(runtime, runtime.random()()) {}
 
 SoundManager::SoundManager(Runtime& runtime, std::uint32_t seed)
-    : SingleInstance("sound managers"), runtime_(runtime), random_(seed) {}
+    : SingleInstance(this, "sound managers"), runtime_(runtime), random_(seed) {}
 
 SoundManager::~SoundManager() {
     // The effects are its own; a scene built again loads them again.

@@ -19,7 +19,7 @@ struct StoryState;
 // chapter; covers, the carousel and the story popup join it later.
 class NewLibraryManager : public KAVMonoBehaviour, public SingleInstance<NewLibraryManager> {
 public:
-    NewLibraryManager() : SingleInstance("library panels") {}
+    NewLibraryManager() : SingleInstance(this, "library panels") {}
 
     Node* chestRewardButton = nullptr;  // the free chest, shown once it is ready
     // The story popup: one story's next episode, its progress and price, and Play.

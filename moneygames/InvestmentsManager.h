@@ -10,7 +10,7 @@ class Node;
 // The investments hub in its least form: a page titled "Investments" where the money games will open.
 class InvestmentsManager : public KAVMonoBehaviour, public SingleInstance<InvestmentsManager> {
 public:
-    InvestmentsManager() : SingleInstance("investments panels") {}
+    InvestmentsManager() : SingleInstance(this, "investments panels") {}
 
     void start() override;
 };

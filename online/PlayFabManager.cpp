@@ -44,7 +44,7 @@ struct PlayFabManager::Watch {
 };
 
 PlayFabManager::PlayFabManager(Runtime& runtime, OnlineSettings settings)
-    : SingleInstance("backend managers"),
+    : SingleInstance(this, "backend managers"),
       runtime_(runtime),
       settings_(std::move(settings)),
       client_(runtime.http(), runtime.scheduler(), settings_.backend) {}

@@ -11,7 +11,7 @@ class Node;
 // already clears what opening the shop clears: the section request and the footer's unseen-pack badge.
 class ShopManager : public KAVMonoBehaviour, public SingleInstance<ShopManager> {
 public:
-    ShopManager() : SingleInstance("shop panels") {}
+    ShopManager() : SingleInstance(this, "shop panels") {}
 
     void start() override;
 

@@ -20,16 +20,19 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
 protected:
-    explicit SingleInstance(std::string_view what) {
+    // The manager hands itself in: a cast from this base would name a T that is not made yet (or already gone).
+    SingleInstance(T* self, std::string_view what) : self_(self) {
         if (Instance != nullptr && !leaving(Instance->node()))
             Log::error("two " + std::string(what) + " at once");
-        Instance = static_cast<T*>(this);
+        Instance = self;
     }
     ~SingleInstance() {
-        if (Instance == static_cast<T*>(this)) Instance = nullptr;
+        if (Instance == self_) Instance = nullptr;
     }
 
 private:
+    T* self_;
+
     static bool leaving(const Node& node) {
         for (const Node* n = &node; n != nullptr; n = n->parent())
             if (n->destroyPending()) return true;

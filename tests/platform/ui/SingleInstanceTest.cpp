@@ -9,7 +9,7 @@ namespace {
 
 class Solo : public Behaviour, public SingleInstance<Solo> {
 public:
-    Solo() : SingleInstance("solos") {}
+    Solo() : SingleInstance(this, "solos") {}
 };
 
 using SingleInstanceTest = test::UiFixture;
