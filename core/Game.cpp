@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/GamePanel.h"
 #include "core/GameScene.h"
 #include "core/PrefabType.h"
 #include "core/TutorialArrow.h"
@@ -16,15 +17,14 @@ namespace kav {
 void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects,
                  const std::filesystem::path& splashLogo) {
     Utility::restoreDefaults();
-    runtime.prefabs().add(prefabName(PrefabType::LIBRARY), buildLibraryPanel);
+    runtime.prefabs().add(prefabName(PrefabType::LIBRARY), gamePanel(buildLibraryPanel));
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
-    runtime.prefabs().add(prefabName(PrefabType::SHOP), buildShopPanel);
-    runtime.prefabs().add(prefabName(PrefabType::STORIES), buildStoriesPanel);
+    runtime.prefabs().add(prefabName(PrefabType::SHOP), gamePanel(buildShopPanel));
+    runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
-    runtime.scene().setBuilder(
-        [&runtime, online, soundEffects, splashLogo](Scene& scene) {
-            buildGameScene(runtime, scene, online, soundEffects, splashLogo);
-        });
+    runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo](Scene& scene) {
+        buildGameScene(runtime, scene, online, soundEffects, splashLogo);
+    });
 }
 
 }  // namespace kav

@@ -29,32 +29,32 @@ constexpr double kClickSeconds = 1.0;
 constexpr Color kWhiteCircle = Color::rgb(0xFFFFFF);
 constexpr Color kBlackCircle = Color::rgb(0x3A3F55);
 
-Preferences& preferences() { return GameManager::Instance->runtime().preferences(); }
-
-bool tutorialOngoing() { return preferences().has(Utility::TUTORIAL_ON_GOING); }
-
-// The tutorial's last step ends on the first featured cover.
-bool tutorialOnFeatured() { return tutorialOngoing() && preferences().getInt(Utility::ON_BOARDING_STEP, -1) == 5; }
-
-bool opensPopup(const std::string& storyId) {
-    const auto& states = GameManager::Instance->currentPlayer.storiesState;
-    if (!states) return false;
-    const auto story = states->find(storyId);
-    return story != states->end() && story->second.chapterId <= story->second.chapterCount;
-}
-
 void play(SFXList sound) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(sound);
 }
 
 }  // namespace
 
+Preferences& FeaturedCoverScrollSnap::preferences() const { return game_.runtime().preferences(); }
+
+bool FeaturedCoverScrollSnap::tutorialOngoing() const { return preferences().has(Utility::TUTORIAL_ON_GOING); }
+
+bool FeaturedCoverScrollSnap::tutorialOnFeatured() const {
+    return tutorialOngoing() && preferences().getInt(Utility::ON_BOARDING_STEP, -1) == 5;
+}
+
+bool FeaturedCoverScrollSnap::opensPopup(const std::string& storyId) const {
+    const auto& states = game_.currentPlayer.storiesState;
+    if (!states) return false;
+    const auto story = states->find(storyId);
+    return story != states->end() && story->second.chapterId <= story->second.chapterCount;
+}
+
 void FeaturedCoverScrollSnap::init() {
-    GameManager& game = *GameManager::Instance;
     const bool tutorial = tutorialOnFeatured();
-    for (const CoverFeaturedStoryInfo& featured : game.currentPlayer.storiesFeaturedCover) {
-        const auto picture = game.storyFeaturedCovers.find(featured.storyId);
-        if (picture == game.storyFeaturedCovers.end()) continue;
+    for (const CoverFeaturedStoryInfo& featured : game_.currentPlayer.storiesFeaturedCover) {
+        const auto picture = game_.storyFeaturedCovers.find(featured.storyId);
+        if (picture == game_.storyFeaturedCovers.end()) continue;
         addCover(featured.storyId, picture->second.sprite, tutorial && elements.empty());
     }
     const int count = static_cast<int>(elements.size());
@@ -93,7 +93,7 @@ void FeaturedCoverScrollSnap::addCover(const std::string& storyId, const Sprite&
         button.addListener([this] { onClick(); });
     else
         button.interactable = false;
-    if (tutorialArrow) GameManager::Instance->enforceClickToContinue(cover, false, kArrowHeight);
+    if (tutorialArrow) game_.enforceClickToContinue(cover, false, kArrowHeight);
     elements.push_back(&image);
     storyIds.push_back(storyId);
 }

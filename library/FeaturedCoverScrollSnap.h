@@ -9,10 +9,12 @@
 
 namespace kav {
 
+class GameManager;
 class Image;
 struct Sprite;
 class InertialScrollView;
 class Node;
+class Preferences;
 class ScrollView;
 
 // The featured stories at the top of the library: large covers side by side. A swipe chooses the next or
@@ -20,6 +22,8 @@ class ScrollView;
 // the chosen cover's story.
 class FeaturedCoverScrollSnap : public Behaviour {
 public:
+    explicit FeaturedCoverScrollSnap(GameManager& game) : game_(game) {}
+
     InertialScrollView* container = nullptr;  // the carousel's scroll view
     Node* content = nullptr;                  // holds the covers
     Node* circleContainer = nullptr;          // the page dots, one a cover
@@ -65,6 +69,13 @@ private:
     void addDot(int index, int count);
     void glideTo(float target);
     void openChosenCover();
+    Preferences& preferences() const;
+    bool tutorialOngoing() const;
+    // The tutorial's last step ends on the first featured cover.
+    bool tutorialOnFeatured() const;
+    bool opensPopup(const std::string& storyId) const;
+
+    GameManager& game_;
 
     TaskHandle wait_;
     TaskHandle clickEnd_;

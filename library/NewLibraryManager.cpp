@@ -37,48 +37,45 @@ void NewLibraryManager::awake() {
 }
 
 void NewLibraryManager::start() {
-    GameManager& game = *GameManager::Instance;
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU);
-    chestRewardButton->setActive(game.isFlagOn(CHEST_READY));
+    chestRewardButton->setActive(game_.isFlagOn(CHEST_READY));
     // Stories that have just come are still fetching their covers: the library shows once they are in.
-    if (game.libraryDownloading())
+    if (game_.libraryDownloading())
         startRoutine(setupOnceDownloaded(), "library opening");
     else
         setup();
 }
 
 Routine NewLibraryManager::setupOnceDownloaded() {
-    co_await Wait::until([] { return !GameManager::Instance->libraryDownloading(); });
+    co_await Wait::until([this] { return !game_.libraryDownloading(); });
     setup();
 }
 
 void NewLibraryManager::setup() {
-    GameManager& game = *GameManager::Instance;
     takeChapterReward();
-    fillStoryLists(*this);
+    fillStoryLists(*this, game_);
     deeplink();
     IsLoaded = true;
-    if (game.isFlagOn(SHOW_INVEST_ARROW)) {
-        game.deleteFlag(SHOW_INVEST_ARROW);
-        game.enforceClickToContinue(*game.footer->child(1), false, kInvestArrowHeight);
+    if (game_.isFlagOn(SHOW_INVEST_ARROW)) {
+        game_.deleteFlag(SHOW_INVEST_ARROW);
+        game_.enforceClickToContinue(*game_.footer->child(1), false, kInvestArrowHeight);
     }
 }
 
 void NewLibraryManager::deeplink() {
-    GameManager& game = *GameManager::Instance;
-    if (game.isFlagOn(LOYALTY)) return;
-    const PlayerBean& player = game.currentPlayer;
+    if (game_.isFlagOn(LOYALTY)) return;
+    const PlayerBean& player = game_.currentPlayer;
     // Story ids from a notification only look stories up: an id the player does not have opens nothing.
-    if (game.isFlagOn(OPEN_CURRENT)) {
-        game.deleteFlag(OPEN_CURRENT);
+    if (game_.isFlagOn(OPEN_CURRENT)) {
+        game_.deleteFlag(OPEN_CURRENT);
         openStoryInfoAfterLevlup(player.currentStoryId.value_or(""), false);
-    } else if (game.isFlagOn(OPEN_FEATURED)) {
-        game.deleteFlag(OPEN_FEATURED);
+    } else if (game_.isFlagOn(OPEN_FEATURED)) {
+        game_.deleteFlag(OPEN_FEATURED);
         if (!player.storiesFeaturedCover.empty())
             openStoryInfoAfterLevlup(player.storiesFeaturedCover.front().storyId, false);
-    } else if (const auto* story = game.getFlagData(OPEN_STORY)) {
+    } else if (const auto* story = game_.getFlagData(OPEN_STORY)) {
         const std::string id = *story;
-        game.deleteFlag(OPEN_STORY);
+        game_.deleteFlag(OPEN_STORY);
         openStoryInfoAfterLevlup(id, false);
     }
 }
@@ -93,15 +90,14 @@ void NewLibraryManager::sendStoryStats(int chaptersCompleted, const std::string&
 }
 
 void NewLibraryManager::takeChapterReward() {
-    GameManager& game = *GameManager::Instance;
-    game.currentStoryChapterInfoProgress = {};
-    StoryReward& reward = game.currentStoryReward;
-    PlayerBean& player = game.currentPlayer;
+    game_.currentStoryChapterInfoProgress = {};
+    StoryReward& reward = game_.currentStoryReward;
+    PlayerBean& player = game_.currentPlayer;
     const std::string storyId = player.currentStoryId.value_or("");
     if (!reward.storiesState || reward.storiesState->empty()) {
         // A failed chapter brings no result, only the flag: the chapter is offered again.
-        if (game.isFlagOn(NEXT_CHAPTER_POPUP)) {
-            game.deleteFlag(NEXT_CHAPTER_POPUP);
+        if (game_.isFlagOn(NEXT_CHAPTER_POPUP)) {
+            game_.deleteFlag(NEXT_CHAPTER_POPUP);
             openStoryInfoAfterLevlup(storyId, false);
         }
         return;
@@ -110,35 +106,34 @@ void NewLibraryManager::takeChapterReward() {
         if (!player.storiesState) player.storiesState.emplace();
         (*player.storiesState)[storyId] = state->second;
     }
-    Preferences& preferences = game.runtime().preferences();
+    Preferences& preferences = game_.runtime().preferences();
     const StoryState* now =
         player.storiesState && player.storiesState->contains(storyId) ? &player.storiesState->at(storyId) : nullptr;
     sendStoryStats(reward.chaptersCompleted, storyId, now != nullptr && now->chapterId > now->chapterCount);
     logEpisodeFinish(reward, now);
     preferences.deleteKey(Utility::COUNTER_PREFIX + Utility::toLowerAscii(storyId));
-    game.deleteFlag(TUTORIAL_FINISHED);
+    game_.deleteFlag(TUTORIAL_FINISHED);
     if (preferences.has(Utility::TUTORIAL_ON_GOING)) {
         preferences.deleteKey(Utility::TUTORIAL_ON_GOING);
-        game.addOrUpdateFlag(TUTORIAL_FINISHED, true);
+        game_.addOrUpdateFlag(TUTORIAL_FINISHED, true);
     }
     // The backend has paid the chapter's reward already; the record shows it now rather than at the next login.
-    if (reward.cash > 0) game.consumeResources(ResourceType::CASH, reward.cash);
-    if (reward.gems > 0) game.consumeResources(ResourceType::GEMS, reward.gems);
-    if (reward.tickets > 0) game.consumeResources(ResourceType::TICKETS, reward.tickets);
+    if (reward.cash > 0) game_.consumeResources(ResourceType::CASH, reward.cash);
+    if (reward.gems > 0) game_.consumeResources(ResourceType::GEMS, reward.gems);
+    if (reward.tickets > 0) game_.consumeResources(ResourceType::TICKETS, reward.tickets);
     const bool chest = player.getStoryRewardsByChest;
     reward = {};
     // The story chest is not in this build: the next chapter is offered at once, as the chest's exit would.
     if (chest) {
         openStoryInfoAfterLevlup(storyId, true);
-    } else if (game.isFlagOn(NEXT_CHAPTER_POPUP)) {
-        game.deleteFlag(NEXT_CHAPTER_POPUP);
+    } else if (game_.isFlagOn(NEXT_CHAPTER_POPUP)) {
+        game_.deleteFlag(NEXT_CHAPTER_POPUP);
         openStoryInfoAfterLevlup(storyId, true);
     }
 }
 
 void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryState* story) {
-    GameManager& game = *GameManager::Instance;
-    const PlayerBean& player = game.currentPlayer;
+    const PlayerBean& player = game_.currentPlayer;
     const std::string storyId = player.currentStoryId.value_or("");
     Json parameters = Json::object();
     parameters["episode"] = (story != nullptr ? story->chapterId : 1) - 1;
@@ -154,11 +149,11 @@ void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryS
     }
     parameters["level"] = player.level;
     parameters["story_tag"] = reward.oldStoryId.empty() ? std::string("none") : Utility::toLowerAscii(storyId);
-    parameters["is_first"] = game.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
-    game.runtime().analytics().logEvent("episode_finish", parameters);
+    parameters["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
+    game_.runtime().analytics().logEvent("episode_finish", parameters);
 }
 
-Node& buildLibraryPanel(Node& parent) {
+Node& buildLibraryPanel(Node& parent, GameManager& game) {
     Node& panel = parent.addChild("LibraryPanel");
     panel.rect = RectLayout::fill();
     panel.add<Image>(Color::rgb(0x14203A));
@@ -167,7 +162,7 @@ Node& buildLibraryPanel(Node& parent) {
     auto& headingText = heading.add<Text>("Library", 72, Color::rgb(0xF4F1EA));
     headingText.bold = true;
     headingText.horizontal = TextAlign::Start;
-    addStoryLists(panel);
+    addStoryLists(panel, game);
     Node& chest = panel.addChild("ChestButton");
     chest.rect = RectLayout::at({1, 0}, {260, 120}, {-60, 50}, {1, 0});
     chest.add<Image>(Color::rgb(0xE2A93B));
@@ -175,7 +170,7 @@ Node& buildLibraryPanel(Node& parent) {
     chest.child("Label")->rect = RectLayout::fill();
     chest.setActive(false);
     buildStoryPopup(panel);
-    panel.add<NewLibraryManager>();
+    panel.add<NewLibraryManager>(game);
     return panel;
 }
 

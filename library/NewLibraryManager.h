@@ -9,6 +9,7 @@
 
 namespace kav {
 
+class GameManager;
 class Image;
 class Node;
 class Text;
@@ -19,7 +20,7 @@ struct StoryState;
 // chapter; covers, the carousel and the story popup join it later.
 class NewLibraryManager : public KAVMonoBehaviour, public SingleInstance<NewLibraryManager> {
 public:
-    NewLibraryManager() : SingleInstance(this, "library panels") {}
+    explicit NewLibraryManager(GameManager& game) : SingleInstance(this, "library panels"), game_(game) {}
 
     Node* chestRewardButton = nullptr;  // the free chest, shown once it is ready
     // The story popup: one story's next episode, its progress and price, and Play.
@@ -62,12 +63,14 @@ private:
     void sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished);
     void fillPopup(const StoryState& story);
     void showGenderMark(const std::string& storyId);
+
+    GameManager& game_;
 };
 
 // The story popup of the library panel, hidden until a story is opened.
 Node& buildStoryPopup(Node& panel);
 
 // "LibraryPanel", registered as the panel of the library.
-Node& buildLibraryPanel(Node& parent);
+Node& buildLibraryPanel(Node& parent, GameManager& game);
 
 }  // namespace kav

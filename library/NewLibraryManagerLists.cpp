@@ -6,7 +6,7 @@
 namespace kav {
 
 void NewLibraryManager::openFeaturedStoryInfo(const std::string& storyId) {
-    const auto& states = GameManager::Instance->currentPlayer.storiesState;
+    const auto& states = game_.currentPlayer.storiesState;
     if (!states) return;
     const auto story = states->find(storyId);
     if (story == states->end() || story->second.chapterId > story->second.chapterCount) return;

@@ -29,8 +29,7 @@ void StoryCoverManager::SetData(const StoryCoverElement& data, int index, StoryC
     currentDataIndex = index;
     const std::string& storyId = data.storyState.storyId;
     node().name = storyId;
-    GameManager& game = *GameManager::Instance;
-    if (const auto cover = game.storyAvailableCovers.find(storyId); cover != game.storyAvailableCovers.end()) {
+    if (const auto cover = game_.storyAvailableCovers.find(storyId); cover != game_.storyAvailableCovers.end()) {
         coverImage->sprite = std::make_shared<const Sprite>(cover->second.sprite);
         coverImage->color = kCoverShown;
         loadingStatusObject->setActive(false);
@@ -40,7 +39,7 @@ void StoryCoverManager::SetData(const StoryCoverElement& data, int index, StoryC
         loadingStatusObject->setActive(true);
         list.fetchCover(data.storyState);
     }
-    newContentObject->setActive(game.newStoriesNotf.contains(storyId));
+    newContentObject->setActive(game_.newStoriesNotf.contains(storyId));
     redirecter->HorizontalScrollRect = list.myScroller;
     redirecter->VerticalScrollRect = list.verticalScroll;
     redirecter->DragMessageReceiver = toLibraryPanel;
@@ -51,18 +50,17 @@ void StoryCoverManager::showFetchFailed() { loadingStatusObject->setActive(false
 
 void StoryCoverManager::openStoryInfo() {
     if (redirecter->dragType != 0) return;
-    GameManager& game = *GameManager::Instance;
     const std::string& storyId = currentData.storyState.storyId;
-    if (game.newStoriesNotf.contains(storyId)) {
-        game.newStoriesNotf = Utility::removeNewContentBadge(game.runtime().preferences(), storyId);
-        game.updateLibraryBadge();
+    if (game_.newStoriesNotf.contains(storyId)) {
+        game_.newStoriesNotf = Utility::removeNewContentBadge(game_.runtime().preferences(), storyId);
+        game_.updateLibraryBadge();
         newContentObject->setActive(false);
     }
     if (NewLibraryManager::Instance != nullptr) NewLibraryManager::Instance->openStoryInfo(storyId);
 }
 
-StoryCoverManager& buildStoryCoverCell(Node& cell) {
-    auto& manager = cell.add<StoryCoverManager>();
+StoryCoverManager& buildStoryCoverCell(Node& cell, GameManager& game) {
+    auto& manager = cell.add<StoryCoverManager>(game);
     manager.redirecter = &cell.add<DragEventRedirecter>();
     Node& cover = cell.addChild("Cover");
     cover.rect = RectLayout::at({0.5f, 0}, {kCoverCellWidth - 30, 424}, {0, 20}, {0.5f, 0});

@@ -7,6 +7,7 @@ namespace kav {
 
 class Button;
 class DragEventRedirecter;
+class GameManager;
 class Image;
 class Node;
 class StoryCoverScroller;
@@ -15,6 +16,8 @@ class StoryCoverScroller;
 // cover is fetched, and a mark for a story with new chapters. A tap opens the story's popup.
 class StoryCoverManager : public Component {
 public:
+    explicit StoryCoverManager(GameManager& game) : game_(game) {}
+
     Image* coverImage = nullptr;
     Button* coverButton = nullptr;
     Node* loadingStatusObject = nullptr;
@@ -27,12 +30,15 @@ public:
     void openStoryInfo();
     // The fetch of the cover ended without one: the placeholder stays, the loading mark goes.
     void showFetchFailed();
+
+private:
+    GameManager& game_;
 };
 
 // The width of a cover cell, cover and margins.
 inline constexpr float kCoverCellWidth = 340.0f;
 
 // Makes `cell` a cover cell: its views, its StoryCoverManager and the drag redirector that shares its drags.
-StoryCoverManager& buildStoryCoverCell(Node& cell);
+StoryCoverManager& buildStoryCoverCell(Node& cell, GameManager& game);
 
 }  // namespace kav

@@ -32,7 +32,7 @@ void StoryCoverScroller::updateDataList(const std::vector<StoryState>& storyStat
 
 void StoryCoverScroller::init() {
     myScroller->cellCount = [this] { return static_cast<int>(dataList.size()); };
-    myScroller->buildCell = [](Node& cell) { buildStoryCoverCell(cell); };
+    myScroller->buildCell = [this](Node& cell) { buildStoryCoverCell(cell, game_); };
     myScroller->cellView = [this](Node& cell, int index) { bindCell(cell, index); };
     myScroller->reloadData();
 }
@@ -50,14 +50,13 @@ void StoryCoverScroller::fetchCover(const StoryState& story) {
 
 Routine StoryCoverScroller::fetch(StoryState story) {
     const InFlight inFlight{story.storyId};
-    GameManager& game = *GameManager::Instance;
     try {
-        co_await game.downloadLazyAvailableCoverStory(story, {});
+        co_await game_.downloadLazyAvailableCoverStory(story, {});
     } catch (const std::exception& error) {
         Log::warning(std::string("a story cover could not be fetched: ") + error.what());
     }
     fetching_.erase(story.storyId);
-    const bool loaded = game.storyAvailableCovers.contains(story.storyId);
+    const bool loaded = game_.storyAvailableCovers.contains(story.storyId);
     myScroller->forEachCell([&](Node& cell, int index) {
         auto* shown = cell.get<StoryCoverManager>();
         if (shown->currentData.storyState.storyId != story.storyId) return;

@@ -12,6 +12,7 @@
 
 namespace kav {
 
+class GameManager;
 class Node;
 class RecyclingList;
 class ScrollView;
@@ -20,7 +21,7 @@ class ScrollView;
 // It fetches the covers its cells lack, one fetch a story at a time.
 class StoryCoverScroller : public Behaviour {
 public:
-    explicit StoryCoverScroller(RecyclingList& list) : myScroller(&list) {}
+    StoryCoverScroller(RecyclingList& list, GameManager& game) : myScroller(&list), game_(game) {}
 
     std::vector<StoryCoverElement> dataList;
     RecyclingList* myScroller;
@@ -39,6 +40,7 @@ private:
     Routine fetch(StoryState story);
     void bindCell(Node& cell, int index);
 
+    GameManager& game_;
     std::set<std::string, std::less<>> fetching_;
 };
 

@@ -17,12 +17,12 @@ constexpr Color kInk = Color::rgb(0xF4F1EA);
 }  // namespace
 
 void StoryElementManager::start() {
-    ppath = GameManager::Instance->ppath.string();
+    ppath = game_.ppath.string();
     setup();
 }
 
 void StoryElementManager::setup() {
-    const StoryState* story = stateOf(GameManager::Instance->currentPlayer, storyId);
+    const StoryState* story = stateOf(game_.currentPlayer, storyId);
     // A card whose story the player does not have shows nothing to play.
     if (story == nullptr) {
         playButton->interactable = false;
@@ -44,7 +44,7 @@ void StoryElementManager::setup() {
 }
 
 void StoryElementManager::playStory() {
-    startRoutine(startStoryChapter(*GameManager::Instance, storyId, ChapterStartStyle::Card), "card chapter");
+    startRoutine(startStoryChapter(game_, storyId, ChapterStartStyle::Card), "card chapter");
 }
 
 void StoryElementManager::startChapter() {
@@ -53,10 +53,10 @@ void StoryElementManager::startChapter() {
 }
 
 void StoryElementManager::verifyUnlockingChapter() {
-    kav::verifyUnlockingChapter(*GameManager::Instance, storyId, ChapterStartStyle::Card);
+    kav::verifyUnlockingChapter(game_, storyId, ChapterStartStyle::Card);
 }
 
-StoryElementManager& buildStoryCard(Node& parent, std::string storyId) {
+StoryElementManager& buildStoryCard(Node& parent, std::string storyId, GameManager& game) {
     Node& card = parent.addChild("StoryCard");
     card.rect = RectLayout::at({0.5f, 0.5f}, {700, 900});
     card.add<Image>(kCard);
@@ -83,7 +83,7 @@ StoryElementManager& buildStoryCard(Node& parent, std::string storyId) {
     ticket.add<Image>(Color::rgb(0xE5484D));
     Text& soon = addText(play, "ComingSoon", RectLayout::fill(), 44, kInk);
     soon.text = "Coming soon";
-    auto& manager = card.add<StoryElementManager>();
+    auto& manager = card.add<StoryElementManager>(game);
     manager.storyId = std::move(storyId);
     manager.storyPosterImage = &posterImage;
     manager.progressText = &episode;

@@ -7,6 +7,7 @@
 namespace kav {
 
 class Button;
+class GameManager;
 class Image;
 class Node;
 class Text;
@@ -15,6 +16,8 @@ class Text;
 // that starts the episode as the library's does.
 class StoryElementManager : public Behaviour {
 public:
+    explicit StoryElementManager(GameManager& game) : game_(game) {}
+
     Node* ticketIcon = nullptr;
     Image* progressImage = nullptr;
     Text* progressText = nullptr;
@@ -31,9 +34,12 @@ public:
     void playStory();
     void startChapter();
     void verifyUnlockingChapter();
+
+private:
+    GameManager& game_;
 };
 
 // A story card for `storyId` inside `parent`.
-StoryElementManager& buildStoryCard(Node& parent, std::string storyId);
+StoryElementManager& buildStoryCard(Node& parent, std::string storyId, GameManager& game);
 
 }  // namespace kav

@@ -52,11 +52,11 @@ Node& addView(Node& parent, const char* name, RectLayout rect, const char* conte
     return view;
 }
 
-void addFeatured(Node& content, ScrollView& globalScroll) {
+void addFeatured(Node& content, ScrollView& globalScroll, GameManager& game) {
     Node& featured = content.addChild("Featured");
     featured.rect = RectLayout::spanX(0, 1, 0, kFeaturedHeight);
     Node& covers = addView(featured, "Covers", RectLayout::spanX(0, 1, 0, kCarouselHeight), "Row");
-    auto& carousel = featured.add<FeaturedCoverScrollSnap>();
+    auto& carousel = featured.add<FeaturedCoverScrollSnap>(game);
     carousel.container = &covers.add<InertialScrollView>(*covers.child("Row"), true, false);
     carousel.container->onBeginDrag = [&carousel] { carousel.OnDragBegin(); };
     carousel.container->onEndDrag = [&carousel] { carousel.OnDragEnd(); };
@@ -70,7 +70,7 @@ void addFeatured(Node& content, ScrollView& globalScroll) {
     carousel.circleContainer = &dots;
 }
 
-void addStoryList(Node& content, const StoryList& list, ScrollView& globalScroll) {
+void addStoryList(Node& content, const StoryList& list, ScrollView& globalScroll, GameManager& game) {
     Node& container = content.addChild(list.name);
     container.rect = RectLayout::spanX(0, 1, 0, kListHeight);
     Node& heading = container.addChild("Heading");
@@ -82,13 +82,13 @@ void addStoryList(Node& content, const StoryList& list, ScrollView& globalScroll
     auto& recycling = covers.add<RecyclingList>(*covers.child("Cells"));
     recycling.cellSize = kCoverCellWidth;
     recycling.padding = 30;
-    covers.add<StoryCoverScroller>(recycling).verticalScroll = &globalScroll;
+    covers.add<StoryCoverScroller>(recycling, game).verticalScroll = &globalScroll;
     container.setActive(false);
 }
 
 }  // namespace
 
-void addStoryLists(Node& panel) {
+void addStoryLists(Node& panel, GameManager& game) {
     Node& lists = addView(panel, "Lists", RectLayout::fill(0, kListsTop, 0, 0), "Content");
     Node& content = *lists.child("Content");
     content.rect.anchorMin = {0, 0};
@@ -96,12 +96,11 @@ void addStoryLists(Node& panel) {
     content.rect.pivot = {0, 0};
     content.rect.sizeDelta = {0, 0};
     auto& globalScroll = lists.add<InertialScrollView>(content, false, true);
-    addFeatured(content, globalScroll);
-    for (const StoryList& list : kStoryLists) addStoryList(content, list, globalScroll);
+    addFeatured(content, globalScroll, game);
+    for (const StoryList& list : kStoryLists) addStoryList(content, list, globalScroll, game);
 }
 
-void fillStoryLists(NewLibraryManager& library) {
-    GameManager& game = *GameManager::Instance;
+void fillStoryLists(NewLibraryManager& library, GameManager& game) {
     Node& content = *library.node().find("Lists/Content");
     Node& featured = *content.child("Featured");
     auto& carousel = *featured.get<FeaturedCoverScrollSnap>();

@@ -79,16 +79,16 @@ Node& buildStoryPopup(Node& panel) {
 }
 
 void NewLibraryManager::openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp) {
-    const StoryState* story = stateOf(GameManager::Instance->currentPlayer, storyId);
+    const StoryState* story = stateOf(game_.currentPlayer, storyId);
     if (story == nullptr || finished(*story)) return;
     fillPopup(*story);
     showGenderMark(storyId);
-    if (afterLevelUp) GameManager::Instance->addOrUpdateFlag(NEXT_CHAPTER_POP_OPEN, 1);
+    if (afterLevelUp) game_.addOrUpdateFlag(NEXT_CHAPTER_POP_OPEN, 1);
     storyPopup->setActive(true);
 }
 
 void NewLibraryManager::openStoryInfo(const std::string& storyId) {
-    const StoryState* story = stateOf(GameManager::Instance->currentPlayer, storyId);
+    const StoryState* story = stateOf(game_.currentPlayer, storyId);
     if (story == nullptr) return;
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
     fillPopup(*story);
@@ -106,7 +106,6 @@ void NewLibraryManager::showGenderMark(const std::string& storyId) {
 }
 
 void NewLibraryManager::fillPopup(const StoryState& story) {
-    GameManager& game = *GameManager::Instance;
     description->text = story.chapterData.description;
     progressText->text = "EPISODE " + std::to_string(finished(story) ? story.chapterCount : story.chapterId);
     bar->fillAmount = story.chapterCount > 0
@@ -115,8 +114,8 @@ void NewLibraryManager::fillPopup(const StoryState& story) {
     popupStoryId = story.storyId;
     startButtonText->text = "Play";
     ticketIcon->setActive(mustBePaid(story));
-    const auto cover = game.storyAvailableCovers.find(story.storyId);
-    const bool placeholder = cover == game.storyAvailableCovers.end();
+    const auto cover = game_.storyAvailableCovers.find(story.storyId);
+    const bool placeholder = cover == game_.storyAvailableCovers.end();
     chapterImage->sprite = placeholder ? nullptr : std::make_shared<const Sprite>(cover->second.sprite);
     chapterImage->color = placeholder ? kPlaceholderCover : Color::rgb(0xFFFFFF);
     coverPHIcon->setActive(placeholder);
@@ -133,7 +132,7 @@ void NewLibraryManager::startChapter() {
 }
 
 Routine NewLibraryManager::startChapterAsync() {
-    co_await startStoryChapter(*GameManager::Instance, popupStoryId, ChapterStartStyle::Library);
+    co_await startStoryChapter(game_, popupStoryId, ChapterStartStyle::Library);
 }
 
 }  // namespace kav

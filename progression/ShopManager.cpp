@@ -31,20 +31,19 @@ void ShopManager::start() {
 }
 
 void ShopManager::init() {
-    GameManager& game = *GameManager::Instance;
     // The shop is one section so far, so there is nowhere to scroll to; the request is spent all the same, so
     // that it does not move the next opening.
-    game.deleteFlag(STORE_POSITION);
-    Preferences& preferences = game.runtime().preferences();
+    game_.deleteFlag(STORE_POSITION);
+    Preferences& preferences = game_.runtime().preferences();
     preferences.deleteKey(Utility::FEATURED_PACK_UNSEEN);
     preferences.deleteKey(Utility::STARTER_PACK_UNSEEN);
-    game.updateFooterBadge();
+    game_.updateFooterBadge();
 }
 
-Node& buildShopPanel(Node& parent) {
+Node& buildShopPanel(Node& parent, GameManager& game) {
     Node& panel = buildPlainPanel(parent, "ShopPanel", "Shop");
     listGemPacks(panel);
-    panel.add<ShopManager>();
+    panel.add<ShopManager>(game);
     return panel;
 }
 

@@ -5,21 +5,25 @@
 
 namespace kav {
 
+class GameManager;
 class Node;
 
 // The shop panel in its least form: a page titled "Shop" listing the gem packs, with no purchases yet. It
 // already clears what opening the shop clears: the section request and the footer's unseen-pack badge.
 class ShopManager : public KAVMonoBehaviour, public SingleInstance<ShopManager> {
 public:
-    ShopManager() : SingleInstance(this, "shop panels") {}
+    explicit ShopManager(GameManager& game) : SingleInstance(this, "shop panels"), game_(game) {}
 
     void start() override;
 
     // Prepares the shop; runs on its first frame and again when its tab is pressed while it is open.
     void init();
+
+private:
+    GameManager& game_;
 };
 
 // "ShopPanel", registered as the panel of the shop.
-Node& buildShopPanel(Node& parent);
+Node& buildShopPanel(Node& parent, GameManager& game);
 
 }  // namespace kav

@@ -50,9 +50,7 @@ void buildHeader(Node& panel, StoryPanelParts& parts) {
 
 }  // namespace
 
-Node& buildStoriesPanel(Node& parent) {
-    // A panel made from its prefab has nothing else to reach the game by; its parts are handed it.
-    GameManager& game = *GameManager::Instance;
+Node& buildStoriesPanel(Node& parent, GameManager& game) {
     Node& panel = parent.addChild("StoriesPanel");
     panel.rect = wholeScreen(parent);
     panel.clipsChildren = true;

@@ -2,9 +2,10 @@
 
 namespace kav {
 
+class GameManager;
 class Node;
 
 // "StoriesPanel": the whole screen while a chapter plays, with its story player.
-Node& buildStoriesPanel(Node& parent);
+Node& buildStoriesPanel(Node& parent, GameManager& game);
 
 }  // namespace kav

@@ -48,8 +48,8 @@ struct LibraryListsTest : GameFixture, ::testing::Test {
         Node* panel = driver.find(kLibrary);
         ASSERT_NE(panel, nullptr);
         if (panel->child("Lists") != nullptr) return;
-        addStoryLists(*panel);
-        fillStoryLists(*NewLibraryManager::Instance);
+        addStoryLists(*panel, game());
+        fillStoryLists(*NewLibraryManager::Instance, game());
     }
     // Shows the library again, as its footer tab does.
     void reopen() {

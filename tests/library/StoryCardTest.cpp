@@ -18,7 +18,7 @@ struct StoryCardTest : GameFixture, ::testing::Test {
         startGame();
     }
     StoryElementManager& card(const std::string& storyId) {
-        StoryElementManager& made = buildStoryCard(runtime.scene().root(), storyId);
+        StoryElementManager& made = buildStoryCard(runtime.scene().root(), storyId, game());
         driver.frames(1);
         return made;
     }
