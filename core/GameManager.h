@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ChapterContent.h"
+#include "core/CloudScriptCallInfo.h"
 #include "core/ErrorPopup.h"
 #include "core/FlagKey.h"
 #include "core/Footer.h"
@@ -28,15 +29,14 @@
 #include "core/TimerCountdowns.h"
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
-#include "online/CloudScriptCallInfo.h"
+#include "core/player/StoryChapterInfoProgress.h"
+#include "core/player/StoryReward.h"
 #include "platform/data/Json.h"
 #include "platform/media/Tween.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/ui/Behaviour.h"
 #include "platform/ui/SingleInstance.h"
-#include "story/StoryChapterInfoProgress.h"
-#include "story/StoryReward.h"
 
 namespace kav {
 

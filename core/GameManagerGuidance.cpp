@@ -1,10 +1,10 @@
 // The game manager's deep links and tutorial guidance.
 #include <memory>
 
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/utility/UtilityValues.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"

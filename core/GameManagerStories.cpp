@@ -1,6 +1,7 @@
 // The game manager's story lists.
 #include <algorithm>
 
+#include "core/CloudScriptReply.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
@@ -8,7 +9,6 @@
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/data/JsonBinder.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/BackGroundInfo.h"
 #include "platform/sched/Routine.h"
 #include "platform/ui/Sprite.h"
-#include "story/BackGroundInfo.h"
 
 namespace kav {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CloudScriptReply.h"
+#include "core/player/StoryReward.h"
 #include "core/utility/TitleConfig.h"
 #include "fuzz/QuietLog.h"
-#include "online/CloudScriptReply.h"
 #include "platform/services/BackendReaders.h"
 #include "platform/services/BackendReply.h"
-#include "story/StoryReward.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "library/ChapterStart.h"
 
+#include "core/CloudScriptReply.h"
 #include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/shell/Runtime.h"

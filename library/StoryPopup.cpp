@@ -1,11 +1,11 @@
 // The library's story popup and the chapter start behind its Play button.
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/TextFormat.h"
 #include "library/ChapterStart.h"
 #include "library/NewLibraryManager.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"

@@ -1,14 +1,14 @@
 #include <chrono>
 #include <random>
 
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/utility/LoginIdFile.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
-#include "online/CloudScriptReply.h"
 #include "online/GuestName.h"
-#include "online/LoginIdFile.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/services/DeviceInfo.h"

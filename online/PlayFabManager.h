@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "online/CloudScriptCallInfo.h"
+#include "core/CloudScriptCallInfo.h"
 #include "online/OnlineSettings.h"
 #include "platform/services/BackendClient.h"
 #include "platform/ui/Behaviour.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/CloudScriptReply.h"
 #include "core/GameManager.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"

@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/BackGroundInfo.h"
+#include "core/CloudScriptCallInfo.h"
 #include "core/ResourceType.h"
 #include "core/player/ChoiceRewardCounter.h"
 #include "core/player/PlayerBean.h"
-#include "online/CloudScriptCallInfo.h"
+#include "core/player/StoryReward.h"
 #include "platform/data/Json.h"
 #include "platform/media/Audio.h"
 #include "platform/media/SkeletonData.h"
@@ -24,11 +26,9 @@
 #include "platform/services/BackendRecords.h"
 #include "platform/shell/InputHolds.h"
 #include "platform/ui/Behaviour.h"
-#include "story/BackGroundInfo.h"
 #include "story/SpeakerResolution.h"
 #include "story/StoryDataStorageSerialized.h"
 #include "story/StoryLineType.h"
-#include "story/StoryReward.h"
 
 namespace kav {
 

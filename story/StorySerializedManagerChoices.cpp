@@ -1,6 +1,7 @@
 // A tapped choice: its price, its record, the chance reward, the backend, and the way on to the next node.
 #include <random>
 
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -8,7 +9,6 @@
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/JsonBinder.h"
 #include "platform/log/Log.h"

@@ -1,4 +1,5 @@
 // How a chapter ends: finished with the backend's reward, failed and locked again, or left with the exit button.
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -6,7 +7,6 @@
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryContentMarkers.h"
 #include "core/utility/TextFormat.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"

@@ -1,10 +1,10 @@
 // The player's name and looks: the pending character record, the picks and what the backend keeps of them.
+#include "core/CloudScriptReply.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/JsonBinder.h"
 #include "platform/log/Log.h"

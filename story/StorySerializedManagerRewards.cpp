@@ -1,4 +1,5 @@
 // Choice rewards: the chance reward the backend grants, its bursts and boost offer, and the flight of gifts.
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MessageManager.h"
@@ -8,7 +9,6 @@
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
-#include "online/CloudScriptReply.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/JsonBinder.h"
 #include "platform/log/Log.h"

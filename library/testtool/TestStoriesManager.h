@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/BackGroundInfo.h"
 #include "core/KAVMonoBehaviour.h"
 #include "core/player/StoryState.h"
 #include "library/testtool/TestStory.h"
 #include "library/testtool/TestToolSettings.h"
 #include "platform/sched/Routine.h"
 #include "platform/ui/Sprite.h"
-#include "story/BackGroundInfo.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "online/CloudScriptReply.h"
+#include "core/CloudScriptReply.h"
 
 #include "core/GameManager.h"
 #include "platform/log/Log.h"

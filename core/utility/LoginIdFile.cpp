@@ -1,4 +1,4 @@
-#include "online/LoginIdFile.h"
+#include "core/utility/LoginIdFile.h"
 
 #include <system_error>
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "core/player/CardInfoGroup.h"
 #include "core/player/PlayerBean.h"
 #include "core/player/StoryState.h"
 #include "platform/data/Json.h"
-#include "core/player/CardInfoGroup.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "story/StoryReward.h"
+#include "core/player/StoryReward.h"
 
 #include <gtest/gtest.h>
 
