@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,12 +35,15 @@ namespace kav {
 
 class Button;
 class GameManager;
+class RoutineGroup;
 class Image;
 class Node;
 class SkeletonView;
 class StoryCharacterCustomization;
 class StoryLineComponent;
 class Text;
+struct ChapterFileLoad;
+struct ChapterLoadPlan;
 
 // The panel parts the story player drives, made by the panel builder.
 struct StoryPanelParts {
@@ -151,9 +155,6 @@ public:
     std::map<std::string, AudioClip> musicBackgroundsMap;
     std::map<std::string, std::shared_ptr<const SkeletonData>> charactersMap;
     std::shared_ptr<const TextureAtlas> characterAtlas;
-    int countBg = 0;
-    int countMusicBg = 0;
-    int countCharacterTextures = 0;
     std::vector<std::shared_ptr<const Picture>> characterTextures;
     int score = 0;
     int step = 0;
@@ -209,6 +210,13 @@ private:
     const StoryState* storyState() const;
     std::string currentStoryId() const;
     std::string chapterFolderName() const;
+    // A build that cannot go on: logged after `stage`, and the content error popup offers to fetch the chapter again.
+    void failBuild(std::string_view stage, std::string_view what);
+    void startLoads(const ChapterLoadPlan& plan, RoutineGroup& pages, RoutineGroup& backgroundsAndMusic);
+    // The characters' atlas on the loaded pages, and the skeletons on it; why not, when they cannot be read.
+    std::optional<std::string> takeCharacters(const std::filesystem::path& folder,
+                                              const std::vector<ChapterFileLoad>& pageLoads,
+                                              const std::optional<std::string>& atlasText);
     bool lastLineIsNameInput() const;
     void applyBackButtonRule();
     void setTapHints();

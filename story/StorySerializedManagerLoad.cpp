@@ -1,16 +1,15 @@
 // Loading a chapter folder into memory: the document, backgrounds, music, still pictures and skeletons.
-#include <algorithm>
 
 #include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "platform/data/Files.h"
 #include "platform/data/PictureDecoding.h"
-#include "platform/data/SafePath.h"
 #include "platform/data/SpriteCut.h"
 #include "platform/log/Log.h"
+#include "platform/sched/RoutineGroup.h"
 #include "platform/shell/Runtime.h"
-#include "story/BranchRule.h"
 #include "story/ChapterDocumentReader.h"
+#include "story/ChapterLoadPlan.h"
 #include "story/StageRules.h"
 #include "story/StorySerializedManager.h"
 
@@ -27,32 +26,19 @@ constexpr bool kNotStaticCharacter = false;
 // Skeleton files are made in picture pixels; a grown-up character stands about half the screen high.
 constexpr float kSkeletonShareOfScreen = 0.00098f;
 
-bool hasPngExtension(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string extension = name.substr(name.size() - 4);
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-    return extension == ".png";
-}
-
-std::string withoutPng(const std::string& name) { return name.substr(0, name.size() - 4); }
-
-// Names from the document become file names inside the chapter folder, never paths out of it.
-bool plainNames(const std::vector<std::string>& names) {
-    return std::ranges::all_of(names, [](const std::string& name) { return isSafePathSegment(name); });
+ChapterFolderListing listChapterFolder(const std::filesystem::path& folder) {
+    ChapterFolderListing listing;
+    listing.characterFolder = folderExists(folder / "ch");
+    listing.atlas = fileExists(folder / "ch" / "textures.atlas.txt");
+    listing.characterFiles = listFolder(folder / "ch");
+    if (folderExists(folder / "chs")) listing.stillFiles = listFolder(folder / "chs");
+    return listing;
 }
 
 }  // namespace
 
 Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folderName) {
     const std::filesystem::path folder = std::filesystem::path(ppath) / folderName;
-    const auto fail = [&](std::string_view stage, std::string_view what) {
-        Log::error(failureText(stage, what));
-        buildDone = false;
-        game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
-        game_.displayErrorPop(ErrorPop::SHOW, kContentError, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY, [this] {
-            opening_ = scene().scheduler().start(retryDownloadingChapter(), "chapter retry");
-        });
-    };
     constexpr std::string_view kFirst =
         "Exception in StorySerializedManager class, method : buildStoryFromPersistenceData, first part,  ";
     constexpr std::string_view kSecond =
@@ -60,112 +46,100 @@ Routine StorySerializedManager::buildStoryFromPersistenceData(std::string folder
 
     // Stage 1: the document, and every picture and music piece it names.
     if (!fileExists(folder / "source.json")) {
-        fail(kFirst, "no source.json in " + folderName);
+        failBuild(kFirst, "no source.json in " + folderName);
         co_await Wait::nextFrame();
         co_return;
     }
     auto document = readChapterDocumentFile(folder / "source.json");
     if (!document) {
-        fail(kFirst, document.error());
+        failBuild(kFirst, document.error());
         co_return;
     }
     storyData = std::move(*document);
-    if (!storyData.bgSprites || !storyData.bgMusic || !storyData.genders) {
-        fail(kFirst, "the document has no bgSprites, bgMusic or genders");
+    const auto plan = planChapterLoad(storyData, folder, listChapterFolder(folder));
+    if (!plan) {
+        failBuild(kFirst, plan.error());
         co_return;
     }
-    if (!plainNames(*storyData.bgSprites) || !plainNames(*storyData.bgMusic)) {
-        fail(kFirst, "the document names a file outside the chapter folder");
-        co_return;
-    }
-    if (!folderExists(folder / "ch") || !fileExists(folder / "ch" / "textures.atlas.txt")) {
-        fail(kFirst, "the chapter has no ch/ folder or no ch/textures.atlas.txt");
-        co_return;
-    }
-    countBg = static_cast<int>(storyData.bgSprites->size());
-    countMusicBg = static_cast<int>(storyData.bgMusic->size());
-    countCharacterTextures = 0;
-    playerCharacterIdByGender.clear();
-    for (const auto& [id, kind] : *storyData.genders) {
-        if (!id.starts_with("player")) continue;
-        if (std::ranges::none_of(playerCharacterIdByGender, [&](const auto& pair) { return pair.second == kind; }))
-            playerCharacterIdByGender.emplace_back(id, kind);
-    }
+    playerCharacterIdByGender = plan->playerVariants;
     playerCharacterId =
         playerCharacterIdByGender.size() == 1
             ? playerCharacterIdByGender[0].first
             : game_.runtime().preferences().getString(Utility::PLAYER_CHARACTER_ID_PREFIX + currentStoryId());
-    backgroundsMap.clear();
-    for (const std::string& name : *storyData.bgSprites)
-        startRoutine(LoadTextureByWeb((folder / "bg" / (name + ".jpg")).string(), name, kNoPageSlot, kNotCharacterPage,
-                                      kNotStaticCharacter));
-    musicBackgroundsMap.clear();
-    for (const std::string& name : *storyData.bgMusic)
-        startRoutine(loadMusicAsync((folder / "m" / (name + ".mp3")).string(), name));
-    if (folderExists(folder / "chs")) {
-        staticImagesMap.emplace();
-        for (const std::string& file : listFolder(folder / "chs"))
-            if (file.find(".png") != std::string::npos)
-                startRoutine(LoadTextureByWeb((folder / "chs" / file).string(), file.substr(0, file.find(".png")),
-                                              kNoPageSlot, kNotCharacterPage, kStaticCharacter));
-    }
-    charactersMap.clear();
-    std::vector<std::string> pageNames;
-    for (const std::string& file : listFolder(folder / "ch"))
-        if (hasPngExtension(file)) pageNames.push_back(file);
-    characterTextures.assign(pageNames.size(), nullptr);
-    countCharacterTextures = static_cast<int>(pageNames.size());
-    damagedPage_.reset();
-    for (std::size_t i = 0; i < pageNames.size(); ++i)
-        startRoutine(LoadTextureByWeb((folder / "ch" / pageNames[i]).string(), withoutPng(pageNames[i]),
-                                      static_cast<int>(i), kCharacterPage, kNotStaticCharacter));
+    RoutineGroup pages(scene().scheduler(), "chapter load");
+    RoutineGroup backgroundsAndMusic(scene().scheduler(), "chapter load");
+    startLoads(*plan, pages, backgroundsAndMusic);
     const std::optional<std::string> atlasText = readFile(folder / "ch" / "textures.atlas.txt");
-
-    while (countCharacterTextures > 0) {
-        Log::debug("---" + std::to_string(countCharacterTextures));
-        co_await Wait::nextFrame();
-    }
+    co_await whenAll(pages);
 
     // Stage 2: the characters' atlas and skeletons.
-    if (damagedPage_) {
-        fail(kSecond, *damagedPage_);
+    if (const std::optional<std::string> fault = takeCharacters(folder, plan->pages, atlasText)) {
+        failBuild(kSecond, *fault);
         co_return;
-    }
-    auto atlas = TextureAtlas::parse(atlasText.value_or(""));
-    if (!atlas) {
-        fail(kSecond, atlas.error());
-        co_return;
-    }
-    TextureAtlas::PictureMap pages;
-    for (std::size_t i = 0; i < pageNames.size(); ++i) pages.emplace(pageNames[i], characterTextures[i]);
-    if (auto attached = atlas->attachPages(pages); !attached) {
-        fail(kSecond, attached.error());
-        co_return;
-    }
-    characterAtlas = std::make_shared<const TextureAtlas>(std::move(*atlas));
-    for (const char* kind : {"male", "female", "kid"}) {
-        const std::optional<std::string> text = readFile(folder / "ch" / (std::string(kind) + ".json"));
-        if (!text) continue;
-        auto skeleton = readSkeletonData(*text, *characterAtlas, kSkeletonShareOfScreen * node().canvasRect().height);
-        if (!skeleton) {
-            fail(kSecond, std::string(kind) + ".json: " + skeleton.error());
-            co_return;
-        }
-        charactersMap[kind] = std::make_shared<const SkeletonData>(std::move(*skeleton));
     }
     game_.currentStoryChapterInfoProgress = {};
     game_.currentStoryReward = {};
-
-    while (countBg > 0 || countMusicBg > 0) {
-        Log::debug(std::to_string(countBg) + " and " + std::to_string(countMusicBg));
-        co_await Wait::nextFrame();
-    }
+    co_await whenAll(backgroundsAndMusic);
 
     // Stage 3: the skins that earlier choices pick.
     applyCharacterConditions();
     game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     Log::info("loading complete");
     buildDone = true;
+}
+
+void StorySerializedManager::failBuild(std::string_view stage, std::string_view what) {
+    Log::error(failureText(stage, what));
+    buildDone = false;
+    game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+    game_.displayErrorPop(ErrorPop::SHOW, kContentError, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY, [this] {
+        opening_ = scene().scheduler().start(retryDownloadingChapter(), "chapter retry");
+    });
+}
+
+// The build waits for the texture pages, then for the backgrounds and music; still pictures are not waited for.
+void StorySerializedManager::startLoads(const ChapterLoadPlan& plan, RoutineGroup& pages,
+                                        RoutineGroup& backgroundsAndMusic) {
+    backgroundsMap.clear();
+    for (const ChapterFileLoad& load : plan.backgrounds)
+        backgroundsAndMusic.start(
+            LoadTextureByWeb(load.path.string(), load.name, kNoPageSlot, kNotCharacterPage, kNotStaticCharacter));
+    musicBackgroundsMap.clear();
+    for (const ChapterFileLoad& load : plan.music)
+        backgroundsAndMusic.start(loadMusicAsync(load.path.string(), load.name));
+    if (plan.stills) {
+        staticImagesMap.emplace();
+        for (const ChapterFileLoad& load : *plan.stills)
+            startRoutine(LoadTextureByWeb(load.path.string(), load.name, kNoPageSlot, kNotCharacterPage,
+                                          kStaticCharacter));
+    }
+    charactersMap.clear();
+    characterTextures.assign(plan.pages.size(), nullptr);
+    damagedPage_.reset();
+    for (std::size_t i = 0; i < plan.pages.size(); ++i)
+        pages.start(LoadTextureByWeb(plan.pages[i].path.string(), plan.pages[i].name, static_cast<int>(i),
+                                     kCharacterPage, kNotStaticCharacter));
+}
+
+std::optional<std::string> StorySerializedManager::takeCharacters(const std::filesystem::path& folder,
+                                                                  const std::vector<ChapterFileLoad>& pageLoads,
+                                                                  const std::optional<std::string>& atlasText) {
+    if (damagedPage_) return damagedPage_;
+    auto atlas = TextureAtlas::parse(atlasText.value_or(""));
+    if (!atlas) return atlas.error();
+    TextureAtlas::PictureMap pages;
+    for (std::size_t i = 0; i < pageLoads.size(); ++i)
+        pages.emplace(pageLoads[i].path.filename().string(), characterTextures[i]);
+    if (auto attached = atlas->attachPages(pages); !attached) return attached.error();
+    characterAtlas = std::make_shared<const TextureAtlas>(std::move(*atlas));
+    for (const char* kind : {"male", "female", "kid"}) {
+        const std::optional<std::string> text = readFile(folder / "ch" / (std::string(kind) + ".json"));
+        if (!text) continue;
+        auto skeleton = readSkeletonData(*text, *characterAtlas, kSkeletonShareOfScreen * node().canvasRect().height);
+        if (!skeleton) return std::string(kind) + ".json: " + skeleton.error();
+        charactersMap[kind] = std::make_shared<const SkeletonData>(std::move(*skeleton));
+    }
+    return std::nullopt;
 }
 
 void StorySerializedManager::applyCharacterConditions() {
@@ -189,7 +163,6 @@ Routine StorySerializedManager::LoadTextureByWeb(std::string path, std::string t
         file = jpeg(path);
     auto picture = file ? loadPicture(*file) : std::unexpected("path===>" + path);
     if (!picture) Log::error(picture.error());
-    // Every request lowers its count, loaded or not, so the build never waits for a picture that cannot come.
     if (isCharacterTexture) {
         if (picture) {
             characterTextures[static_cast<std::size_t>(index)] = std::make_shared<const Picture>(std::move(*picture));
@@ -197,7 +170,6 @@ Routine StorySerializedManager::LoadTextureByWeb(std::string path, std::string t
         } else {
             damagedPage_ = "the texture page " + texturName + " could not be read";
         }
-        --countCharacterTextures;
     } else if (isStaticCharacters) {
         if (picture) {
             auto shared = std::make_shared<const Picture>(std::move(*picture));
@@ -211,7 +183,6 @@ Routine StorySerializedManager::LoadTextureByWeb(std::string path, std::string t
             backgroundsMap[texturName] =
                 BackGroundInfo{shared, cutSpriteFromBottomLeft(shared, crop, {0.5f, 0.5f}, texturName)};
         }
-        --countBg;
     }
     co_await Wait::nextFrame();
 }
@@ -223,7 +194,6 @@ Routine StorySerializedManager::loadMusicAsync(std::string path, std::string mus
         musicBackgroundsMap[musicTitle] = *clip;
     else
         Log::error(failureText("Exception in StorySerializedManager class, method : loadMusicAsync,  ", clip.error()));
-    --countMusicBg;
     co_await Wait::nextFrame();
 }
 
