@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/data/Json.h"
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 namespace {
 

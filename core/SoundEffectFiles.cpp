@@ -1,6 +1,6 @@
 #include "core/SoundEffectFiles.h"
 
-#include "core/SFXList.h"
+#include "core/sound/SFXList.h"
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/AudioClipContainer.h"
 #include "core/MusicList.h"
-#include "core/SFXList.h"
+#include "core/sound/SFXList.h"
 #include "platform/media/Audio.h"
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"

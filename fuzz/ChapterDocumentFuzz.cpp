@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     kav::readChapterDocument(std::string_view(reinterpret_cast<const char*>(bytes), size));

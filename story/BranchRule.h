@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/data/TextMap.h"
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

@@ -9,8 +9,8 @@
 #include "platform/media/Audio.h"
 #include "platform/media/SkeletonData.h"
 #include "platform/media/TextureAtlas.h"
-#include "story/BuiltInStoryDocument.h"
 #include "story/StageRules.h"
+#include "story/data/BuiltInStoryDocument.h"
 
 namespace kav {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "story/StoryDataStorage.h"
+#include "story/data/StoryDataStorage.h"
 
 namespace kav {
 

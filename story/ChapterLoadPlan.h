@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

@@ -5,7 +5,7 @@
 
 #include "core/player/ChoiceRewardCounter.h"
 #include "platform/data/TextMap.h"
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "story/StoryLineType.h"
+#include "story/data/StoryLineType.h"
 
 namespace kav {
 

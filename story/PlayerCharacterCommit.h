@@ -6,7 +6,7 @@
 
 #include "platform/data/TextMap.h"
 #include "story/PendingCharacterRecord.h"
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

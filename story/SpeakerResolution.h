@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "platform/data/TextMap.h"
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

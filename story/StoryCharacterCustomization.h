@@ -12,9 +12,9 @@
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/ui/Behaviour.h"
-#include "story/StoryDataStorage.h"
-#include "story/StoryDataStorageSerialized.h"
-#include "story/StoryLineType.h"
+#include "story/data/StoryDataStorage.h"
+#include "story/data/StoryDataStorageSerialized.h"
+#include "story/data/StoryLineType.h"
 
 namespace kav {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/Text.h"
 #include "story/ChoiceAnimationManager.h"
 #include "story/ChoicePricing.h"
-#include "story/StoryDataStorage.h"
 #include "story/StoryManager.h"
 #include "story/StorySerializedManager.h"
 #include "story/Typewriter.h"
+#include "story/data/StoryDataStorage.h"
 
 namespace kav {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/ui/Behaviour.h"
-#include "story/StoryDataStorage.h"
+#include "story/data/StoryDataStorage.h"
 
 namespace kav {
 

@@ -28,8 +28,8 @@
 #include "platform/shell/InputHolds.h"
 #include "platform/ui/Behaviour.h"
 #include "story/SpeakerResolution.h"
-#include "story/StoryDataStorageSerialized.h"
-#include "story/StoryLineType.h"
+#include "story/data/StoryDataStorageSerialized.h"
+#include "story/data/StoryLineType.h"
 
 namespace kav {
 

@@ -8,10 +8,10 @@
 #include "platform/log/Log.h"
 #include "platform/sched/RoutineGroup.h"
 #include "platform/shell/Runtime.h"
-#include "story/ChapterDocumentReader.h"
 #include "story/ChapterLoadPlan.h"
 #include "story/StageRules.h"
 #include "story/StorySerializedManager.h"
+#include "story/data/ChapterDocumentReader.h"
 
 namespace kav {
 namespace {

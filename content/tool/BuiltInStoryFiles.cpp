@@ -8,7 +8,7 @@
 #include "content/tool/MusicComposer.h"
 #include "content/tool/PictureEncoding.h"
 #include "platform/data/Files.h"
-#include "story/BuiltInStoryDocument.h"
+#include "story/data/BuiltInStoryDocument.h"
 
 namespace kav {
 namespace {

@@ -10,7 +10,7 @@
 #include "content/tool/PictureEncoding.h"
 #include "platform/data/Files.h"
 #include "platform/data/SafePath.h"
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 namespace kav {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

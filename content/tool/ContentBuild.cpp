@@ -13,7 +13,7 @@
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
 #include "platform/data/SafePath.h"
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 namespace kav {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SFXList.h"
+#include "core/sound/SFXList.h"
 
 namespace kav {
 

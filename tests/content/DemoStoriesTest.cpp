@@ -13,8 +13,8 @@
 
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
-#include "story/ChapterDocumentReader.h"
-#include "story/StoryLineType.h"
+#include "story/data/ChapterDocumentReader.h"
+#include "story/data/StoryLineType.h"
 
 namespace kav {
 namespace {

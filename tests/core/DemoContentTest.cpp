@@ -2,7 +2,7 @@
 
 #include "core/GameFixture.h"
 #include "platform/data/Files.h"
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 namespace kav::test {
 namespace {

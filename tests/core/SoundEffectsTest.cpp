@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GameFixture.h"
-#include "core/SFXList.h"
 #include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
+#include "core/sound/SFXList.h"
 #include "core/utility/PreferenceKeys.h"
 #include "platform/media/SilentAudio.h"
 #include "support/LogCapture.h"

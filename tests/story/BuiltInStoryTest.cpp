@@ -7,14 +7,14 @@
 #include "content/tool/BuiltInStoryFiles.h"
 #include "platform/media/SilentAudio.h"
 #include "platform/media/SkeletonView.h"
+#include "platform/shell/ShellFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
-#include "story/BuiltInStoryDocument.h"
 #include "story/BuiltInStoryScreen.h"
 #include "story/StoryCharacterCustomization.h"
 #include "story/StoryLineComponent.h"
 #include "story/StoryManager.h"
-#include "platform/shell/ShellFixture.h"
+#include "story/data/BuiltInStoryDocument.h"
 #include "support/LogCapture.h"
 
 namespace kav::test {

@@ -1,4 +1,4 @@
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 #include <simdjson.h>
 
@@ -12,8 +12,8 @@
 #include <span>
 #include <system_error>
 
-#include "story/JsonFault.h"
-#include "story/JsonNumber.h"
+#include "story/data/JsonFault.h"
+#include "story/data/JsonNumber.h"
 
 namespace kav {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "story/StoryDataStorage.h"
+#include "story/data/StoryDataStorage.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "story/JsonFault.h"
+#include "story/data/JsonFault.h"
 
 #include <algorithm>
 

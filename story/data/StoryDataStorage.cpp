@@ -1,4 +1,4 @@
-#include "story/StoryDataStorage.h"
+#include "story/data/StoryDataStorage.h"
 
 #include <utility>
 

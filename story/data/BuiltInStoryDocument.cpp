@@ -1,4 +1,4 @@
-#include "story/BuiltInStoryDocument.h"
+#include "story/data/BuiltInStoryDocument.h"
 
 #include "platform/data/Json.h"
 #include "platform/data/JsonBinder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "story/StoryDataStorageSerialized.h"
+#include "story/data/StoryDataStorageSerialized.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "core/SFXList.h"
+#include "core/sound/SFXList.h"
 
 #include <array>
 

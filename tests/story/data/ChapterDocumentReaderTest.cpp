@@ -1,4 +1,4 @@
-#include "story/ChapterDocumentReader.h"
+#include "story/data/ChapterDocumentReader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <expected>
 #include <string_view>
 
-#include "story/JsonFault.h"
+#include "story/data/JsonFault.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "story/JsonNumber.h"
+#include "story/data/JsonNumber.h"
 
 namespace kav {
 namespace {

@@ -1,4 +1,4 @@
-#include "story/StoryLineType.h"
+#include "story/data/StoryLineType.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/media/Audio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "story/StoryLineType.h"
+#include "story/data/StoryLineType.h"
 
 namespace kav {
 
