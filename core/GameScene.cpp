@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LifecyclePopups.h"
 #include "core/LoadingScreen.h"
+#include "core/MessageManager.h"
 #include "core/MessagePopup.h"
 #include "core/SortingOrders.h"
 #include "core/SoundEffectFiles.h"
@@ -81,10 +82,10 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     buildPopups(root, parts);
     parts.messageObject = &buildMessagePopup(root, runtime);
     buildOverlays(root, parts, splashLogo);
-    Node& missingResources = buildMissingResourcesPopup(root);
-    root.add<PlayFabManager>(runtime, online);
     GameManager& manager = root.add<GameManager>(runtime, parts);
-    manager.missingResourcesManager = missingResources.get<MissingResourcesManager>();
+    root.add<PlayFabManager>(runtime, online, manager);
+    parts.messageObject->setGameManager(manager);
+    manager.missingResourcesManager = buildMissingResourcesPopup(root, Wallet(manager)).get<MissingResourcesManager>();
     SoundManager& sound = root.add<SoundManager>(runtime);
     sound.AppLoaded = true;
     sound.SoundFXClips = loadSoundEffects(runtime.audio(), soundEffects);

@@ -258,7 +258,7 @@ void MessageManager::armAdButton(bool refundRow) {
 
 bool MessageManager::adOfferAllowed() const {
     const Preferences& preferences = runtime_.preferences();
-    const PlayerBean& player = GameManager::Instance->currentPlayer;
+    const PlayerBean& player = game_->currentPlayer;
     return runtime_.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) &&
            Utility::adOfferAllowed(player.chaptersCompleted, player.level,
                                    preferences.getInt(Utility::SHOW_ADS_AB_TEST, 1)) &&
@@ -275,7 +275,7 @@ void MessageManager::rvButtonAction() {
         return;
     }
     canClose = false;
-    if (const char* unit = adUnitFor(info.type)) GameManager::Instance->addOrUpdateFlag(AD_UNIT, std::string(unit));
+    if (const char* unit = adUnitFor(info.type)) game_->addOrUpdateFlag(AD_UNIT, std::string(unit));
     adSession_ = std::make_shared<AdSession>();
     const std::weak_ptr<AdSession> session = adSession_;
     ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV,
@@ -318,7 +318,7 @@ void MessageManager::close() {
 void MessageManager::rewardsToHud() {
     // Nothing flies to the top bar yet: every reward lands at once.
     node().setActive(false);
-    GameManager::Instance->messageClosed();
+    game_->messageClosed();
 }
 
 std::function<void()> MessageManager::takeRvButtonAct() {

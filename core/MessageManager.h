@@ -18,6 +18,7 @@ namespace kav {
 
 class Animator;
 class Button;
+class GameManager;
 class Image;
 class Node;
 class Runtime;
@@ -72,6 +73,9 @@ public:
     static constexpr std::size_t badgeCells = 10;  // 5 lines of 2 cells
 
     explicit MessageManager(Runtime& runtime) : runtime_(runtime) {}
+
+    // The game manager whose queue the popup shows: the popup is made before it, so the scene hands it over next.
+    void setGameManager(GameManager& game) { game_ = &game; }
 
     // The queue tells the popup about each message it takes in and lets go, so that actions follow them.
     void messageQueued();
@@ -149,6 +153,7 @@ private:
     MessageActions& shownActions() { return actions_.front(); }
 
     Runtime& runtime_;
+    GameManager* game_ = nullptr;
     // One entry per queued message, in queue order; the front belongs to the message on screen.
     std::deque<MessageActions> actions_;
     TaskHandle sequence_;

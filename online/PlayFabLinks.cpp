@@ -8,16 +8,15 @@
 namespace kav {
 namespace {
 
-GameManager& game() { return *GameManager::Instance; }
-
 // The caller's handler runs after success; a failure hides the overlay and is only logged.
-BackendCallback<void> unlinked(std::function<void()> action, std::string failureLog) {
-    return [action = std::move(action), failureLog = std::move(failureLog)](std::expected<void, BackendError> reply) {
+BackendCallback<void> unlinked(GameManager& game, std::function<void()> action, std::string failureLog) {
+    return [&game, action = std::move(action),
+            failureLog = std::move(failureLog)](std::expected<void, BackendError> reply) {
         if (reply) {
             if (action) action();
             return;
         }
-        game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+        game.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         Log::error(failureLog + reply.error().report());
     };
 }
@@ -37,18 +36,18 @@ BackendCallback<void> linked(std::function<void()> linkSuccess, std::function<vo
 
 void PlayFabManager::linkGoogle(const std::string& serverAuth, std::function<void()> linkSuccess,
                                 std::function<void(const BackendError&)> linkFailure) {
-    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.linkGoogleAccount(serverAuth, false, linked(std::move(linkSuccess), std::move(linkFailure)));
 }
 
 void PlayFabManager::unlinkGoogle(std::function<void()> action) {
-    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
-    client_.unlinkGoogleAccount(unlinked(std::move(action), "error with unlink google "));
+    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    client_.unlinkGoogleAccount(unlinked(game_, std::move(action), "error with unlink google "));
 }
 
 void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
                                     std::function<void(const BackendError&)> linkFailure) {
-    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     runtime_.gameServicesSignIn().signIn(
         [linkSuccess = std::move(linkSuccess), linkFailure = std::move(linkFailure)](SignInResult signedIn) mutable {
             // The answer may come after a reload: it belongs to whichever manager is there now.
@@ -56,7 +55,7 @@ void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
             if (manager == nullptr) return;
             if (signedIn.outcome != SignInResult::Outcome::Success) {
                 Log::error("Failed to authenticate " + signedIn.message);
-                game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+                manager->game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
                 return;
             }
             manager->client_.linkGameCenterAccount(signedIn.authCode, false,
@@ -65,8 +64,8 @@ void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
 }
 
 void PlayFabManager::unlinkGameCenter(std::function<void()> action) {
-    game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
-    client_.unlinkGameCenterAccount(unlinked(std::move(action), "error with unlink gamecenter "));
+    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    client_.unlinkGameCenterAccount(unlinked(game_, std::move(action), "error with unlink gamecenter "));
 }
 
 }  // namespace kav

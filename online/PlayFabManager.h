@@ -21,8 +21,7 @@ class Runtime;
 // watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets, account links).
 class PlayFabManager : public Behaviour, public SingleInstance<PlayFabManager> {
 public:
-
-    PlayFabManager(Runtime& runtime, OnlineSettings settings);
+    PlayFabManager(Runtime& runtime, OnlineSettings settings, GameManager& game);
     void awake() override;
 
     std::string specificRevision;  // pinned by "liveVersions"; empty: the latest revision
@@ -90,6 +89,7 @@ private:
     std::string newCustomId();
 
     Runtime& runtime_;
+    GameManager& game_;
     OnlineSettings settings_;
     BackendClient client_;
     // What the retry button sends again: the request that failed last.

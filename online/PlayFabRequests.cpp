@@ -9,8 +9,6 @@
 namespace kav {
 namespace {
 
-GameManager& game() { return *GameManager::Instance; }
-
 void logStatisticsReply(std::expected<void, BackendError> reply) {
     if (reply)
         Log::debug("User story statistics updated");
@@ -56,11 +54,11 @@ void PlayFabManager::logEvent(const std::string& eventName, const std::optional<
 void PlayFabManager::UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action,
                                                 bool showLoading) {
     auto watch = startWatchdog("UpdateUserTitleDisplayName");
-    if (showLoading) game().displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    if (showLoading) game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.updateUserTitleDisplayName(
         name, [this, name, action, showLoading, watch](std::expected<std::string, BackendError> reply) {
             answer(watch);
-            if (showLoading) game().displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+            if (showLoading) game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             if (!reply) {
                 onError(reply.error(),
                         [this, name, action, showLoading] { UpdateUserTitleDisplayName(name, action, showLoading); });
@@ -99,7 +97,7 @@ void PlayFabManager::getTicketInfo() {
                                    }
                                    if (auto map = resultMap(*reply)) {
                                        Log::debug("getTicketInfo: " + dumpJson(*map));
-                                       game().updateTicketInfo(*map);
+                                       game_.updateTicketInfo(*map);
                                    }
                                });
 }
@@ -114,7 +112,7 @@ void PlayFabManager::consumeResources(const std::string& currency, int amount) {
                 onError(reply.error(), [this, currency, amount] { consumeResources(currency, amount); });
                 return;
             }
-            if (auto map = resultMap(*reply)) game().updateSubstractedResourceInfo(currency, *map);
+            if (auto map = resultMap(*reply)) game_.updateSubstractedResourceInfo(currency, *map);
         });
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/GameManager.h"
 #include "core/PopupLayout.h"
 #include "core/ResourceType.h"
 #include "core/utility/EconomyFormulas.h"
@@ -71,11 +70,10 @@ std::int32_t recordedCash(std::int64_t playerCash) {
 
 void MissingResourcesManager::init(std::int64_t cashValue, std::int64_t ticketValue, std::int32_t level, bool sub,
                                    bool subGems) {
-    const GameManager& game = *GameManager::Instance;
     reset();
     cash = cashValue;
     ticket = ticketValue;
-    if (cash > 0) priceCash(level, game);
+    if (cash > 0) priceCash(level);
     if (ticket > 0) gems += Utility::convertTicketToDiamonds(static_cast<std::int32_t>(ticket));
     buyButton->addListener([this, sub, subGems] { buy(sub, subGems); });
     showOffer();
@@ -94,12 +92,11 @@ void MissingResourcesManager::reset() {
     ticketIcon->node().setActive(false);
 }
 
-void MissingResourcesManager::priceCash(std::int32_t level, const GameManager& game) {
-    const PlayerBean& player = game.currentPlayer;
-    gems = Utility::convertCashToDiamonds(level, cash, player.dailyIncome);
-    amountBought = Utility::convertDiamondsToCash(gems, level, player.dailyIncome);
+void MissingResourcesManager::priceCash(std::int32_t level) {
+    gems = Utility::convertCashToDiamonds(level, cash, wallet_.dailyIncome());
+    amountBought = Utility::convertDiamondsToCash(gems, level, wallet_.dailyIncome());
     finalBalance = amountBought - cash;
-    delta = finalBalance - player.cash;
+    delta = finalBalance - wallet_.cash();
 }
 
 void MissingResourcesManager::showOffer() {
@@ -117,31 +114,30 @@ void MissingResourcesManager::showOffer() {
 }
 
 void MissingResourcesManager::buy(bool sub, bool subGems) {
-    GameManager& game = *GameManager::Instance;
-    if (game.currentPlayer.gems < gems) {
+    if (wallet_.gems() < gems) {
         close();
-        game.goToStore(0);
+        wallet_.goToStore();
         return;
     }
-    pay(game, sub, subGems);
+    pay(sub, subGems);
     done = true;
 }
 
-void MissingResourcesManager::pay(GameManager& game, bool sub, bool subGems) {
+void MissingResourcesManager::pay(bool sub, bool subGems) {
     VirtualCurrencyTransaction transaction;
     if (cash > 0) {
-        if (game.currentPlayer.cash > 0) transaction["cash"] = recordedCash(game.currentPlayer.cash);
+        if (wallet_.cash() > 0) transaction["cash"] = recordedCash(wallet_.cash());
         if (sub)
-            game.consumeResources(ResourceType::CASH, delta);
+            wallet_.change(ResourceType::CASH, delta);
         else
             cashToConsume = -delta;
     }
     if (subGems)
-        game.consumeResources(ResourceType::GEMS, -std::int64_t{gems});
+        wallet_.change(ResourceType::GEMS, -std::int64_t{gems});
     else
         gemsToConsume = gems;
     transaction["diamonds"] = gems;
-    game.addOrUpdateFlag(VIRTUAL_CURRENCY_TRANSACTION, std::move(transaction));
+    wallet_.keepTransaction(std::move(transaction));
     success = true;
 }
 
@@ -150,12 +146,12 @@ void MissingResourcesManager::close() {
     node().setActive(false);
 }
 
-Node& buildMissingResourcesPopup(Node& parent) {
+Node& buildMissingResourcesPopup(Node& parent, Wallet wallet) {
     Node& popup =
         buildPopup(parent, {.name = "MissingResourcesPopup",
                             .message = kQuestion,
                             .buttons = {{"CloseButton", "Close", nullptr, false}, {"BuyButton", "Buy", nullptr}}});
-    auto& manager = popup.add<MissingResourcesManager>();
+    auto& manager = popup.add<MissingResourcesManager>(wallet);
     manager.descriptionText = &popupMessage(popup);
     manager.buyButton = &popupButton(popup, kBuyIndex);
     popupButton(popup, kCloseIndex).addListener([&manager] { manager.close(); });

@@ -1,26 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <string>
 
-#include "core/FlagKey.h"
+#include "core/Wallet.h"
 #include "platform/ui/Behaviour.h"
 
 namespace kav {
 
 class Button;
-class GameManager;
 class Image;
 class Node;
 class Text;
-
-// What a purchase of missing resources used, left as the generic flag "virtualCurrencyTransaction" for the
-// caller's payment event: "diamonds" the gems paid and, when cash was short and the player held some, "cash"
-// the player's whole balance.
-using VirtualCurrencyTransaction = std::map<std::string, std::int32_t>;
-// What the spending gate took, for the purchase that follows.
-inline constexpr FlagKey<VirtualCurrencyTransaction> VIRTUAL_CURRENCY_TRANSACTION{"virtualCurrencyTransaction"};
 
 // The popup that sells a cash or ticket shortfall for gems, one offer at a time. The spending gate shows it,
 // calls init and waits for `done`; the caller goes on only when `success` is set, and spends `cashToConsume` and
@@ -29,6 +19,8 @@ inline constexpr FlagKey<VirtualCurrencyTransaction> VIRTUAL_CURRENCY_TRANSACTIO
 // here; a caller short of a ticket unlocks with the backend itself.
 class MissingResourcesManager : public Behaviour {
 public:
+    explicit MissingResourcesManager(Wallet wallet) : wallet_(wallet) {}
+
     // Starts an offer from a clean state. A shortfall of 0 or less is not missing. `sub`: take the cash side of
     // the payment here; `subGems`: take the gems here.
     void init(std::int64_t cashValue, std::int64_t ticketValue, std::int32_t level, bool sub, bool subGems);
@@ -56,10 +48,12 @@ public:
 
 private:
     void reset();
-    void priceCash(std::int32_t level, const GameManager& game);
+    void priceCash(std::int32_t level);
     void showOffer();
     void buy(bool sub, bool subGems);
-    void pay(GameManager& game, bool sub, bool subGems);
+    void pay(bool sub, bool subGems);
+
+    Wallet wallet_;
 };
 
 // "MissingResourcesPopup", built inactive at SortingOrders::popup, its backdrop taking every tap behind it; the
@@ -70,6 +64,6 @@ private:
 //           [1] Message   [0] Text, the question
 //           [2] Buttons   [0] CloseButton  [1] BuyButton
 //           [3] Offer     Missing: CashIcon, TicketIcon, Amount; Price: GemIcon, Gems
-Node& buildMissingResourcesPopup(Node& parent);
+Node& buildMissingResourcesPopup(Node& parent, Wallet wallet);
 
 }  // namespace kav
