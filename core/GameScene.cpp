@@ -82,10 +82,14 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     buildPopups(root, parts);
     parts.messageObject = &buildMessagePopup(root, runtime);
     buildOverlays(root, parts, splashLogo);
+    auto& missingResources = *buildMissingResourcesPopup(root).get<MissingResourcesManager>();
+    PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
     GameManager& manager = root.add<GameManager>(runtime, parts);
-    root.add<PlayFabManager>(runtime, online, manager);
+    manager.missingResourcesManager = &missingResources;
+    // Made before the game manager, they are handed it once it is there.
+    backend.setGameManager(manager);
     parts.messageObject->setGameManager(manager);
-    manager.missingResourcesManager = buildMissingResourcesPopup(root, Wallet(manager)).get<MissingResourcesManager>();
+    missingResources.setWallet(Wallet(manager));
     SoundManager& sound = root.add<SoundManager>(runtime);
     sound.AppLoaded = true;
     sound.SoundFXClips = loadSoundEffects(runtime.audio(), soundEffects);

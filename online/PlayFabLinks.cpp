@@ -36,18 +36,18 @@ BackendCallback<void> linked(std::function<void()> linkSuccess, std::function<vo
 
 void PlayFabManager::linkGoogle(const std::string& serverAuth, std::function<void()> linkSuccess,
                                 std::function<void(const BackendError&)> linkFailure) {
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.linkGoogleAccount(serverAuth, false, linked(std::move(linkSuccess), std::move(linkFailure)));
 }
 
 void PlayFabManager::unlinkGoogle(std::function<void()> action) {
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
-    client_.unlinkGoogleAccount(unlinked(game_, std::move(action), "error with unlink google "));
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    client_.unlinkGoogleAccount(unlinked(*game_, std::move(action), "error with unlink google "));
 }
 
 void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
                                     std::function<void(const BackendError&)> linkFailure) {
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     runtime_.gameServicesSignIn().signIn(
         [linkSuccess = std::move(linkSuccess), linkFailure = std::move(linkFailure)](SignInResult signedIn) mutable {
             // The answer may come after a reload: it belongs to whichever manager is there now.
@@ -55,7 +55,7 @@ void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
             if (manager == nullptr) return;
             if (signedIn.outcome != SignInResult::Outcome::Success) {
                 Log::error("Failed to authenticate " + signedIn.message);
-                manager->game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+                manager->game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
                 return;
             }
             manager->client_.linkGameCenterAccount(signedIn.authCode, false,
@@ -64,8 +64,8 @@ void PlayFabManager::linkGameCenter(std::function<void()> linkSuccess,
 }
 
 void PlayFabManager::unlinkGameCenter(std::function<void()> action) {
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
-    client_.unlinkGameCenterAccount(unlinked(game_, std::move(action), "error with unlink gamecenter "));
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    client_.unlinkGameCenterAccount(unlinked(*game_, std::move(action), "error with unlink gamecenter "));
 }
 
 }  // namespace kav

@@ -63,15 +63,15 @@ void PlayFabManager::normalLogin() {
         loginIdFile.write(customId);
         initPrefs();
     }
-    if (!game_.userId.empty()) customId = game_.userId;
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    if (!game_->userId.empty()) customId = game_->userId;
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.loginWithCustomId(customId, true, [this, customId](std::expected<LoginResult, BackendError> login) {
         if (!login) {
             onError(login.error());
             return;
         }
         loginAction(*login);
-        game_.userId = customId;
+        game_->userId = customId;
     });
 }
 
@@ -90,19 +90,19 @@ void PlayFabManager::loginWithGoogleToRestore() { restoreWith(runtime_.googleSig
 void PlayFabManager::loginWithGameCenterToRestore() { restoreWith(runtime_.gameServicesSignIn()); }
 
 void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     const bool google = &signIn == &runtime_.googleSignIn();
     signIn.signIn([google](SignInResult signedIn) {
         // The answer may come after a reload: it belongs to whichever manager is there now.
         PlayFabManager* manager = Instance;
         if (manager == nullptr) return;
-        manager->game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+        manager->game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         if (signedIn.outcome != SignInResult::Outcome::Success) {
             if (!google) {
                 // The player asked for this restore: they learn it did not happen.
                 Log::error("error failed to connect to gamecenter " + signedIn.message);
-                manager->game_.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY,
-                                               ErrorPop::NO_DYNAMIC_RETRY);
+                manager->game_->displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY,
+                                                ErrorPop::NO_DYNAMIC_RETRY);
                 return;
             }
             // No account chosen: this device's own account goes on.
@@ -111,11 +111,11 @@ void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
             return;
         }
         auto restored = [manager](std::expected<LoginResult, BackendError> login) {
-            manager->game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+            manager->game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             if (!login) {
                 Log::error("error " + login.error().report());
-                manager->game_.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY,
-                                               ErrorPop::NO_DYNAMIC_RETRY);
+                manager->game_->displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY,
+                                                ErrorPop::NO_DYNAMIC_RETRY);
                 return;
             }
             // The restored account's id replaces this device's own, in both places it is kept.
@@ -134,11 +134,11 @@ void PlayFabManager::loginAction(const LoginResult& login) {
     Preferences& preferences = runtime_.preferences();
     if (!preferences.has(Utility::PLAYFAB_ID)) preferences.setString(Utility::PLAYFAB_ID, login.playFabId);
     // Whichever of crash reporting and the login is ready second hands over the player id.
-    if (game_.deleteFlag(FIREBASE_INITIALIZED)) {
+    if (game_->deleteFlag(FIREBASE_INITIALIZED)) {
         runtime_.crashReporter().setUserId(login.playFabId);
         runtime_.analytics().setUserId(login.playFabId);
     } else {
-        game_.addOrUpdateFlag(PLAYFAB_USER_ID, login.playFabId);
+        game_->addOrUpdateFlag(PLAYFAB_USER_ID, login.playFabId);
     }
     dataCheck(login.newlyCreated, login.playFabId);
 }
@@ -167,14 +167,14 @@ void PlayFabManager::onTitleData(bool isNew, const std::string& playfabId, const
                 getPlayer(playfabId);
         } else {
             if (isNew) postCreationService(playfabId, true);
-            game_.showUpdatePop();
+            game_->showUpdatePop();
         }
     } else {
         // Without the versions no player can be loaded; the player gets a way to start over instead of a splash
         // screen that never ends.
         Log::error("the title data has no \"liveVersions\"");
-        game_.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
-                              [this] { reboot(); });
+        game_->displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
+                               [this] { reboot(); });
     }
     if (auto config = titleValue(data, "config")) Utility::applyConfig(*config);
 }
@@ -184,19 +184,19 @@ void PlayFabManager::postCreationService(const std::string& playerId, bool doNot
     callCloudScript(
         "postCreationService",
         [this, playerId, doNothing](const CloudScriptResult& result) {
-            game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+            game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             auto map = resultMap(result);
             if (!map) {
                 // A script error is told also when the result was not going to be used.
-                if (!doNothing || result.error) showScriptError(game_, result);
+                if (!doNothing || result.error) showScriptError(*game_, result);
                 return;
             }
             if (doNothing) return;
-            if (!game_.getPlayerDataFromServer(*map, playerId)) {
+            if (!game_->getPlayerDataFromServer(*map, playerId)) {
                 refuseMalformedPlayer();
                 return;
             }
-            game_.startRoutine(game_.setupHomePage(), "setupHomePage");
+            game_->startRoutine(game_->setupHomePage(), "setupHomePage");
             runtime_.preferences().setString(Utility::CRYPTO_COLLECTION_TIMESTAMP,
                                              std::to_string(unixSeconds(runtime_.wallClock().utcNow()) + 3600));
         },
@@ -212,10 +212,10 @@ void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::
     auto map = resultMap(result);
     if (!map) {
         // No record is better than an empty one: the player sees the error instead.
-        showScriptError(game_, result);
+        showScriptError(*game_, result);
         return;
     }
-    if (!game_.getPlayerDataFromServer(*map, id)) {
+    if (!game_->getPlayerDataFromServer(*map, id)) {
         refuseMalformedPlayer();
         return;
     }
@@ -223,18 +223,18 @@ void PlayFabManager::onPlayerResult(const CloudScriptResult& result, const std::
         const std::string name = oldName->is_null() ? "" : jsonTextForm(*oldName);
         if (!name.empty())
             UpdateUserTitleDisplayName(
-                name, [this, name] { game_.currentPlayer.displayName = name; }, true);
+                name, [this, name] { game_->currentPlayer.displayName = name; }, true);
     }
     if (runtime_.preferences().getInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC) != 1) makePlayerInternalDataPublic();
-    game_.startRoutine(game_.setupHomePage(), "setupHomePage");
+    game_->startRoutine(game_->setupHomePage(), "setupHomePage");
 }
 
 // A record read in part would play on wrong values: the player is told, and the retry starts the game over.
 void PlayFabManager::refuseMalformedPlayer() {
     Log::error("the player result is malformed; the game does not start on it");
-    game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
-    game_.displayErrorPop(ErrorPop::SHOW, kUnreadablePlayer, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
-                          [this] { reboot(); });
+    game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+    game_->displayErrorPop(ErrorPop::SHOW, kUnreadablePlayer, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
+                           [this] { reboot(); });
 }
 
 void PlayFabManager::makePlayerInternalDataPublic() {
@@ -242,7 +242,7 @@ void PlayFabManager::makePlayerInternalDataPublic() {
         if (result.functionResult)
             runtime_.preferences().setInt(Utility::MAKE_PLAYER_INTERNAL_DATA_PUBLIC, 1);
         else if (result.error)
-            showScriptError(game_, result);
+            showScriptError(*game_, result);
     });
 }
 

@@ -41,10 +41,9 @@ struct PlayFabManager::Watch {
     bool answered = false;
 };
 
-PlayFabManager::PlayFabManager(Runtime& runtime, OnlineSettings settings, GameManager& game)
+PlayFabManager::PlayFabManager(Runtime& runtime, OnlineSettings settings)
     : SingleInstance(this, "backend managers"),
       runtime_(runtime),
-      game_(game),
       settings_(std::move(settings)),
       client_(runtime.http(), runtime.scheduler(), settings_.backend) {}
 
@@ -58,8 +57,8 @@ void PlayFabManager::callCloudScript(const std::string& functionName, CloudScrip
                                      std::optional<Json> parameters, bool transparent) {
     auto watch = startWatchdog(functionName);
     CloudScriptCallInfo info(functionName, std::move(action), std::move(parameters));
-    game_.lastCall = info;
-    game_.displayLoadingScreen(Overlay::SHOW, transparent);
+    game_->lastCall = info;
+    game_->displayLoadingScreen(Overlay::SHOW, transparent);
     track(functionName + "_event", Json{{"parameters", parametersText(info.parameters)}});
     sendScript(info, std::move(watch), false);
 }
@@ -67,7 +66,7 @@ void PlayFabManager::callCloudScript(const std::string& functionName, CloudScrip
 void PlayFabManager::callAsyncCloudScript(const std::string& functionName, CloudScriptAction action,
                                           std::optional<Json> parameters) {
     CloudScriptCallInfo info(functionName, std::move(action), std::move(parameters));
-    game_.lastCall = info;
+    game_->lastCall = info;
     track(functionName + "_event", Json{{"parameters", plainText(info.parameters)}});
     client_.executeCloudScript(scriptRequest(info), [info](std::expected<CloudScriptResult, BackendError> reply) {
         if (!reply) {
@@ -79,7 +78,7 @@ void PlayFabManager::callAsyncCloudScript(const std::string& functionName, Cloud
 }
 
 void PlayFabManager::callCloudScript(const CloudScriptCallInfo& info) {
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     track(info.functionName + "_retry_event", Json{{"retryParameters", parametersText(info.parameters)}});
     sendScript(info, nullptr, true);
 }
@@ -110,38 +109,38 @@ void PlayFabManager::sendScript(const CloudScriptCallInfo& info, std::shared_ptr
 
 void PlayFabManager::onScriptFailure(const CloudScriptCallInfo& info, const BackendError& error, bool retried) {
     const std::string& name = info.functionName;
-    const bool last = !game_.lastCall.functionName.empty() && game_.lastCall.functionName == name;
+    const bool last = !game_->lastCall.functionName.empty() && game_->lastCall.functionName == name;
     const char* suffix = retried ? "_error_retry_event" : last ? "_error_event" : "_not_last_error_event";
     track(name + suffix, Json{{"parameters", parametersText(info.parameters)}});
     Log::error("onError: " + error.report() + " in " + name + " servercall!");
     if (error.error == "MalformedReply") {
-        game_.displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+        game_->displayErrorPop(ErrorPop::SHOW, "UNKNOWN ERROR", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
         return;
     }
     // Every failed call, the last one or not, can be sent again; the retry sends this one.
     pendingRetry_ = [this, info] { callCloudScript(info); };
-    game_.displayErrorPop(ErrorPop::SHOW, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+    game_->displayErrorPop(ErrorPop::SHOW, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void PlayFabManager::onError(const BackendError& error, std::function<void()> resend) {
     Log::error("onError: " + error.report());
     pendingRetry_ = std::move(resend);
-    game_.displayErrorPop(ErrorPop::SHOW, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+    game_->displayErrorPop(ErrorPop::SHOW, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
 }
 
 void PlayFabManager::retry() {
-    game_.displayErrorPop(ErrorPop::HIDE, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+    game_->displayErrorPop(ErrorPop::HIDE, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     auto resend = std::exchange(pendingRetry_, nullptr);
     if (resend)
         resend();
     else
-        game_.reload();
+        game_->reload();
 }
 
 void PlayFabManager::reboot() {
-    game_.displayErrorPop(ErrorPop::HIDE, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
-    game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
-    game_.reload();
+    game_->displayErrorPop(ErrorPop::HIDE, kNoNetwork, ErrorPop::RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+    game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    game_->reload();
 }
 
 std::shared_ptr<PlayFabManager::Watch> PlayFabManager::startWatchdog(const std::string& serviceName) {
@@ -161,7 +160,7 @@ Routine PlayFabManager::waitBeforeServerTO(std::string serviceName, std::shared_
     if (watch->answered) co_return;
     Utility::TIMEOUT_ERROR = true;
     Log::error("Error: timeout occured for service: " + serviceName);
-    game_.displayErrorPop(ErrorPop::SHOW, "ERROR TIMEOUT", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
+    game_->displayErrorPop(ErrorPop::SHOW, "ERROR TIMEOUT", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     track(serviceName + "_timeout_error", std::nullopt);
 }
 

@@ -21,7 +21,9 @@ class Runtime;
 // watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets, account links).
 class PlayFabManager : public Behaviour, public SingleInstance<PlayFabManager> {
 public:
-    PlayFabManager(Runtime& runtime, OnlineSettings settings, GameManager& game);
+    PlayFabManager(Runtime& runtime, OnlineSettings settings);
+    // The game manager the answers go to; the scene makes it after this manager and hands it over next.
+    void setGameManager(GameManager& game) { game_ = &game; }
     void awake() override;
 
     std::string specificRevision;  // pinned by "liveVersions"; empty: the latest revision
@@ -89,7 +91,7 @@ private:
     std::string newCustomId();
 
     Runtime& runtime_;
-    GameManager& game_;
+    GameManager* game_ = nullptr;
     OnlineSettings settings_;
     BackendClient client_;
     // What the retry button sends again: the request that failed last.

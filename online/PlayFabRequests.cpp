@@ -54,11 +54,11 @@ void PlayFabManager::logEvent(const std::string& eventName, const std::optional<
 void PlayFabManager::UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action,
                                                 bool showLoading) {
     auto watch = startWatchdog("UpdateUserTitleDisplayName");
-    if (showLoading) game_.displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
+    if (showLoading) game_->displayLoadingScreen(Overlay::SHOW, Overlay::TRANSPARENT);
     client_.updateUserTitleDisplayName(
         name, [this, name, action, showLoading, watch](std::expected<std::string, BackendError> reply) {
             answer(watch);
-            if (showLoading) game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+            if (showLoading) game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
             if (!reply) {
                 onError(reply.error(),
                         [this, name, action, showLoading] { UpdateUserTitleDisplayName(name, action, showLoading); });
@@ -97,7 +97,7 @@ void PlayFabManager::getTicketInfo() {
                                    }
                                    if (auto map = resultMap(*reply)) {
                                        Log::debug("getTicketInfo: " + dumpJson(*map));
-                                       game_.updateTicketInfo(*map);
+                                       game_->updateTicketInfo(*map);
                                    }
                                });
 }
@@ -112,7 +112,7 @@ void PlayFabManager::consumeResources(const std::string& currency, int amount) {
                 onError(reply.error(), [this, currency, amount] { consumeResources(currency, amount); });
                 return;
             }
-            if (auto map = resultMap(*reply)) game_.updateSubstractedResourceInfo(currency, *map);
+            if (auto map = resultMap(*reply)) game_->updateSubstractedResourceInfo(currency, *map);
         });
 }
 

@@ -93,10 +93,10 @@ void MissingResourcesManager::reset() {
 }
 
 void MissingResourcesManager::priceCash(std::int32_t level) {
-    gems = Utility::convertCashToDiamonds(level, cash, wallet_.dailyIncome());
-    amountBought = Utility::convertDiamondsToCash(gems, level, wallet_.dailyIncome());
+    gems = Utility::convertCashToDiamonds(level, cash, wallet_->dailyIncome());
+    amountBought = Utility::convertDiamondsToCash(gems, level, wallet_->dailyIncome());
     finalBalance = amountBought - cash;
-    delta = finalBalance - wallet_.cash();
+    delta = finalBalance - wallet_->cash();
 }
 
 void MissingResourcesManager::showOffer() {
@@ -114,9 +114,9 @@ void MissingResourcesManager::showOffer() {
 }
 
 void MissingResourcesManager::buy(bool sub, bool subGems) {
-    if (wallet_.gems() < gems) {
+    if (wallet_->gems() < gems) {
         close();
-        wallet_.goToStore();
+        wallet_->goToStore();
         return;
     }
     pay(sub, subGems);
@@ -126,18 +126,18 @@ void MissingResourcesManager::buy(bool sub, bool subGems) {
 void MissingResourcesManager::pay(bool sub, bool subGems) {
     VirtualCurrencyTransaction transaction;
     if (cash > 0) {
-        if (wallet_.cash() > 0) transaction["cash"] = recordedCash(wallet_.cash());
+        if (wallet_->cash() > 0) transaction["cash"] = recordedCash(wallet_->cash());
         if (sub)
-            wallet_.change(ResourceType::CASH, delta);
+            wallet_->change(ResourceType::CASH, delta);
         else
             cashToConsume = -delta;
     }
     if (subGems)
-        wallet_.change(ResourceType::GEMS, -std::int64_t{gems});
+        wallet_->change(ResourceType::GEMS, -std::int64_t{gems});
     else
         gemsToConsume = gems;
     transaction["diamonds"] = gems;
-    wallet_.keepTransaction(std::move(transaction));
+    wallet_->keepTransaction(std::move(transaction));
     success = true;
 }
 
@@ -146,12 +146,12 @@ void MissingResourcesManager::close() {
     node().setActive(false);
 }
 
-Node& buildMissingResourcesPopup(Node& parent, Wallet wallet) {
+Node& buildMissingResourcesPopup(Node& parent) {
     Node& popup =
         buildPopup(parent, {.name = "MissingResourcesPopup",
                             .message = kQuestion,
                             .buttons = {{"CloseButton", "Close", nullptr, false}, {"BuyButton", "Buy", nullptr}}});
-    auto& manager = popup.add<MissingResourcesManager>(wallet);
+    auto& manager = popup.add<MissingResourcesManager>();
     manager.descriptionText = &popupMessage(popup);
     manager.buyButton = &popupButton(popup, kBuyIndex);
     popupButton(popup, kCloseIndex).addListener([&manager] { manager.close(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Wallet.h"
 #include "platform/ui/Behaviour.h"
@@ -19,7 +20,8 @@ class Text;
 // here; a caller short of a ticket unlocks with the backend itself.
 class MissingResourcesManager : public Behaviour {
 public:
-    explicit MissingResourcesManager(Wallet wallet) : wallet_(wallet) {}
+    // The wallet the offers are paid from; the popup is made before the game manager and handed it next.
+    void setWallet(Wallet wallet) { wallet_ = wallet; }
 
     // Starts an offer from a clean state. A shortfall of 0 or less is not missing. `sub`: take the cash side of
     // the payment here; `subGems`: take the gems here.
@@ -53,7 +55,7 @@ private:
     void buy(bool sub, bool subGems);
     void pay(bool sub, bool subGems);
 
-    Wallet wallet_;
+    std::optional<Wallet> wallet_;
 };
 
 // "MissingResourcesPopup", built inactive at SortingOrders::popup, its backdrop taking every tap behind it; the
@@ -64,6 +66,6 @@ private:
 //           [1] Message   [0] Text, the question
 //           [2] Buttons   [0] CloseButton  [1] BuyButton
 //           [3] Offer     Missing: CashIcon, TicketIcon, Amount; Price: GemIcon, Gems
-Node& buildMissingResourcesPopup(Node& parent, Wallet wallet);
+Node& buildMissingResourcesPopup(Node& parent);
 
 }  // namespace kav
