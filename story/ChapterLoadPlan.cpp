@@ -21,7 +21,8 @@ bool plainNames(const Names& names) {
 }
 
 template <class Names>
-std::vector<ChapterFileLoad> filesNamed(const Names& names, const std::filesystem::path& folder, const char* extension) {
+std::vector<ChapterFileLoad> filesNamed(const Names& names, const std::filesystem::path& folder,
+                                        const char* extension) {
     std::vector<ChapterFileLoad> loads;
     for (const auto& name : names) loads.push_back({folder / (std::string(name) + extension), std::string(name)});
     return loads;

@@ -13,9 +13,9 @@ namespace kav {
 
 // What a chapter folder holds beside its document, as the build finds it.
 struct ChapterFolderListing {
-    bool characterFolder = false;             // ch/
-    bool atlas = false;                       // ch/textures.atlas.txt
-    std::vector<std::string> characterFiles;  // the names in ch/, in listing order
+    bool characterFolder = false;                        // ch/
+    bool atlas = false;                                  // ch/textures.atlas.txt
+    std::vector<std::string> characterFiles;             // the names in ch/, in listing order
     std::optional<std::vector<std::string>> stillFiles;  // the names in chs/; absent without that folder
 };
 

@@ -27,6 +27,7 @@
 #include "platform/services/BackendRecords.h"
 #include "platform/shell/InputHolds.h"
 #include "platform/ui/Behaviour.h"
+#include "story/LinePresentation.h"
 #include "story/SpeakerResolution.h"
 #include "story/data/StoryDataStorageSerialized.h"
 #include "story/data/StoryLineType.h"
@@ -220,6 +221,15 @@ private:
     bool lastLineIsNameInput() const;
     void applyBackButtonRule();
     void setTapHints();
+    // The steps of a line, in the order it plays them.
+    void storeResumePoint(const StoryLineSerialized& line);
+    void resetPanel(const StoryLineSerialized& line);
+    void endChapter(bool fails);
+    // Sets the stage for the line's speaker and gives the title it shows; none when the line cannot be staged.
+    std::optional<std::string> stageSpeaker(const StoryLineSerialized& line, bool decision, bool backgroundFaded);
+    void showLineText(const StoryLineSerialized& line, const LinePresentation& shown);
+    void showLineMarks(const LinePresentation& shown);
+    void endLine(const StoryLineSerialized& line, LineEnding ending, bool returnToCharacterScreen);
     void continueAction(const StoryLineSerialized& line);
     void restartProgress();
     void pickerAction(const StoryLineSerialized& line);

@@ -92,9 +92,8 @@ void StorySerializedManager::failBuild(std::string_view stage, std::string_view 
     Log::error(failureText(stage, what));
     buildDone = false;
     game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
-    game_.displayErrorPop(ErrorPop::SHOW, kContentError, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY, [this] {
-        opening_ = scene().scheduler().start(retryDownloadingChapter(), "chapter retry");
-    });
+    game_.displayErrorPop(ErrorPop::SHOW, kContentError, ErrorPop::NO_RETRY, ErrorPop::DYNAMIC_RETRY,
+                          [this] { opening_ = scene().scheduler().start(retryDownloadingChapter(), "chapter retry"); });
 }
 
 // The build waits for the texture pages, then for the backgrounds and music; still pictures are not waited for.
@@ -110,8 +109,8 @@ void StorySerializedManager::startLoads(const ChapterLoadPlan& plan, RoutineGrou
     if (plan.stills) {
         staticImagesMap.emplace();
         for (const ChapterFileLoad& load : *plan.stills)
-            startRoutine(LoadTextureByWeb(load.path.string(), load.name, kNoPageSlot, kNotCharacterPage,
-                                          kStaticCharacter));
+            startRoutine(
+                LoadTextureByWeb(load.path.string(), load.name, kNoPageSlot, kNotCharacterPage, kStaticCharacter));
     }
     charactersMap.clear();
     characterTextures.assign(plan.pages.size(), nullptr);

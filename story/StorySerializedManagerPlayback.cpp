@@ -13,8 +13,10 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
+#include "story/BackgroundStep.h"
 #include "story/BranchRule.h"
 #include "story/ChoicePricing.h"
+#include "story/LinePresentation.h"
 #include "story/ResumePoint.h"
 #include "story/StageRules.h"
 #include "story/StoryCharacterCustomization.h"
@@ -37,20 +39,6 @@ constexpr std::string_view kSecondPart =
     "Exception in StorySerializedManager class, method : showStotyLine, second part, ";
 constexpr std::string_view kFourthPart =
     "Exception in StorySerializedManager class, method : showStotyLine, fourth part, ";
-
-// SYSTEM and unknown kinds play as regular lines, EXIT_FAIL as a failed chapter.
-StoryLineType kindOf(const std::string& type) {
-    if (type.empty()) return StoryLineType::REGULAR;
-    const std::optional<StoryLineType> kind = matchStoryLineType(type);
-    if (!kind || *kind == StoryLineType::SYSTEM) return StoryLineType::REGULAR;
-    return *kind;
-}
-
-bool isKind(const std::string& type, StoryLineType kind) { return matchStoryLineType(type) == kind; }
-
-bool isNameInput(const StoryLineSerialized& line) {
-    return isKind(line.type, StoryLineType::INPUT) && !line.choices.empty() && line.choices[0].input == "playername";
-}
 
 void setShown(Node* node, bool shown) {
     if (node != nullptr) node->setActive(shown);
@@ -87,7 +75,8 @@ void StorySerializedManager::showNode(std::string title, int jumpIndex, bool sta
         game_.runtime().preferences().has(Utility::PLAYER_CHARACTER_PREFIX + currentStoryId()))
         validateName("", "", "playername", false);
     const StoryLineSerialized& last = lines.back();
-    if (isKind(last.type, StoryLineType::EXIT_SUCCESS_) || (isKind(last.type, StoryLineType::EXIT) && !successExit))
+    if (isLineKind(last.type, StoryLineType::EXIT_SUCCESS_) ||
+        (isLineKind(last.type, StoryLineType::EXIT) && !successExit))
         progressBar->fillAmount = 1;
     lineRoutine_ = scene().scheduler().start(
         showFirstLine(lines[static_cast<std::size_t>(currentLineIndex)], returnToCharacterScreen), "story line");
@@ -102,169 +91,161 @@ Routine StorySerializedManager::showStoryLine(StoryLineSerialized line, bool fir
     // The tap area has no listener until the line stands on the stage: a tap meanwhile goes nowhere.
     const InputHolds::Hold staging = game_.runtime().inputHolds().hold();
     co_await Wait::seconds(kLineStartSeconds);
-    std::string title = "you";
-    bool backgroundFaded = false;
-    Preferences& preferences = game_.runtime().preferences();
-    const bool exitWithSuccess =
-        successExit && !currentNode.empty() && isKind(currentNode.back().type, StoryLineType::EXIT);
-    const std::string point = resumePointText(currentNodeName, currentLineIndex, currentJumpIndexLimit);
-    if (!exitWithSuccess) preferences.setString(resumeKey(), point);
-    if (isKind(line.type, StoryLineType::PLAYER_CHARACTER)) {
-        const StoryState* state = storyState();
-        const std::string key = state ? state->storyId + "_" + std::to_string(state->chapterId) : storyKey();
-        preferences.setString(Utility::CHARACTER_NODE_PREFIX + key, point);
-    }
+    storeResumePoint(line);
     applyBackButtonRule();
     reset();
     currentPanel = center;
 
-    // The background: a change fades and holds the line; a node entered further down shows its nearest one.
-    if (!line.bgId.empty()) {
-        const auto found = backgroundsMap.find(line.bgId);
-        const bool showsOther =
-            bgImage->sprite && (found == backgroundsMap.end() || bgImage->sprite->name != line.bgId);
-        if (showsOther && found != backgroundsMap.end()) {
-            fadeInOutBg();
-            backgroundFaded = true;
-            showBackground(line.bgId);
-            setPlaying(*currentPanel, false);
-            co_await Wait::seconds(kBackgroundFadeHoldSeconds);
-        } else {
-            showBackground(line.bgId);
-        }
-    } else if (firstLine && currentLineIndex >= 1) {
-        for (int i = currentLineIndex - 1; i >= 0; --i) {
-            const std::string& earlier = currentNode[static_cast<std::size_t>(i)].bgId;
-            if (earlier.empty()) continue;
-            showBackground(earlier);
-            break;
-        }
+    const std::optional<std::string> shownBackground =
+        bgImage->sprite ? std::optional(bgImage->sprite->name) : std::nullopt;
+    const BackgroundStep background = backgroundStep(currentNode, currentLineIndex, line, firstLine, shownBackground,
+                                                     backgroundsMap.contains(line.bgId));
+    if (background.fade) {
+        fadeInOutBg();
+        showBackground(background.show);
+        setPlaying(*currentPanel, false);
+        co_await Wait::seconds(kBackgroundFadeHoldSeconds);
+    } else if (!background.show.empty()) {
+        showBackground(background.show);
     }
     playLineMusic(line);
+    resetPanel(line);
 
+    const LinePath path = linePath(line, successExit);
+    if (path == LinePath::FinishChapter || path == LinePath::FailChapter) {
+        endChapter(path == LinePath::FailChapter);
+        co_return;
+    }
+    const bool decision = path == LinePath::Decision;
+    if (decision) setPlaying(*currentPanel, true);
+    const std::optional<std::string> title = stageSpeaker(line, decision, background.fade);
+    if (!title) co_return;
+    const bool narrated = line.characterId.empty() && line.staticCharacter.empty();
+    setShown(narrated ? currentPanel->textHolder : currentPanel->systemTextHolder, false);
+    co_await Wait::seconds(kStageSeconds);
+    // The text step shows this line's stage: the stage routine ends its own half second first.
+    co_await Wait::until([this] { return !stageRoutine_.active(); });
+
+    const LinePresentation shown = presentLine(line, path, *title, !lastSkinName.empty(), oldcharacterTitle);
+    if (!decision) setPlaying(*currentPanel, true);
+    showLineText(line, shown);
+    if (!decision) currentPanel->hideChoices();
+    showLineMarks(shown);
+    endLine(line, shown.ending, returnToCharacterScreen);
+}
+
+void StorySerializedManager::storeResumePoint(const StoryLineSerialized& line) {
+    Preferences& preferences = game_.runtime().preferences();
+    const bool exitWithSuccess =
+        successExit && !currentNode.empty() && isLineKind(currentNode.back().type, StoryLineType::EXIT);
+    const std::string point = resumePointText(currentNodeName, currentLineIndex, currentJumpIndexLimit);
+    if (!exitWithSuccess) preferences.setString(resumeKey(), point);
+    if (isLineKind(line.type, StoryLineType::PLAYER_CHARACTER)) {
+        const StoryState* state = storyState();
+        const std::string key = state ? state->storyId + "_" + std::to_string(state->chapterId) : storyKey();
+        preferences.setString(Utility::CHARACTER_NODE_PREFIX + key, point);
+    }
+}
+
+void StorySerializedManager::resetPanel(const StoryLineSerialized& line) {
     currentPanel = center;
     setShown(currentPanel->bubbleImage, false);
     currentPanel->nextLineButton->removeAllListeners();
     isPremumBlock = std::ranges::any_of(line.choices, [](const StoryChoiceSerialized& choice) {
         return choice.price >= 1 && effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE) > 0;
     });
+}
 
-    const StoryLineType kind = kindOf(line.type);
-    if (kind == StoryLineType::EXIT_SUCCESS_ || kind == StoryLineType::EXIT || kind == StoryLineType::EXIT_FAIL) {
-        const bool fails = kind == StoryLineType::EXIT_FAIL || (kind == StoryLineType::EXIT && successExit);
-        if (!fails) setPlaying(*currentPanel, false);
-        sendChoicesEvent(fails ? "exit_fail" : "exit", true);
-        if (fails)
-            failStory();
-        else
-            finishStory();
-        co_return;
-    }
-    const bool decision = kind == StoryLineType::DECISIVE || kind == StoryLineType::DECISIVETHOUGHT;
+void StorySerializedManager::endChapter(bool fails) {
+    if (!fails) setPlaying(*currentPanel, false);
+    sendChoicesEvent(fails ? "exit_fail" : "exit", true);
+    if (fails)
+        failStory();
+    else
+        finishStory();
+}
 
-    // The speaker.
-    if (decision) setPlaying(*currentPanel, true);
+std::optional<std::string> StorySerializedManager::stageSpeaker(const StoryLineSerialized& line, bool decision,
+                                                                bool backgroundFaded) {
     const StageInstruction instruction = resolveSpeaker(line, speakerContext(), decision, backgroundFaded);
     if (const auto* failure = std::get_if<SpeakerFailure>(&instruction)) {
         Log::error(failureText(decision ? kFourthPart : kSecondPart, failure->reason));
-        co_return;
+        return std::nullopt;
     }
     if (const auto* character = std::get_if<SetupCharacter>(&instruction)) {
         if (character->removeSkeletonFirst) currentPanel->skeletonHolder->destroyChildren();
-        title = character->characterTitle;
         setupCharacter(*character);
-    } else if (std::holds_alternative<ClearStage>(instruction)) {
+        return character->characterTitle;
+    }
+    if (std::holds_alternative<ClearStage>(instruction)) {
         currentPanel->skeletonHolder->destroyChildren();
         currentAnimation = nullptr;
         setShown(currentPanel->characterHolder, false);
         setShown(currentPanel->expressionPanel, false);
         characterChanging = true;
         lastSkinName.clear();
-        title = speakerTitle(line.characterName);
+        return speakerTitle(line.characterName);
     }
-    if (line.characterId.empty() && line.staticCharacter.empty())
-        setShown(currentPanel->textHolder, false);
-    else
-        setShown(currentPanel->systemTextHolder, false);
-    co_await Wait::seconds(kStageSeconds);
-    // The text step shows this line's stage: the stage routine ends its own half second first.
-    co_await Wait::until([this] { return !stageRoutine_.active(); });
+    return "you";
+}
 
-    // The text.
-    const std::string upperTitle = Utility::toUpperAscii(title);
-    if (!decision) setPlaying(*currentPanel, true);
+void StorySerializedManager::showLineText(const StoryLineSerialized& line, const LinePresentation& shown) {
+    StoryLineComponent& panel = *currentPanel;
     const std::string text = replaceVariablesAndFormsInText(line.text);
-    if (lastSkinName.empty()) {
-        currentPanel->setAnimatedText(*currentPanel->systemLineText, text);
-        const bool titled = upperTitle == "SYSTEM" || upperTitle == "LESSON" || upperTitle == "TIPS";
-        setShown(currentPanel->systemTriplePointTitleImage, titled);
-        setShown(&currentPanel->systemTitleText->node(), !titled);
-        currentPanel->systemTitleText->text = upperTitle;
-        setShown(currentPanel->systemTextHolder, true);
-        setShown(currentPanel->textHolder, false);
-        backButton = currentPanel->systemBackButton;
+    if (shown.narration) {
+        panel.setAnimatedText(*panel.systemLineText, text);
+        setShown(panel.systemTriplePointTitleImage, shown.titleDots);
+        setShown(&panel.systemTitleText->node(), !shown.titleDots);
+        panel.systemTitleText->text = shown.title;
+        setShown(panel.systemTextHolder, true);
+        setShown(panel.textHolder, false);
+        backButton = panel.systemBackButton;
     } else {
-        if (!line.characterId.empty() && upperTitle != oldcharacterTitle) {
-            currentPanel->textHolder->setActive(false);
-            currentPanel->textHolder->setActive(true);
+        if (shown.dialogueAgain) {
+            panel.textHolder->setActive(false);
+            panel.textHolder->setActive(true);
         }
-        setShown(currentPanel->textHolder, true);
-        setShown(currentPanel->systemTextHolder, false);
-        backButton = currentPanel->regularBackButton;
-        currentPanel->setAnimatedText(*currentPanel->lineText, text);
+        setShown(panel.textHolder, true);
+        setShown(panel.systemTextHolder, false);
+        backButton = panel.regularBackButton;
+        panel.setAnimatedText(*panel.lineText, text);
     }
     applyBackButtonRule();
     characterId = line.characterId;
-    oldcharacterTitle = upperTitle;
-    currentPanel->title->text = upperTitle;
+    oldcharacterTitle = shown.title;
+    panel.title->text = shown.title;
+}
 
-    // Icons: the line's kind, or for a decision its sub-kind.
-    const std::string& iconKind = decision ? line.subType : line.type;
-    const bool narration = decision ? line.characterId.empty() : lastSkinName.empty();
-    const auto showIcons = [&](const std::string& type) {
-        const bool whisper = isKind(type, StoryLineType::WHISPER), chat = isKind(type, StoryLineType::CHAT);
-        const bool video = isKind(type, StoryLineType::VIDEO), door = isKind(type, StoryLineType::DOOR);
-        setShown(narration ? currentPanel->whisperAIIcon : currentPanel->whisperIcon, whisper);
-        setShown(narration ? currentPanel->chatAIIcon : currentPanel->chatIcon, chat);
-        setShown(narration ? currentPanel->videoCallAIIcon : currentPanel->videoCallIcon, video);
-        setShown(narration ? currentPanel->doorAIIcon : currentPanel->doorIcon, door);
-    };
-    const bool thoughtSub = isKind(line.subType, StoryLineType::THOUGHT);
-    if (decision) {
-        setShown(currentPanel->bubbleImage, kind == StoryLineType::DECISIVETHOUGHT || thoughtSub);
-        showIcons(iconKind);
-        currentPanel->initChoices(line, currentNodeName);
-        co_return;
-    }
-    currentPanel->hideChoices();
-    showIcons(iconKind);
-    if (!narration)
-        setShown(currentPanel->bubbleImage, kind == StoryLineType::THOUGHT || kind == StoryLineType::OUTFITTHOUGHT ||
-                                                kind == StoryLineType::PLAYER_CHARACTERTHOUGHT || thoughtSub);
+void StorySerializedManager::showLineMarks(const LinePresentation& shown) {
+    StoryLineComponent& panel = *currentPanel;
+    const bool narration = shown.narrationIcons;
+    setShown(narration ? panel.whisperAIIcon : panel.whisperIcon, shown.icons.whisper);
+    setShown(narration ? panel.chatAIIcon : panel.chatIcon, shown.icons.chat);
+    setShown(narration ? panel.videoCallAIIcon : panel.videoCallIcon, shown.icons.video);
+    setShown(narration ? panel.doorAIIcon : panel.doorIcon, shown.icons.door);
+    setShown(panel.bubbleImage, shown.bubble);
+}
 
-    switch (kind) {
-        case StoryLineType::PLAYER_CHARACTER:
-        case StoryLineType::PLAYER_CHARACTERTHOUGHT: {
+void StorySerializedManager::endLine(const StoryLineSerialized& line, LineEnding ending, bool returnToCharacterScreen) {
+    switch (ending) {
+        case LineEnding::Choices: currentPanel->initChoices(line, currentNodeName); break;
+        case LineEnding::CharacterPicker: {
             setPlaying(*currentPanel, false);
             const auto& first = playerCharacterIdByGender.empty() ? std::pair<std::string, std::string>{}
                                                                   : playerCharacterIdByGender.front();
             characterCustomization->init(line, skeletonOfKind(first.second), first.first, returnToCharacterScreen);
             break;
         }
-        case StoryLineType::INPUT:
-            if (isNameInput(line)) {
-                setPlaying(*currentPanel, false);
-                nameCustomization->init(line, skeletonOf(playerCharacterId), playerCharacterId, false);
-            } else {
-                currentPanel->nextLineButton->addListener([this, line] { pickerAction(line); });
-            }
+        case LineEnding::NamePicker:
+            setPlaying(*currentPanel, false);
+            nameCustomization->init(line, skeletonOf(playerCharacterId), playerCharacterId, false);
             break;
-        case StoryLineType::FACE:
-        case StoryLineType::OUTFIT:
-        case StoryLineType::OUTFITTHOUGHT:
+        case LineEnding::PickerTap:
             currentPanel->nextLineButton->addListener([this, line] { pickerAction(line); });
             break;
-        default: currentPanel->nextLineButton->addListener([this, line] { continueAction(line); }); break;
+        case LineEnding::ContinueTap:
+            currentPanel->nextLineButton->addListener([this, line] { continueAction(line); });
+            break;
     }
 }
 
@@ -349,7 +330,7 @@ void StorySerializedManager::pickerAction(const StoryLineSerialized& line) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE, false, 0, false);
     setPlaying(*currentPanel, false);
     StoryCharacterCustomization& picker =
-        isKind(line.type, StoryLineType::INPUT) ? *nameCustomization : *characterCustomization;
+        isLineKind(line.type, StoryLineType::INPUT) ? *nameCustomization : *characterCustomization;
     picker.init(line, skeletonOf(playerCharacterId), playerCharacterId, false);
 }
 

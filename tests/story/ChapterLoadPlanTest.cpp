@@ -30,7 +30,8 @@ TEST(ChapterLoadPlan, AChapterThatCannotBePlayedSaysWhyBeforeAnythingLoads) {
         std::string expected;
     };
     const Case cases[] = {
-        {"no bgSprites", [](auto& d, auto&) { d.bgSprites.reset(); }, "the document has no bgSprites, bgMusic or genders"},
+        {"no bgSprites", [](auto& d, auto&) { d.bgSprites.reset(); },
+         "the document has no bgSprites, bgMusic or genders"},
         {"no bgMusic", [](auto& d, auto&) { d.bgMusic.reset(); }, "the document has no bgSprites, bgMusic or genders"},
         {"no genders", [](auto& d, auto&) { d.genders.reset(); }, "the document has no bgSprites, bgMusic or genders"},
         {"a background out of the folder", [](auto& d, auto&) { d.bgSprites->push_back("../../secret"); },
@@ -39,7 +40,8 @@ TEST(ChapterLoadPlan, AChapterThatCannotBePlayedSaysWhyBeforeAnythingLoads) {
          "the document names a file outside the chapter folder"},
         {"no ch/ folder", [](auto&, auto& l) { l.characterFolder = false; },
          "the chapter has no ch/ folder or no ch/textures.atlas.txt"},
-        {"no atlas", [](auto&, auto& l) { l.atlas = false; }, "the chapter has no ch/ folder or no ch/textures.atlas.txt"},
+        {"no atlas", [](auto&, auto& l) { l.atlas = false; },
+         "the chapter has no ch/ folder or no ch/textures.atlas.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +64,8 @@ TEST(ChapterLoadPlan, EveryNamedFileLoadsFromItsSubfolderAndEachKindGetsItsFirst
         .backgrounds = {{kFolder / "bg/room.jpg", "room"}, {kFolder / "bg/street.jpg", "street"}},
         .music = {{kFolder / "m/theme.mp3", "theme"}},
         // A still is named by what comes before its first ".png"; a page needs the extension, in any case.
-        .stills = std::vector<ChapterFileLoad>{{kFolder / "chs/anna.png", "anna"}, {kFolder / "chs/ben.png.bak", "ben"}},
+        .stills =
+            std::vector<ChapterFileLoad>{{kFolder / "chs/anna.png", "anna"}, {kFolder / "chs/ben.png.bak", "ben"}},
         .pages = {{kFolder / "ch/textures.png", "textures"}, {kFolder / "ch/textures2.PNG", "textures2"}},
     };
     EXPECT_EQ(*plan, expected);
