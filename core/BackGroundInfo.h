@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Sprite.h"
 
 namespace kav {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/BackGroundInfo.h"
+#include "platform/data/Sprite.h"
 #include "platform/sched/Routine.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

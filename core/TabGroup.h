@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/data/Sprite.h"
 #include "platform/ui/Behaviour.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Sprite.h"
 
 namespace kav {
 

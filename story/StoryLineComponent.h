@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Sprite.h"
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/ui/Behaviour.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

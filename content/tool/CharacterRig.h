@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/tool/ChapterUsage.h"
-#include "platform/ui/Sprite.h"
+#include "platform/data/Picture.h"
 
 namespace kav {
 

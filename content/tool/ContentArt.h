@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "content/tool/Canvas.h"
-#include "platform/ui/Sprite.h"
+#include "platform/data/Picture.h"
 
 namespace kav {
 

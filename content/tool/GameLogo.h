@@ -2,9 +2,10 @@
 
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Picture.h"
 
 namespace kav {
 

@@ -10,8 +10,8 @@
 #include "core/player/StoryState.h"
 #include "library/testtool/TestStory.h"
 #include "library/testtool/TestToolSettings.h"
+#include "platform/data/Sprite.h"
 #include "platform/sched/Routine.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

@@ -2,10 +2,11 @@
 
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Picture.h"
 
 namespace kav {
 

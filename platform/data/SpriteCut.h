@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Sprite.h"
 
 namespace kav {
 

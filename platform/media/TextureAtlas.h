@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Sprite.h"
 
 namespace kav {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/Picture.h"
 #include "platform/ui/Geometry.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

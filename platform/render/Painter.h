@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/Picture.h"
 #include "platform/render/RichTextPainter.h"
 #include "platform/render/ScaledPictures.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace kav {

@@ -4,8 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Picture.h"
 
 namespace kav {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/ui/Sprite.h"
+#include "platform/data/Picture.h"
 
 namespace kav {
 

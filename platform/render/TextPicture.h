@@ -1,10 +1,11 @@
 #pragma once
 
 #include <expected>
+#include <memory>
 #include <string>
 
+#include "platform/data/Picture.h"
 #include "platform/ui/Geometry.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/Sprite.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Geometry.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Sprite.h"
 #include "platform/media/Audio.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
 #include "story/data/StoryLineType.h"
 
 namespace kav {

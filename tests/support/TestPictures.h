@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "platform/data/Picture.h"
 #include "platform/ui/Geometry.h"
-#include "platform/ui/Sprite.h"
 
 namespace kav::test {
 

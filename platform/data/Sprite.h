@@ -1,20 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/ui/Geometry.h"
+#include "platform/data/Picture.h"
+#include "platform/data/Vec2.h"
 
 namespace kav {
-
-// Decoded pixels, 8-bit RGBA, rows top to bottom.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
 
 // A named piece of a picture. Without a picture, the sprite is drawn as a flat placeholder carrying its name.
 struct Sprite {
