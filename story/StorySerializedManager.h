@@ -45,6 +45,7 @@ class StoryLineComponent;
 class Text;
 struct ChapterFileLoad;
 struct ChapterLoadPlan;
+struct StageChange;
 
 // The panel parts the story player drives, made by the panel builder.
 struct StoryPanelParts {
@@ -252,6 +253,14 @@ private:
     void showBackground(const std::string& bgId);
     void playLineMusic(const StoryLineSerialized& line);
     void setPlaying(StoryLineComponent& panel, bool shown);
+    // The steps of the stage routine, in the order it takes them.
+    void leaveStage(const std::string& characterName, const StageChange& change);
+    void showStill(const std::string& characterName, bool replaces);
+    void showSilhouette(const std::string& skin);
+    void placeSkeleton(const std::shared_ptr<const SkeletonData>& data, bool kid);
+    void hideSilhouettes();
+    void enterStage(bool fromLeft);
+    void dressSkeleton(SkeletonView& view, const SetupCharacter& c, const StageChange& change);
     void playEntrance(bool fromLeft);
     // The skin of `view` that shows `skin` of `characterName`; a missing one falls back, reported once.
     std::string skinToWear(const SkeletonView& view, const std::string& characterName, std::string skin);

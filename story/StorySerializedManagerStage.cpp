@@ -1,12 +1,12 @@
 // The stage: the speaker entering, its skin and expression, and the background sliding and fading.
 #include "core/GameManager.h"
-#include "core/utility/TextFormat.h"
 #include "platform/log/Log.h"
 #include "platform/media/SkeletonView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
+#include "story/StageChange.h"
 #include "story/StageRules.h"
 #include "story/StoryLineComponent.h"
 #include "story/StorySerializedManager.h"
@@ -78,123 +78,122 @@ void StorySerializedManager::setupCharacter(SetupCharacter character) {
 }
 
 Routine StorySerializedManager::setupCharacterAsync(SetupCharacter c) {
-    StoryLineComponent& panel = *currentPanel;
-    std::shared_ptr<const SkeletonData> data;
-    std::string kind;
-    if (!c.staticCh) {
-        if (c.silhouette) {
-            kind = c.skin;
-        } else {
-            kind = genderOf(c.characterName);
-            data = skeletonOfKind(kind);
-            if (!data || !characterAtlas) {
-                Log::error(failureText(kStageFailure, "no skeleton for " + c.characterName));
-                co_return;
-            }
-        }
+    const std::string kind = c.staticCh ? "" : c.silhouette ? c.skin : genderOf(c.characterName);
+    const StageChange change = planStageChange(c, {currentCharacterName, oldcharacterTitle, characterChanging}, kind);
+    const bool skeletal = change.speaker == StageSpeaker::Skeleton;
+    const std::shared_ptr<const SkeletonData> data = skeletal ? skeletonOfKind(kind) : nullptr;
+    if (skeletal && (!data || !characterAtlas)) {
+        Log::error(failureText(kStageFailure, "no skeleton for " + c.characterName));
+        co_return;
     }
-    const bool wasSilhouette = currentCharacterName == "silhouette";
-    const bool changed = !c.staticCh && (c.characterName != currentCharacterName || c.characterName == "silhouette" ||
-                                         c.backgroundFaded);
-    if (changed) {
+    leaveStage(c.characterName, change);
+    co_await Wait::seconds(kStageSeconds);
+
+    StoryLineComponent& panel = *currentPanel;
+    switch (change.speaker) {
+        case StageSpeaker::Still: showStill(c.characterName, change.replaces); break;
+        case StageSpeaker::Silhouette: showSilhouette(c.skin); break;
+        case StageSpeaker::Skeleton: placeSkeleton(data, change.kid); break;
+    }
+    if (change.enters) enterStage(change.fromLeft);
+    if (skeletal) panel.showExpression(expressionToPanelIndex(c.expression));
+    setShown(panel.expressionPanel, skeletal);
+    if (!skeletal) {
+        lastSkinName = change.speaker == StageSpeaker::Still ? c.characterName : c.skin;
+        characterChanging = false;
+        co_return;
+    }
+    dressSkeleton(*currentAnimation, c, change);
+}
+
+// Before the speaker comes: a skeletal one that changes leaves the stage, and the dialogue box goes with it.
+void StorySerializedManager::leaveStage(const std::string& characterName, const StageChange& change) {
+    StoryLineComponent& panel = *currentPanel;
+    if (change.changes) {
         setShown(panel.characterHolder, false);
         setShown(panel.expressionPanel, false);
-        if (c.characterName != currentCharacterName || c.characterName == "silhouette") {
+        if (change.replaces) {
             panel.skeletonHolder->destroyChildren();
             currentAnimation = nullptr;
             characterChanging = true;
         }
         setShown(panel.textHolder, false);
-        currentCharacterName = c.characterName;
-    } else if (c.staticCh && c.characterName != currentCharacterName) {
+        currentCharacterName = characterName;
+    } else if (change.speaker == StageSpeaker::Still && change.replaces) {
         setShown(panel.textHolder, false);
     }
-    co_await Wait::seconds(kStageSeconds);
+}
 
-    const auto placeSkeleton = [&] {
-        setShown(panel.skeletonSilhouetteHolder, false);
-        setShown(panel.skeletonFemaleSilhouetteHolder, false);
-        setShown(panel.skeletonKidSilhouetteHolder, false);
-        // The holder spans the stage above the speaker's feet; the view is masked to it.
-        const float y = kind == "kid" ? kidSkeleTonYposition : skeleTonYposition;
-        const float feet = (kStageOrigin - y) * worldUnit();
-        panel.skeletonHolder->rect.position.y = feet;
-        panel.skeletonHolder->rect.sizeDelta = {panel.node().canvasRect().width, feet};
-        setShown(panel.skeletonHolder, true);
-        setShown(panel.staticImage, false);
-        if (currentAnimation == nullptr) {
-            Node& view = panel.skeletonHolder->addChild("Skeleton");
-            view.rect = RectLayout::fill();
-            currentAnimation = &view.add<SkeletonView>(data, characterAtlas);
-        }
-    };
-    if (c.staticCh) {
-        setShown(panel.textHolder, true);
-        backButton = panel.regularBackButton;
-        if (c.characterName != currentCharacterName) {
-            setShown(panel.characterHolder, false);
-            characterChanging = true;
-        }
-        setShown(panel.expressionPanel, false);
-        currentCharacterName = c.characterName;
-        setShown(panel.skeletonHolder, false);
-        setShown(panel.skeletonSilhouetteHolder, false);
-        setShown(panel.skeletonFemaleSilhouetteHolder, false);
-        setShown(panel.skeletonKidSilhouetteHolder, false);
-        if (staticImagesMap && staticImagesMap->contains(c.characterName)) {
-            const Sprite& sprite = staticImagesMap->at(c.characterName);
-            Image& still = *panel.staticImage->get<Image>();
-            still.sprite = std::make_shared<const Sprite>(sprite);
-            still.spriteName = c.characterName;
-            panel.staticImage->rect.sizeDelta =
-                spriteSize(sprite, staticPictureScale(sprite.pixels.width), worldUnit());
-            setShown(panel.staticImage, true);
-        }
-    } else if (c.silhouette) {
-        setShown(panel.skeletonHolder, false);
-        setShown(panel.skeletonSilhouetteHolder, c.skin == "male");
-        setShown(panel.skeletonFemaleSilhouetteHolder, c.skin == "female");
-        setShown(panel.skeletonKidSilhouetteHolder, c.skin != "male" && c.skin != "female");
-        setShown(panel.staticImage, false);
-        currentAnimation = nullptr;
-    } else {
-        placeSkeleton();
-    }
+void StorySerializedManager::hideSilhouettes() {
+    setShown(currentPanel->skeletonSilhouetteHolder, false);
+    setShown(currentPanel->skeletonFemaleSilhouetteHolder, false);
+    setShown(currentPanel->skeletonKidSilhouetteHolder, false);
+}
 
-    // The entrance: the player comes from the left, anyone else from the right, the background the other way.
-    const std::string upperTitle = Utility::toUpperAscii(c.characterTitle);
-    if (characterChanging || c.backgroundFaded || oldcharacterTitle != upperTitle) {
-        panel.characterHolder->setActive(false);
-        panel.characterHolder->setActive(true);
-        setShown(&panel.node(), true);
-        const bool fromLeft = c.characterName.empty() || upperTitle == "YOU";
-        moveBackground(fromLeft ? 1 : -1);
-        playEntrance(fromLeft);
+void StorySerializedManager::showStill(const std::string& characterName, bool replaces) {
+    StoryLineComponent& panel = *currentPanel;
+    setShown(panel.textHolder, true);
+    backButton = panel.regularBackButton;
+    if (replaces) {
+        setShown(panel.characterHolder, false);
+        characterChanging = true;
     }
-    const bool skeletal = !c.staticCh && !c.silhouette;
-    if (skeletal) panel.showExpression(expressionToPanelIndex(c.expression));
-    setShown(panel.expressionPanel, skeletal);
-    if (c.staticCh) {
-        lastSkinName = c.characterName;
-        characterChanging = false;
-        co_return;
-    }
-    if (c.silhouette) {
-        lastSkinName = c.skin;
-        characterChanging = false;
-        co_return;
-    }
+    setShown(panel.expressionPanel, false);
+    currentCharacterName = characterName;
+    setShown(panel.skeletonHolder, false);
+    hideSilhouettes();
+    if (!staticImagesMap || !staticImagesMap->contains(characterName)) return;
+    const Sprite& sprite = staticImagesMap->at(characterName);
+    Image& still = *panel.staticImage->get<Image>();
+    still.sprite = std::make_shared<const Sprite>(sprite);
+    still.spriteName = characterName;
+    panel.staticImage->rect.sizeDelta = spriteSize(sprite, staticPictureScale(sprite.pixels.width), worldUnit());
+    setShown(panel.staticImage, true);
+}
 
-    SkeletonView& view = *currentAnimation;
-    const std::string skin = skinToWear(
-        view, c.characterName, (c.skinNameComplete ? "" : c.characterName + "_") + (c.skin.empty() ? "normal" : c.skin));
+void StorySerializedManager::showSilhouette(const std::string& skin) {
+    StoryLineComponent& panel = *currentPanel;
+    setShown(panel.skeletonHolder, false);
+    setShown(panel.skeletonSilhouetteHolder, skin == "male");
+    setShown(panel.skeletonFemaleSilhouetteHolder, skin == "female");
+    setShown(panel.skeletonKidSilhouetteHolder, skin != "male" && skin != "female");
+    setShown(panel.staticImage, false);
+    currentAnimation = nullptr;
+}
+
+void StorySerializedManager::placeSkeleton(const std::shared_ptr<const SkeletonData>& data, bool kid) {
+    StoryLineComponent& panel = *currentPanel;
+    hideSilhouettes();
+    // The holder spans the stage above the speaker's feet; the view is masked to it.
+    const float feet = (kStageOrigin - (kid ? kidSkeleTonYposition : skeleTonYposition)) * worldUnit();
+    panel.skeletonHolder->rect.position.y = feet;
+    panel.skeletonHolder->rect.sizeDelta = {panel.node().canvasRect().width, feet};
+    setShown(panel.skeletonHolder, true);
+    setShown(panel.staticImage, false);
+    if (currentAnimation != nullptr) return;
+    Node& view = panel.skeletonHolder->addChild("Skeleton");
+    view.rect = RectLayout::fill();
+    currentAnimation = &view.add<SkeletonView>(data, characterAtlas);
+}
+
+// The entrance: the player comes from the left, anyone else from the right, the background the other way.
+void StorySerializedManager::enterStage(bool fromLeft) {
+    StoryLineComponent& panel = *currentPanel;
+    panel.characterHolder->setActive(false);
+    panel.characterHolder->setActive(true);
+    setShown(&panel.node(), true);
+    moveBackground(fromLeft ? 1 : -1);
+    playEntrance(fromLeft);
+}
+
+void StorySerializedManager::dressSkeleton(SkeletonView& view, const SetupCharacter& c, const StageChange& change) {
     constexpr std::string_view kSeventh =
         "Exception in StorySerializedManager class, method : setupCharacterAsync, seventh part,";
-    const bool skinChanged = skin != lastSkinName || wasSilhouette;
-    if (skinChanged) {
+    const std::string skin = skinToWear(view, c.characterName, change.skin);
+    if (skin != lastSkinName || change.wasSilhouette) {
         if (auto worn = view.setSkins({skin}); !worn) {
             Log::error(failureText(kSeventh, worn.error()));
-            co_return;
+            return;
         }
         lastSkinName = skin;
         // The setup pose clears the tracks: the idle starts again below.
@@ -222,8 +221,8 @@ std::string StorySerializedManager::skinToWear(const SkeletonView& view, const s
         if (view.hasSkin(name)) return name;
     const auto& skins = view.data().skins;
     const std::string fallback = view.hasSkin(characterName + "_normal") ? characterName + "_normal"
-                                 : skins.empty()                          ? skin
-                                                                          : skins.begin()->first;
+                                 : skins.empty()                         ? skin
+                                                                         : skins.begin()->first;
     if (missingSkins_.insert(skin).second)
         Log::warning("skin \"" + skin + "\" is not in the chapter; " + characterName + " wears \"" + fallback +
                      "\" instead");
