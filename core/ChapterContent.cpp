@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/ChapterOpenTimes.h"
-#include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/TimeFormat.h"
 #include "core/utility/UtilityValues.h"
@@ -13,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/Runtime.h"
+#include "platform/ui/Behaviour.h"
 #include "platform/ui/Image.h"
 
 namespace kav {
@@ -42,12 +42,12 @@ void emptyFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::int64_t ChapterContent::nowMilliseconds() const {
-    return std::llround(Utility::dateToMiliseconds(game_.runtime().wallClock()));
+    return std::llround(Utility::dateToMiliseconds(runtime_.wallClock()));
 }
 
 Routine ChapterContent::DownloadStoryFile(std::string fileName, std::string link, std::string chapterFolderName) {
     if (!safeNames({fileName, chapterFolderName})) co_return;
-    const std::filesystem::path folder = game_.ppath / chapterFolderName;
+    const std::filesystem::path folder = fields_.folder / chapterFolderName;
     if (!makeFolders(folder)) {
         Log::error("cannot create the chapter folder " + chapterFolderName);
         co_return;
@@ -61,11 +61,11 @@ Routine ChapterContent::DownloadStoryFile(std::string fileName, std::string link
     request.target = folder / fileName;
     // A download that gets nothing for this long has stalled and ends with an error.
     request.lowSpeedSeconds = std::max(1L, std::lround(Utility::TIMEOUT_DOWNLOAD));
-    game_.dwnldDone = false;
-    HttpCall call = game_.runtime().http().download(std::move(request), [progress](float p) { progress->value = p; });
-    game_.startRoutine(showProgress(progress, 0, -1, -1), "download progress");
+    fields_.downloadDone = false;
+    HttpCall call = runtime_.http().download(std::move(request), [progress](float p) { progress->value = p; });
+    owner_.startRoutine(showProgress(progress, 0, -1, -1), "download progress");
     co_await call.finished();
-    game_.dwnldDone = true;
+    fields_.downloadDone = true;
     if (!call.result()) {
         Log::warning("chapter download failed: " + call.result().error().message);
         co_return;
@@ -77,7 +77,7 @@ Routine ChapterContent::showProgress(std::shared_ptr<const Progress> progress, i
                                      int downloadTotal) {
     float stall = 0;
     float lastSeen = 0;
-    while (!game_.dwnldDone && progress->value < 1) {
+    while (!fields_.downloadDone && progress->value < 1) {
         const float p = progress->value;
         if (p != lastSeen) {
             lastSeen = p;
@@ -86,13 +86,11 @@ Routine ChapterContent::showProgress(std::shared_ptr<const Progress> progress, i
             stall += kStallStep;
         }
         const bool series = type == 1 && downloadIndex != -1 && downloadTotal != -1;
-        game_.loadingBarImage->fillAmount =
-            series ? static_cast<float>(downloadIndex) / static_cast<float>(downloadTotal) +
-                         std::max(p, 0.0f) / static_cast<float>(downloadTotal)
-                   : p;
-        if (stall > Utility::TIMEOUT_DOWNLOAD)
-            game_.displayErrorPop(ErrorPop::SHOW, "NO NETWORK CONNECTION DETECTED", ErrorPop::NO_RETRY,
-                                  ErrorPop::NO_DYNAMIC_RETRY);
+        fields_.loadingBar->fillAmount = series
+                                             ? static_cast<float>(downloadIndex) / static_cast<float>(downloadTotal) +
+                                                   std::max(p, 0.0f) / static_cast<float>(downloadTotal)
+                                             : p;
+        if (stall > Utility::TIMEOUT_DOWNLOAD) calls_.showNoNetwork();
         co_await Wait::nextFrame();
     }
     co_await Wait::nextFrame();
@@ -101,7 +99,7 @@ Routine ChapterContent::showProgress(std::shared_ptr<const Progress> progress, i
 Routine ChapterContent::decompressChapter(std::string chapterName, std::string chapterFolderName, bool goToStoryScene) {
     const std::string fileName = withoutZip(chapterName);
     if (!safeNames({chapterName, chapterFolderName, fileName})) co_return;
-    const std::filesystem::path folder = game_.ppath / chapterFolderName;
+    const std::filesystem::path folder = fields_.folder / chapterFolderName;
     const std::filesystem::path unpacked = folder / fileName;
     if (!folderExists(unpacked)) {
         // All or nothing: a failed unpack leaves no folder and no open time, so the chapter is fetched again.
@@ -112,13 +110,12 @@ Routine ChapterContent::decompressChapter(std::string chapterName, std::string c
     }
     co_await Wait::nextFrame();
     removeFile(folder / (fileName + ".zip"));
-    co_await Wait::until([this] { return game_.onBoardingFinsihed; });
-    game_.hideSplash();
-    if (goToStoryScene) game_.showPrefab(PrefabType::STORIES);
+    co_await Wait::until([this] { return fields_.onboardingFinished; });
+    calls_.unpacked(goToStoryScene);
 }
 
 std::string ChapterContent::dateToString(const std::string& fileName) {
-    Preferences& preferences = game_.runtime().preferences();
+    Preferences& preferences = runtime_.preferences();
     const std::int64_t now = nowMilliseconds();
     const std::string time = std::to_string(now);
     ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(Utility::CHAPTERS_LAST_OPEN));
@@ -130,15 +127,15 @@ std::string ChapterContent::dateToString(const std::string& fileName) {
 
 void ChapterContent::deleteOldChapterFolders(bool deleteAllFiles) {
     if (deleteAllFiles) {
-        for (const std::string& entry : listFolder(game_.ppath))
-            if (folderExists(game_.ppath / entry)) removeTree(game_.ppath / entry);
+        for (const std::string& entry : listFolder(fields_.folder))
+            if (folderExists(fields_.folder / entry)) removeTree(fields_.folder / entry);
         return;
     }
-    Preferences& preferences = game_.runtime().preferences();
+    Preferences& preferences = runtime_.preferences();
     ChapterOpenTimes times = ChapterOpenTimes::parse(preferences.getString(Utility::CHAPTERS_LAST_OPEN));
     if (times.empty()) return;
     for (const std::string& folder : times.expire(nowMilliseconds(), Utility::DELETE_CONTENT_TIMEOUT)) {
-        if (auto path = safeChildPath(game_.ppath, folder))
+        if (auto path = safeChildPath(fields_.folder, folder))
             removeTree(*path);
         else
             Log::warning("an expired chapter entry names no plain folder; nothing deleted for it");

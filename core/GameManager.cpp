@@ -34,7 +34,8 @@ bool isMiniGame(PrefabType type) {
 
 std::string GameManager::pushToken;
 
-GameManager::GameManager(Runtime& runtime, GameSceneParts parts) : SingleInstance(this, "game managers"), runtime_(runtime) {
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts)
+    : SingleInstance(this, "game managers"), runtime_(runtime) {
     const TopBar& bar = parts.topBar;
     level = bar.level;
     cash = bar.cash;
@@ -271,6 +272,41 @@ Routine GameManager::DownloadStoryFile(std::string fileName, std::string link, s
 
 Routine GameManager::decompressChapter(std::string chapterName, std::string chapterFolderName, bool goToStoryScene) {
     return chapters_.decompressChapter(std::move(chapterName), std::move(chapterFolderName), goToStoryScene);
+}
+
+ChapterContent::Fields GameManager::chapterFields() {
+    return {.folder = ppath,
+            .downloadDone = dwnldDone,
+            .onboardingFinished = onBoardingFinsihed,
+            .loadingBar = loadingBarImage};
+}
+
+ChapterContent::Calls GameManager::chapterCalls() {
+    return {.showNoNetwork =
+                [this] {
+                    displayErrorPop(ErrorPop::SHOW, "NO NETWORK CONNECTION DETECTED", ErrorPop::NO_RETRY,
+                                    ErrorPop::NO_DYNAMIC_RETRY);
+                },
+            .unpacked =
+                [this](bool openStory) {
+                    hideSplash();
+                    if (openStory) showPrefab(PrefabType::STORIES);
+                }};
+}
+
+StoryCovers::Fields GameManager::coverFields() {
+    return {.folder = ppath,
+            .downloadDone = dwnldDone,
+            .loadingBar = loadingBarImage,
+            .player = currentPlayer,
+            .shownPanel = currentPrefabType,
+            .continuePlaying = continuePlayingStories,
+            .newStories = newStories,
+            .completed = completedPlayingStories,
+            .waitingForContent = waitForContentStories,
+            .availableCovers = storyAvailableCovers,
+            .featuredCovers = storyFeaturedCovers,
+            .coversLoadedOnDemand = storyCoverOnDownload};
 }
 
 std::string GameManager::dateToString(const std::string& fileName) { return chapters_.dateToString(fileName); }

@@ -297,13 +297,17 @@ private:
     void catchUpTimers(std::chrono::system_clock::duration away);
     Routine handleMessage();
     Routine inLibraryDownloadTurn(Routine download, std::uint64_t turn);
+    // The parts of the record the chapter content and the covers work on, and the chapter content's calls.
+    ChapterContent::Fields chapterFields();
+    ChapterContent::Calls chapterCalls();
+    StoryCovers::Fields coverFields();
 
     Runtime& runtime_;
     Node* mainPanel_ = nullptr;
     Node* moreTip_ = nullptr;
     TimerCountdowns countdowns_{*this};
-    ChapterContent chapters_{*this};
-    StoryCovers covers_{*this};
+    ChapterContent chapters_{runtime_, *this, chapterFields(), chapterCalls()};
+    StoryCovers covers_{runtime_, *this, chapters_, coverFields()};
     TaskHandle prefabSwitch_;
     TaskHandle messageHandler_;
     std::vector<TaskHandle> libraryDownloads_;

@@ -3,7 +3,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/GameManager.h"
+#include "core/ChapterContent.h"
+#include "core/player/PlayerBean.h"
 #include "platform/data/Files.h"
 #include "platform/data/PictureDecoding.h"
 #include "platform/data/SafePath.h"
@@ -11,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/Runtime.h"
+#include "platform/ui/Behaviour.h"
 #include "platform/ui/Image.h"
 
 namespace kav {
@@ -35,7 +37,7 @@ std::optional<std::filesystem::path> StoryCovers::cachedFile(const std::string& 
         Log::warning("refused a cover name that is no plain file name");
         return std::nullopt;
     }
-    return game_.ppath / coverType / storyId / fileName;
+    return fields_.folder / coverType / storyId / fileName;
 }
 
 Routine StoryCovers::DownloadStoryCoverImage(std::string fileName, std::string link, std::string chapterFolderName,
@@ -52,12 +54,12 @@ Routine StoryCovers::DownloadStoryCoverImage(std::string fileName, std::string l
     DownloadRequest request;
     request.url = link;
     request.target = *target;
-    game_.dwnldDone = false;
-    HttpCall call = game_.runtime().http().download(std::move(request), [progress](float p) { progress->value = p; });
+    fields_.downloadDone = false;
+    HttpCall call = runtime_.http().download(std::move(request), [progress](float p) { progress->value = p; });
     if (downloadTotal != -1)
-        game_.startRoutine(game_.showProgress(progress, 1, downloadIndex, downloadTotal), "cover progress");
+        owner_.startRoutine(chapters_.showProgress(progress, 1, downloadIndex, downloadTotal), "cover progress");
     co_await call.finished();
-    game_.dwnldDone = true;
+    fields_.downloadDone = true;
     if (call.result()) {
         Log::debug("download done");
         co_return;
@@ -100,42 +102,42 @@ Routine StoryCovers::ensureStoryCover(const StoryState& story) {
     if (!path) co_return;
     if (!fileExists(*path))
         co_await DownloadStoryCoverImage(story.coverName, story.coverUrl, story.storyId, kCovers, 0, -1, true);
-    LoadStoryTexture(*path, beforeFirstDot(story.coverName), story.storyId, game_.storyAvailableCovers, kCoverRect);
+    LoadStoryTexture(*path, beforeFirstDot(story.coverName), story.storyId, fields_.availableCovers, kCoverRect);
 }
 
 Routine StoryCovers::downloadSingleAvailableCoverStory(StoryState storyState) { co_await ensureStoryCover(storyState); }
 
 Routine StoryCovers::downloadLazyAvailableCoverStory(StoryState storyState, std::function<void()> action) {
     co_await ensureStoryCover(storyState);
-    game_.storyCoverOnDownload[storyState.storyId] = storyState.storyId;
-    if (action && game_.currentPrefabType == PrefabType::LIBRARY) action();
+    fields_.coversLoadedOnDemand[storyState.storyId] = storyState.storyId;
+    if (action && fields_.shownPanel == PrefabType::LIBRARY) action();
 }
 
 Routine StoryCovers::downloadAllAvailableCoverStories() {
-    if (!game_.currentPlayer.storiesState) {
+    if (!fields_.player.storiesState) {
         co_await Wait::nextFrame();
         co_return;
     }
     std::set<std::string> featured;
-    for (const CoverFeaturedStoryInfo& cover : game_.currentPlayer.storiesFeaturedCover) featured.insert(cover.storyId);
-    for (const auto* list : {&game_.continuePlayingStories, &game_.newStories, &game_.completedPlayingStories,
-                             &game_.waitForContentStories}) {
+    for (const CoverFeaturedStoryInfo& cover : fields_.player.storiesFeaturedCover) featured.insert(cover.storyId);
+    for (const auto* list :
+         {&fields_.continuePlaying, &fields_.newStories, &fields_.completed, &fields_.waitingForContent}) {
         for (std::size_t i = 0; i < list->size() && i < kCoversFetchedPerList; ++i) {
             const StoryState& story = (*list)[i];
             if (featured.contains(story.storyId) || story.coverName.empty()) continue;
-            game_.startRoutine(downloadSingleAvailableCoverStory(story), "story cover");
+            owner_.startRoutine(downloadSingleAvailableCoverStory(story), "story cover");
         }
     }
     co_await Wait::nextFrame();
 }
 
 Routine StoryCovers::downloadAllAvailableCoverFeaturedStories() {
-    const auto& covers = game_.currentPlayer.storiesFeaturedCover;
-    const auto& stories = game_.currentPlayer.storiesState;
+    const auto& covers = fields_.player.storiesFeaturedCover;
+    const auto& stories = fields_.player.storiesState;
     if (covers.empty() || !stories) co_return;
     const int total = static_cast<int>(covers.size());
     int index = 0;
-    game_.loadingBarImage->fillAmount = 0;
+    fields_.loadingBar->fillAmount = 0;
     // A copy: the record may change while the pictures download.
     const std::vector<CoverFeaturedStoryInfo> featured = covers;
     for (const CoverFeaturedStoryInfo& cover : featured) {
@@ -147,14 +149,14 @@ Routine StoryCovers::downloadAllAvailableCoverFeaturedStories() {
                 co_await DownloadStoryCoverImage(cover.coverName, cover.coverUrl, cover.storyId, kFeatured, index,
                                                  total, false);
             else
-                game_.loadingBarImage->fillAmount += 1.0f / static_cast<float>(total);
-            LoadStoryTexture(*picture, beforeFirstDot(cover.coverName), cover.storyId, game_.storyFeaturedCovers,
+                fields_.loadingBar->fillAmount += 1.0f / static_cast<float>(total);
+            LoadStoryTexture(*picture, beforeFirstDot(cover.coverName), cover.storyId, fields_.featuredCovers,
                              kFeaturedRect);
         }
         if (const auto storyCover = cachedFile(kCovers, cover.storyId, state.coverName)) {
             if (!fileExists(*storyCover))
                 co_await DownloadStoryCoverImage(state.coverName, state.coverUrl, cover.storyId, kCovers, 0, -1, false);
-            LoadStoryTexture(*storyCover, beforeFirstDot(state.coverName), cover.storyId, game_.storyAvailableCovers,
+            LoadStoryTexture(*storyCover, beforeFirstDot(state.coverName), cover.storyId, fields_.availableCovers,
                              kCoverRect);
         }
         ++index;

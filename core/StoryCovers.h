@@ -5,22 +5,47 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BackGroundInfo.h"
+#include "core/PrefabType.h"
+#include "core/player/StoryState.h"
 #include "platform/data/Sprite.h"
 #include "platform/sched/Routine.h"
 
 namespace kav {
 
-class GameManager;
-struct StoryState;
+class Behaviour;
+class ChapterContent;
+class Image;
+class Runtime;
+struct PlayerBean;
 
 // The story covers and featured pictures: a disk cache in the data directory ("coverImages", "coverFeaturedImages",
 // one folder a story) and the loaded sprites the library shows. Names from the backend are checked before they
 // become paths.
 class StoryCovers {
 public:
-    explicit StoryCovers(GameManager& game) : game_(game) {}
+    // The game manager's fields it reads and writes.
+    struct Fields {
+        const std::filesystem::path& folder;  // the data directory the cover caches sit in
+        bool& downloadDone;                   // the latest download has ended
+        Image* const& loadingBar;
+        const PlayerBean& player;
+        const PrefabType& shownPanel;
+        // The library's four lists, whose first covers are fetched ahead.
+        const std::vector<StoryState>& continuePlaying;
+        const std::vector<StoryState>& newStories;
+        const std::vector<StoryState>& completed;
+        const std::vector<StoryState>& waitingForContent;
+        std::map<std::string, BackGroundInfo>& availableCovers;
+        std::map<std::string, BackGroundInfo>& featuredCovers;
+        std::map<std::string, std::string>& coversLoadedOnDemand;
+    };
+
+    // The routines it starts belong to `owner`; `chapters` shows a download's progress.
+    StoryCovers(Runtime& runtime, Behaviour& owner, ChapterContent& chapters, Fields fields)
+        : runtime_(runtime), owner_(owner), chapters_(chapters), fields_(fields) {}
 
     Routine DownloadStoryCoverImage(std::string fileName, std::string link, std::string chapterFolderName,
                                     std::string coverType, int downloadIndex, int downloadTotal, bool failOnError);
@@ -38,7 +63,10 @@ private:
     std::optional<std::filesystem::path> cachedFile(const std::string& coverType, const std::string& storyId,
                                                     const std::string& fileName) const;
 
-    GameManager& game_;
+    Runtime& runtime_;
+    Behaviour& owner_;
+    ChapterContent& chapters_;
+    Fields fields_;
 };
 
 }  // namespace kav
