@@ -1,5 +1,8 @@
 #include "core/GameManager.h"
 
+#include <utility>
+
+#include "core/BackendCalls.h"
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
 #include "core/GameFlags.h"
@@ -8,7 +11,6 @@
 #include "core/PopupLayout.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
-#include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
@@ -34,39 +36,8 @@ bool isMiniGame(PrefabType type) {
 
 std::string GameManager::pushToken;
 
-GameManager::GameManager(Runtime& runtime, GameSceneParts parts)
-    : SingleInstance(this, "game managers"), runtime_(runtime) {
-    const TopBar& bar = parts.topBar;
-    level = bar.level;
-    cash = bar.cash;
-    gems = bar.gems;
-    socialPoints = bar.socialPoints;
-    ticket = bar.ticket;
-    spBar = bar.spBar;
-    trophee = bar.trophee;
-    ticketsTimerImage = bar.ticketsTimerImage;
-    ticketsTimerText = bar.ticketsTimerText;
-    ticketTimerContainer = bar.ticketTimerContainer;
-    infoContainer = bar.infoContainer;
-    ticketInfoContainer = bar.ticketInfoContainer;
-    footer = parts.footer.footer;
-    footerButtons = parts.footer.footerButtons;
-    footerInfoBoxList = parts.footer.footerInfoBoxList;
-    moreTip_ = parts.footer.moreTip;
-    goalNotification = parts.footer.goalNotification;
-    goalNotificationText = parts.footer.goalNotificationText;
-    inputBlocker = parts.inputBlocker;
-    mainPanel_ = parts.mainPanel;
-    splash = parts.splash;
-    loadingScreen = parts.loadingScreen;
-    loadingBarImage = parts.loadingBarImage;
-    errorPop = parts.errorPop;
-    quitPop = parts.quitPop;
-    updatePop = parts.updatePop;
-    existingAccountPop = parts.existingAccountPop;
-    firstScreenPanel = parts.firstScreenPanel;
-    messageObject = parts.messageObject;
-}
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend)
+    : SingleInstance(this, "game managers"), GameSceneParts(std::move(parts)), runtime_(runtime), backend_(backend) {}
 
 void GameManager::awake() {
     runtime_.frameLoop().setTargetFrameRate(kFrameRateCap);
@@ -92,7 +63,7 @@ void GameManager::start() {
     trophee->child(2)->setActive(preferences.getInt(Utility::LEADERBOARD_UNLOCKED) == 1);
     splash->setActive(true);
     firebaseInit();
-    PlayFabManager::Instance->newLogin();
+    backend_.newLogin();
 }
 
 void GameManager::firebaseInit() {
@@ -264,7 +235,7 @@ void GameManager::launchFeaturedPackTimer(std::int64_t featuredPackExpirationTim
     startRoutine(countdowns_.launchFeaturedPackTimer(featuredPackExpirationTime), "featured pack countdown");
 }
 
-void GameManager::askTicketInfo() { PlayFabManager::Instance->getTicketInfo(); }
+void GameManager::askTicketInfo() { backend_.getTicketInfo(); }
 
 Routine GameManager::DownloadStoryFile(std::string fileName, std::string link, std::string chapterFolderName) {
     return chapters_.DownloadStoryFile(std::move(fileName), std::move(link), std::move(chapterFolderName));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -18,7 +17,7 @@
 #include "core/CloudScriptCallInfo.h"
 #include "core/ErrorPopup.h"
 #include "core/FlagKey.h"
-#include "core/Footer.h"
+#include "core/GameSceneParts.h"
 #include "core/HomeRoute.h"
 #include "core/LoadingScreen.h"
 #include "core/MessageInfo.h"
@@ -27,7 +26,6 @@
 #include "core/ScreenResolutionType.h"
 #include "core/StoryCovers.h"
 #include "core/TimerCountdowns.h"
-#include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
 #include "core/player/StoryChapterInfoProgress.h"
 #include "core/player/StoryReward.h"
@@ -40,38 +38,20 @@
 
 namespace kav {
 
-class Image;
-class MessageManager;
-class MissingResourcesManager;
+class BackendCalls;
+class HomePanel;
 class Node;
 class Runtime;
 class Text;
 
-// The scene objects the game manager drives, made by the scene builder.
-struct GameSceneParts {
-    TopBar topBar;
-    Footer footer;
-    Node* inputBlocker = nullptr;
-    Node* mainPanel = nullptr;  // where the current main panel is shown
-    Node* splash = nullptr;
-    Node* loadingScreen = nullptr;
-    Image* loadingBarImage = nullptr;
-    Node* errorPop = nullptr;
-    Node* quitPop = nullptr;
-    Node* updatePop = nullptr;
-    Node* existingAccountPop = nullptr;
-    Node* firstScreenPanel = nullptr;
-    MissingResourcesManager* missingResourcesManager = nullptr;
-    MessageManager* messageObject = nullptr;
-};
-
 // The one central object of the game scene: the player record, the timers and flags, the top bar, the main
 // panel and the shared popups. It never decides the player's state: the backend's results fill the record.
-class GameManager : public Behaviour, public SingleInstance<GameManager> {
+class GameManager : public Behaviour, public SingleInstance<GameManager>, public GameSceneParts {
 public:
     static std::string pushToken;
 
-    GameManager(Runtime& runtime, GameSceneParts parts);
+    // `backend` is the client the game manager calls for logins, tickets and cloud scripts.
+    GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend);
 
     // Creation, first frame, every frame, pause and resume.
     void awake() override;
@@ -215,48 +195,24 @@ public:
     void firebaseInit();
 
     Runtime& runtime() { return runtime_; }
+    // The behaviour on top of the main panel shown now; null when none is shown or it is no home panel.
+    HomePanel* shownPanel() const;
 
-    // Fields other parts of the game read and write.
+    // Fields other parts of the game read and write, beside the scene parts the manager is made of.
     std::string userId;
-    Text* level = nullptr;
-    Text* cash = nullptr;
-    Text* gems = nullptr;
-    Text* socialPoints = nullptr;
-    Text* ticket = nullptr;
-    Image* spBar = nullptr;
-    Node* trophee = nullptr;
-    Node* footer = nullptr;
-    std::array<Node*, 6> footerButtons{};
-    std::array<Node*, 3> footerInfoBoxList{};
-    Node* goalNotification = nullptr;
-    Text* goalNotificationText = nullptr;
-    Node* ticketInfoContainer = nullptr;
-    Node* inputBlocker = nullptr;
-    Image* ticketsTimerImage = nullptr;
-    Text* ticketsTimerText = nullptr;
     Node* currentPrefab = nullptr;
     PrefabType currentPrefabType = PrefabType::NONE;
-    Node* ticketTimerContainer = nullptr;
     PlayerBean currentPlayer;
     bool loginCompleted = false;
-    Node* loadingScreen = nullptr;
-    Image* loadingBarImage = nullptr;
     std::deque<MessageInfo> messageQueue;
     bool anyShowingMessage = false;
-    MessageManager* messageObject = nullptr;
     std::map<std::string, std::any, std::less<>> genericFlags;
-    Node* existingAccountPop = nullptr;
-    Node* errorPop = nullptr;
-    Node* quitPop = nullptr;
-    Node* infoContainer = nullptr;
-    Node* updatePop = nullptr;
     CloudScriptCallInfo lastCall;  // the latest cloud-script call
     bool dwnldDone = false;        // the latest download has ended
     std::filesystem::path ppath;
     std::string currentChapterName;
     std::chrono::system_clock::time_point lastTimeMinimize;
     ScreenResolutionType resolutionType = ScreenResolutionType::NORMAL;
-    Node* splash = nullptr;
     std::map<std::string, std::int64_t, std::less<>> timerSet;
     // No onboarding narration is running; the chapter unpack waits for it.
     bool onBoardingFinsihed = true;
@@ -268,8 +224,6 @@ public:
     std::vector<StoryState> newStories;
     std::vector<StoryState> waitForContentStories;
     std::vector<StoryState> completedPlayingStories;
-    Node* firstScreenPanel = nullptr;
-    MissingResourcesManager* missingResourcesManager = nullptr;
     StoryChapterInfoProgress currentStoryChapterInfoProgress;  // the chapter being played
     StoryReward currentStoryReward;
 
@@ -303,8 +257,7 @@ private:
     StoryCovers::Fields coverFields();
 
     Runtime& runtime_;
-    Node* mainPanel_ = nullptr;
-    Node* moreTip_ = nullptr;
+    BackendCalls& backend_;
     TimerCountdowns countdowns_{*this};
     ChapterContent chapters_{runtime_, *this, chapterFields(), chapterCalls()};
     StoryCovers covers_{runtime_, *this, chapters_, coverFields()};

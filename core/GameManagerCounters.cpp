@@ -4,6 +4,7 @@
 
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/MissingResourcesOffer.h"
 #include "core/utility/EconomyFormulas.h"
 #include "core/utility/NumberFormat.h"
 #include "core/utility/UtilityValues.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
-#include "progression/MissingResourcesManager.h"
 
 namespace kav {
 namespace {
@@ -120,7 +120,7 @@ ValueRoutine<bool> GameManager::payForChapter() {
 }
 
 Routine GameManager::showMissingResources(std::int64_t cashValue, std::int32_t ticketValue, bool sub, bool subGems) {
-    MissingResourcesManager& popup = *missingResourcesManager;
+    MissingResourcesOffer& popup = *missingResourcesManager;
     // Nothing of an earlier gate is left for this caller to spend.
     popup.cashToConsume = 0;
     popup.gemsToConsume = 0;

@@ -1,11 +1,11 @@
 // The game manager's deep links and tutorial guidance.
 #include <memory>
 
+#include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/utility/UtilityValues.h"
-#include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
@@ -42,8 +42,8 @@ void GameManager::checkDeeplink() {
         addOrUpdateFlag(PUSH_NOTIFICATION_REWARD, 1);
     } else if (has("open_mining")) {
         displayLoadingScreen(Overlay::SHOW, Overlay::OPAQUE);
-        PlayFabManager::Instance->callCloudScript("checkCryptoStatus",
-                                                  [this](const CloudScriptResult& result) { onCryptoStatus(result); });
+        backend_.callCloudScript("checkCryptoStatus",
+                                 [this](const CloudScriptResult& result) { onCryptoStatus(result); });
         hideSplash();
         footerClick(1);
         Utility::notificationData->clear();

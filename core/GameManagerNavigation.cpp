@@ -4,6 +4,7 @@
 
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/HomePanel.h"
 #include "core/KAVMonoBehaviour.h"
 #include "core/SoundManager.h"
 #include "core/utility/ActionTrail.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
-#include "progression/ShopManager.h"
 
 namespace kav {
 namespace {
@@ -68,12 +68,16 @@ void GameManager::showPrefab(PrefabType type) {
     prefabSwitch_ = scene().scheduler().start(showPrefabCoroutine(type), "panel switch");
 }
 
+HomePanel* GameManager::shownPanel() const {
+    return currentPrefab != nullptr ? currentPrefab->get<HomePanel>() : nullptr;
+}
+
 bool GameManager::hasPanel(PrefabType type) const { return runtime_.prefabs().contains(prefabName(type)); }
 
 Routine GameManager::showPrefabCoroutine(PrefabType prefab) {
     hideTips();
     if (currentPrefab != nullptr) currentPrefab->destroy();
-    currentPrefab = runtime_.prefabs().instantiate(prefabName(prefab), *mainPanel_);
+    currentPrefab = runtime_.prefabs().instantiate(prefabName(prefab), *mainPanel);
     if (currentPrefab == nullptr) {
         displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
         co_return;
@@ -134,10 +138,10 @@ void GameManager::goToMenu(int menuIndex) {
         case ShopTab:
             if (currentPrefabType != PrefabType::SHOP) {
                 showPrefab(PrefabType::SHOP);
-            } else if (ShopManager::Instance != nullptr) {
+            } else if (HomePanel* shop = shownPanel()) {
                 displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
                 addOrUpdateFlag(SHOW_OFFERWALL_PANELS, 1);
-                ShopManager::Instance->init();
+                shop->tabPressedAgain();
             }
             return;
         default: return;
@@ -190,12 +194,12 @@ void GameManager::hideTip(Node& gObject) { gObject.setActive(false); }
 
 Node* GameManager::tabTip(int tab) const {
     if (tab >= InvestmentsTab && tab <= GoalsTab) return footerInfoBoxList[static_cast<std::size_t>(tab - 1)];
-    return tab == 5 ? moreTip_ : nullptr;
+    return tab == 5 ? moreTip : nullptr;
 }
 
 void GameManager::hideTips() {
     for (Node* tip : footerInfoBoxList) hideTip(*tip);
-    hideTip(*moreTip_);
+    hideTip(*moreTip);
     hideTip(*trophee->child(1));
 }
 

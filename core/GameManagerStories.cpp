@@ -1,6 +1,7 @@
 // The game manager's story lists.
 #include <algorithm>
 
+#include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
@@ -9,7 +10,6 @@
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "core/utility/UtilityValues.h"
-#include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
 #include "platform/data/JsonBinder.h"
 #include "platform/log/Log.h"
@@ -114,7 +114,7 @@ void GameManager::enforceFirstStoryViaDeeplink(const std::string& storyId) {
     parameters["skip"] = false;
     parameters["inGame"] = false;
     parameters["story"] = storyId;
-    PlayFabManager::Instance->callCloudScript(
+    backend_.callCloudScript(
         "completeFirstPlayerData",
         [this, genderCode](const CloudScriptResult& result) {
             displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);

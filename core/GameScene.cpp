@@ -74,18 +74,18 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     GameSceneParts parts;
     parts.mainPanel = &root.addChild("MainPanel");
     parts.mainPanel->rect = RectLayout::fill(0, kTopBarHeight, 0, Footer::height);
-    parts.topBar = buildTopBar(root);
-    bindTopBarButtons(parts.topBar);
-    parts.footer = buildFooter(
+    static_cast<TopBar&>(parts) = buildTopBar(root);
+    bindTopBarButtons(parts);
+    static_cast<Footer&>(parts) = buildFooter(
         root, [](int tab) { game().goToMenu(tab); }, [](Node& tip) { game().hideTip(tip); });
     parts.inputBlocker = &buildInputBlocker(root);
     buildPopups(root, parts);
     parts.messageObject = &buildMessagePopup(root, runtime);
     buildOverlays(root, parts, splashLogo);
     auto& missingResources = *buildMissingResourcesPopup(root).get<MissingResourcesManager>();
+    parts.missingResourcesManager = &missingResources;
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
-    GameManager& manager = root.add<GameManager>(runtime, parts);
-    manager.missingResourcesManager = &missingResources;
+    GameManager& manager = root.add<GameManager>(runtime, parts, backend);
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);
     parts.messageObject->setGameManager(manager);

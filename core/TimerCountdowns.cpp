@@ -2,8 +2,8 @@
 
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/HomePanel.h"
 #include "core/utility/UtilityValues.h"
-#include "library/NewLibraryManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
@@ -72,8 +72,8 @@ Routine TimerCountdowns::chestCountdown() {
         co_await Wait::seconds(1);
     }
     game_.addOrUpdateFlag(CHEST_READY, true);
-    if (game_.currentPrefabType == PrefabType::LIBRARY && NewLibraryManager::Instance != nullptr)
-        NewLibraryManager::Instance->chestRewardButton->setActive(true);
+    if (HomePanel* library = game_.shownPanel(); library != nullptr && game_.currentPrefabType == PrefabType::LIBRARY)
+        library->chestReady();
 }
 
 // The entry while it has time left; null once it ran out or someone removed it.

@@ -46,6 +46,8 @@ void NewLibraryManager::start() {
         setup();
 }
 
+void NewLibraryManager::chestReady() { chestRewardButton->setActive(true); }
+
 Routine NewLibraryManager::setupOnceDownloaded() {
     co_await Wait::until([this] { return !game_.libraryDownloading(); });
     setup();

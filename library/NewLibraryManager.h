@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/KAVMonoBehaviour.h"
+#include "core/HomePanel.h"
 #include "platform/data/Json.h"
 #include "platform/sched/Routine.h"
 #include "platform/ui/SingleInstance.h"
@@ -18,7 +18,7 @@ struct StoryState;
 
 // The library: the home panel that lists the player's stories. This plain form lists each story with its
 // chapter; covers, the carousel and the story popup join it later.
-class NewLibraryManager : public KAVMonoBehaviour, public SingleInstance<NewLibraryManager> {
+class NewLibraryManager : public HomePanel, public SingleInstance<NewLibraryManager> {
 public:
     explicit NewLibraryManager(GameManager& game) : SingleInstance(this, "library panels"), game_(game) {}
 
@@ -37,6 +37,7 @@ public:
 
     void awake() override;
     void start() override;
+    void chestReady() override;
 
     // The popup of a story from a chapter's end or a deep link; nothing for a story without a chapter to play.
     void openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp);

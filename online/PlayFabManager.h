@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BackendCalls.h"
 #include "core/CloudScriptCallInfo.h"
 #include "online/OnlineSettings.h"
 #include "platform/services/BackendClient.h"
@@ -19,7 +20,7 @@ class Runtime;
 
 // The game's one client of the hosted game backend: the login, the title data, the cloud-script call path with its
 // watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets, account links).
-class PlayFabManager : public Behaviour, public SingleInstance<PlayFabManager> {
+class PlayFabManager : public Behaviour, public SingleInstance<PlayFabManager>, public BackendCalls {
 public:
     PlayFabManager(Runtime& runtime, OnlineSettings settings);
     // The game manager the answers go to; the scene makes it after this manager and hands it over next.
@@ -30,7 +31,7 @@ public:
     std::string environment;       // "dev" or "live"
 
     // Login and the first player result.
-    void newLogin();
+    void newLogin() override;
     void normalLogin();
     void loginWithGoogleToRestore();
     void loginWithGameCenterToRestore();
@@ -42,7 +43,7 @@ public:
 
     // The call path. Every handler runs after its call's watchdog is told of the answer, on the main thread.
     void callCloudScript(const std::string& functionName, CloudScriptAction action,
-                         std::optional<Json> parameters = std::nullopt, bool transparent = true);
+                         std::optional<Json> parameters = std::nullopt, bool transparent = true) override;
     void callAsyncCloudScript(const std::string& functionName, CloudScriptAction action,
                               std::optional<Json> parameters = std::nullopt);
     void callCloudScript(const CloudScriptCallInfo& info);
@@ -58,7 +59,7 @@ public:
     void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters);
     void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action, bool showLoading);
     void registerForPush();
-    void getTicketInfo();
+    void getTicketInfo() override;
     void consumeResources(const std::string& currency, int amount);
     // An analytics custom event; each parameter goes by its type: integers as 64-bit integers, texts, booleans and
     // numbers as doubles. Other values are left out.

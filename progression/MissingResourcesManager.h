@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/MissingResourcesOffer.h"
 #include "core/Wallet.h"
-#include "platform/ui/Behaviour.h"
 
 namespace kav {
 
@@ -13,21 +13,16 @@ class Image;
 class Node;
 class Text;
 
-// The popup that sells a cash or ticket shortfall for gems, one offer at a time. The spending gate shows it,
-// calls init and waits for `done`; the caller goes on only when `success` is set, and spends `cashToConsume` and
-// `gemsToConsume` itself when it asked for them not to be spent here. Only the client copy of the record
-// changes: the caller's own cloud script settles the action with the backend. Tickets are never added or taken
-// here; a caller short of a ticket unlocks with the backend itself.
-class MissingResourcesManager : public Behaviour {
+// The spending gate's popup (see MissingResourcesOffer). Only the client copy of the record changes: the caller's
+// own cloud script settles the action with the backend. Tickets are never added or taken here; a caller short of a
+// ticket unlocks with the backend itself.
+class MissingResourcesManager : public MissingResourcesOffer {
 public:
     // The wallet the offers are paid from; the popup is made before the game manager and handed it next.
     void setWallet(Wallet wallet) { wallet_ = wallet; }
 
-    // Starts an offer from a clean state. A shortfall of 0 or less is not missing. `sub`: take the cash side of
-    // the payment here; `subGems`: take the gems here.
-    void init(std::int64_t cashValue, std::int64_t ticketValue, std::int32_t level, bool sub, bool subGems);
-    // The close button: answers the offer without buying; `success` stays as it is.
-    void close();
+    void init(std::int64_t cashValue, std::int64_t ticketValue, std::int32_t level, bool sub, bool subGems) override;
+    void close() override;
 
     Text* resourceText = nullptr;  // the missing amount
     Text* gemsText = nullptr;      // the gem price
@@ -37,11 +32,7 @@ public:
     std::int64_t cash = 0;    // cash shortfall of the offer
     std::int64_t ticket = 0;  // ticket shortfall of the offer
     std::int32_t gems = 0;    // gem price of the offer
-    bool done = false;
-    bool success = false;
     Text* descriptionText = nullptr;
-    std::int64_t gemsToConsume = 0;
-    std::int64_t cashToConsume = 0;
     // Set by a cash offer and kept until the next one: the cash the price buys, the player's cash once the
     // action is paid, and the change that takes the player's cash there.
     std::int64_t amountBought = 0;

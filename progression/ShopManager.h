@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KAVMonoBehaviour.h"
+#include "core/HomePanel.h"
 #include "platform/ui/SingleInstance.h"
 
 namespace kav {
@@ -10,7 +10,7 @@ class Node;
 
 // The shop panel in its least form: a page titled "Shop" listing the gem packs, with no purchases yet. It
 // already clears what opening the shop clears: the section request and the footer's unseen-pack badge.
-class ShopManager : public KAVMonoBehaviour, public SingleInstance<ShopManager> {
+class ShopManager : public HomePanel, public SingleInstance<ShopManager> {
 public:
     explicit ShopManager(GameManager& game) : SingleInstance(this, "shop panels"), game_(game) {}
 
@@ -18,6 +18,7 @@ public:
 
     // Prepares the shop; runs on its first frame and again when its tab is pressed while it is open.
     void init();
+    void tabPressedAgain() override { init(); }
 
 private:
     GameManager& game_;

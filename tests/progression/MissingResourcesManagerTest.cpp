@@ -22,7 +22,7 @@ struct MissingResourcesManagerTest : GameFixture, ::testing::Test {
         ASSERT_NE(game().missingResourcesManager, nullptr);
     }
 
-    MissingResourcesManager& popup() { return *game().missingResourcesManager; }
+    MissingResourcesManager& popup() { return *game().missingResourcesManager->node().get<MissingResourcesManager>(); }
     std::string path(const char* child) { return popup().node().path() + "/Card/" + child; }
 
     void hold(std::int64_t cash, std::int32_t gems) {

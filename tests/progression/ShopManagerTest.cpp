@@ -34,6 +34,18 @@ TEST_F(ShopManagerTest, OpeningSpendsTheSectionRequestAndClearsTheUnseenPacks) {
     EXPECT_FALSE(driver.visible("Game/Footer/Shop/Badge"));
 }
 
+TEST_F(ShopManagerTest, ItsTabPressedWhileItIsOpenPreparesItAgain) {
+    game().goToStore(0);
+    ASSERT_TRUE(driver.framesUntil([this] { return game().currentPrefabType == PrefabType::SHOP; }));
+    runtime.preferences().setInt(Utility::STARTER_PACK_UNSEEN, 1);
+    game().addOrUpdateFlag(STORE_POSITION, 2);
+
+    ASSERT_EQ(driver.tap("Game/Footer/Shop"), TapResult::Tapped);
+    EXPECT_FALSE(game().isFlagOn(STORE_POSITION));
+    EXPECT_FALSE(runtime.preferences().has(Utility::STARTER_PACK_UNSEEN));
+    EXPECT_TRUE(game().isFlagOn(SHOW_OFFERWALL_PANELS));
+}
+
 TEST_F(ShopManagerTest, ListsTheGemPacksWhileItIsOpen) {
     game().goToStore(0);
     ASSERT_TRUE(driver.framesUntil([this] { return shopLoaded(); }));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/CloudScriptCallInfo.h"
+#include "platform/data/Json.h"
+
+namespace kav {
+
+// What the game core asks of the backend client above it (the login, the ticket count and cloud scripts), so
+// that core never reaches up into the folder that talks to the backend.
+class BackendCalls {
+public:
+    virtual void newLogin() = 0;
+    virtual void getTicketInfo() = 0;
+    // The call path: `action` runs with the script's answer, on the main thread.
+    virtual void callCloudScript(const std::string& functionName, CloudScriptAction action,
+                                 std::optional<Json> parameters = std::nullopt, bool transparent = true) = 0;
+
+protected:
+    ~BackendCalls() = default;
+};
+
+}  // namespace kav

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Footer.h"
+#include "core/TopBar.h"
+
+namespace kav {
+
+class Image;
+class MessageManager;
+class MissingResourcesOffer;
+class Node;
+
+// The scene objects the game manager drives, made by the scene builder. The game manager is made of them, so
+// each is held once and read by its own name (`game.cash`, `game.errorPop`).
+struct GameSceneParts : TopBar, Footer {
+    Node* inputBlocker = nullptr;
+    Node* mainPanel = nullptr;  // where the current main panel is shown
+    Node* splash = nullptr;
+    Node* loadingScreen = nullptr;
+    Image* loadingBarImage = nullptr;
+    Node* errorPop = nullptr;
+    Node* quitPop = nullptr;
+    Node* updatePop = nullptr;
+    Node* existingAccountPop = nullptr;
+    Node* firstScreenPanel = nullptr;
+    MissingResourcesOffer* missingResourcesManager = nullptr;
+    MessageManager* messageObject = nullptr;
+};
+
+}  // namespace kav
