@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/embedded/EmbeddedBackend.h"
-#include "core/Game.h"
+#include "app/game/Game.h"
 #include "platform/data/Files.h"
 #include "platform/shell/Launcher.h"
 #include "platform/shell/Runtime.h"

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "app/embedded/EmbeddedBackend.h"
+#include "app/game/Game.h"
 #include "bench/MedianReporter.h"
-#include "core/Game.h"
 #include "core/GameManager.h"
 #include "platform/data/Files.h"
 #include "platform/render/Display.h"

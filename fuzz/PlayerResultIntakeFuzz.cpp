@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/embedded/EmbeddedBackend.h"
-#include "core/Game.h"
+#include "app/game/Game.h"
 #include "core/GameManager.h"
 #include "fuzz/QuietLog.h"
 #include "fuzz/ScratchFolder.h"

@@ -16,6 +16,14 @@ platform/net: platform/net platform/sched platform/data platform/log
 platform/services: platform/services platform/net platform/sched platform/data platform/log
 platform/shell: platform
 backend: backend platform/data platform/log
+core/sound: core/sound
+story/data: story/data platform
+core: core platform
+online: online core platform
+progression: progression core platform
+story: story online core platform
+library: library progression online core platform
+moneygames: moneygames progression core platform
 '
 
 status=0

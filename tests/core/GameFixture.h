@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/embedded/EmbeddedBackend.h"
-#include "core/Game.h"
+#include "app/game/Game.h"
 #include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "online/PlayFabManager.h"

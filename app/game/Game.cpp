@@ -1,7 +1,7 @@
-#include "core/Game.h"
+#include "app/game/Game.h"
 
+#include "app/game/GameScene.h"
 #include "core/GamePanel.h"
-#include "core/GameScene.h"
 #include "core/PrefabType.h"
 #include "core/TutorialArrow.h"
 #include "core/utility/UtilityValues.h"

@@ -1,4 +1,4 @@
-#include "core/GameScene.h"
+#include "app/game/GameScene.h"
 
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
