@@ -6,6 +6,7 @@
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
 #include "core/GameFlags.h"
+#include "core/HomePanel.h"
 #include "core/LoadingScreen.h"
 #include "core/PlayerResultIntake.h"
 #include "core/PopupLayout.h"
@@ -185,18 +186,35 @@ void GameManager::reload() {
     scene().reload();
 }
 
+PlayerResultIntake GameManager::resultIntake() {
+    return {runtime_,
+            {.player = currentPlayer, .loginCompleted = loginCompleted, .flags = genericFlags},
+            *this,
+            {.startTicketCountdown = [this] { startTicketCountdown(); },
+             .setTicketRecharge = [this](std::int64_t milliseconds) { setTicketRecharge(milliseconds); },
+             .showTicketTimer = [this](bool show) { showTicketTimer(show); },
+             .countDownChestRewardTimer = [this](std::int64_t start) { countDownChestRewardTimer(start); },
+             .launchDailyTimer = [this](std::int64_t midnight) { launchDailyTimer(midnight); },
+             .launchStarterPackTimer = [this](std::int64_t expiration) { launchStarterPackTimer(expiration); },
+             .launchFeaturedPackTimer = [this](std::int64_t expiration) { launchFeaturedPackTimer(expiration); },
+             .updateFooterBadge = [this] { updateFooterBadge(); },
+             .refreshNewContentMarks = [this] { refreshNewContentMarks(); },
+             .deleteOldChapterFolders = [this] { deleteOldChapterFolders(false); },
+             .showMessage = [this](MessageInfo message) { showMessage(std::move(message)); }}};
+}
+
 bool GameManager::getPlayerDataFromServer(const Json& resultMap, const std::string& id) {
-    return PlayerResultIntake(*this).getPlayerDataFromServer(resultMap, id);
+    return resultIntake().getPlayerDataFromServer(resultMap, id);
 }
 
 void GameManager::updatevirtualCurrencies(const Json& virtualCurrencies, const Json* virtualCurrencyRechargeTimes) {
-    PlayerResultIntake(*this).updatevirtualCurrencies(virtualCurrencies, virtualCurrencyRechargeTimes);
+    resultIntake().updatevirtualCurrencies(virtualCurrencies, virtualCurrencyRechargeTimes);
 }
 
-void GameManager::updateTicketInfo(const Json& resultMap) { PlayerResultIntake(*this).updateTicketInfo(resultMap); }
+void GameManager::updateTicketInfo(const Json& resultMap) { resultIntake().updateTicketInfo(resultMap); }
 
 void GameManager::updateSubstractedResourceInfo(std::string_view currency, const Json& resultMap) {
-    PlayerResultIntake(*this).updateSubstractedResourceInfo(currency, resultMap);
+    resultIntake().updateSubstractedResourceInfo(currency, resultMap);
 }
 
 bool GameManager::isFlagOn(FlagName key) const { return genericFlags.contains(key.name); }
@@ -243,6 +261,17 @@ Routine GameManager::DownloadStoryFile(std::string fileName, std::string link, s
 
 Routine GameManager::decompressChapter(std::string chapterName, std::string chapterFolderName, bool goToStoryScene) {
     return chapters_.decompressChapter(std::move(chapterName), std::move(chapterFolderName), goToStoryScene);
+}
+
+TimerCountdowns::Calls GameManager::countdownCalls() {
+    return {.askTicketInfo = [this] { askTicketInfo(); },
+            .chestReady =
+                [this] {
+                    addOrUpdateFlag(CHEST_READY, true);
+                    if (HomePanel* library = shownPanel();
+                        library != nullptr && currentPrefabType == PrefabType::LIBRARY)
+                        library->chestReady();
+                }};
 }
 
 ChapterContent::Fields GameManager::chapterFields() {

@@ -40,6 +40,7 @@ namespace kav {
 
 class BackendCalls;
 class HomePanel;
+class PlayerResultIntake;
 class Node;
 class Runtime;
 class Text;
@@ -74,7 +75,7 @@ public:
     // on when present; its key says the one type it holds.
     template <class T>
     void addOrUpdateFlag(FlagKey<T> key, std::type_identity_t<T> value) {
-        genericFlags[std::string(key.name)] = std::move(value);
+        setFlag(genericFlags, key, std::move(value));
     }
     bool isFlagOn(FlagName key) const;
     template <class T>
@@ -206,7 +207,7 @@ public:
     bool loginCompleted = false;
     std::deque<MessageInfo> messageQueue;
     bool anyShowingMessage = false;
-    std::map<std::string, std::any, std::less<>> genericFlags;
+    GenericFlags genericFlags;
     CloudScriptCallInfo lastCall;  // the latest cloud-script call
     bool dwnldDone = false;        // the latest download has ended
     std::filesystem::path ppath;
@@ -251,14 +252,17 @@ private:
     void catchUpTimers(std::chrono::system_clock::duration away);
     Routine handleMessage();
     Routine inLibraryDownloadTurn(Routine download, std::uint64_t turn);
+    // The intake of backend results, on this manager's record, top bar and countdowns.
+    PlayerResultIntake resultIntake();
     // The parts of the record the chapter content and the covers work on, and the chapter content's calls.
+    TimerCountdowns::Calls countdownCalls();
     ChapterContent::Fields chapterFields();
     ChapterContent::Calls chapterCalls();
     StoryCovers::Fields coverFields();
 
     Runtime& runtime_;
     BackendCalls& backend_;
-    TimerCountdowns countdowns_{*this};
+    TimerCountdowns countdowns_{*this, {timerSet, currentPlayer, loginCompleted}, *this, countdownCalls()};
     ChapterContent chapters_{runtime_, *this, chapterFields(), chapterCalls()};
     StoryCovers covers_{runtime_, *this, chapters_, coverFields()};
     TaskHandle prefabSwitch_;

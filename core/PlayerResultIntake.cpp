@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/GameFlags.h"
-#include "core/GameManager.h"
+#include "core/TopBar.h"
+#include "core/player/PlayerBean.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/CollectiblesBadges.h"
 #include "core/utility/EconomyFormulas.h"
@@ -73,7 +74,7 @@ std::string episodesText(const PlayerBean& player) {
 
 bool PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::string& id) {
     const BindProblemScope problems;
-    PlayerBean& player = game_.currentPlayer;
+    PlayerBean& player = record_.player;
     player.id = id;
     JsonBinder binder(result, "player result");
     loyaltyDue_ = loyaltyDue(binder);
@@ -81,14 +82,13 @@ bool PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
     if (auto values = objectMember(binder, "configurationValues")) Utility::applyConfigurationValues(*values);
     applyLevel(binder);
     applySocialPoints(binder);
-    if (std::int64_t chest = 0; binder.read("nextChestRewardTime", chest)) game_.countDownChestRewardTimer(chest);
+    if (std::int64_t chest = 0; binder.read("nextChestRewardTime", chest)) calls_.countDownChestRewardTimer(chest);
     applyVirtualCurrency(binder);
     applyLoyalty(binder);
-    if (std::int64_t midnight = 0; binder.read("nextLoyaltyReward", midnight)) game_.launchDailyTimer(midnight);
+    if (std::int64_t midnight = 0; binder.read("nextLoyaltyReward", midnight)) calls_.launchDailyTimer(midnight);
     binder.field("dailyAdReward", player.dailyAdReward).field("dailyIncome", player.dailyIncome);
     if (auto cards = objectMember(binder, "unlockedCardList"))
-        Utility::addCardsToCollectiblesBadge(game_.runtime().preferences(), *cards,
-                                             [this] { game_.updateFooterBadge(); });
+        Utility::addCardsToCollectiblesBadge(runtime_.preferences(), *cards, calls_.updateFooterBadge);
     applyStoryMaps(binder);
     applyStories(binder);
     applyMiniGames(binder);
@@ -104,14 +104,14 @@ bool PlayerResultIntake::getPlayerDataFromServer(const Json& result, const std::
         player.storiesFeaturedCover = *covers;
     binder.field("restorableId", player.restorableId);
     if (auto uplift = readRecordMember<UpliftInfo>(binder, "upliftInfo")) player.upliftInfo = *uplift;
-    if (player.storiesState) game_.refreshNewContentMarks();
+    if (player.storiesState) calls_.refreshNewContentMarks();
     player.chaptersCompleted = 0;
     binder.field("chaptersCompleted", player.chaptersCompleted)
         .field("getStoryRewardsByChest", player.getStoryRewardsByChest)
         .field("displayNameChosen", player.displayNameChosen);
     applyUserIdentities(binder);
     binder.field("storyOnBoardingLink", player.storyOnBoardingLink);
-    game_.deleteOldChapterFolders(false);
+    calls_.deleteOldChapterFolders();
     return problems.problems().empty();
 }
 
@@ -123,20 +123,20 @@ bool PlayerResultIntake::loyaltyDue(JsonBinder& binder) {
 }
 
 void PlayerResultIntake::applyLevel(JsonBinder& binder) {
-    PlayerBean& player = game_.currentPlayer;
+    PlayerBean& player = record_.player;
     if (!binder.read("level", player.level)) return;
-    game_.level->text = std::to_string(player.level);
+    bar_.level->text = std::to_string(player.level);
     if (player.level < Utility::LEADERBOARD_LEVEL_UNLOCK) {
-        if (auto* button = game_.trophee->get<Image>()) button->material = ImageMaterial::Grey;
+        if (auto* button = bar_.trophee->get<Image>()) button->material = ImageMaterial::Grey;
     }
 }
 
 void PlayerResultIntake::applySocialPoints(JsonBinder& binder) {
-    PlayerBean& player = game_.currentPlayer;
+    PlayerBean& player = record_.player;
     if (!binder.read("socialPoints", player.socialPoints)) return;
-    game_.socialPoints->text = Utility::reduceNumber(player.socialPoints, kSocialPointsShownInFull) + "/" +
-                               Utility::reduceNumber(Utility::levelBoundaries(player.level), kSocialPointsShownInFull);
-    game_.spBar->fillAmount = levelProgress(player.socialPoints, player.level);
+    bar_.socialPoints->text = Utility::reduceNumber(player.socialPoints, kSocialPointsShownInFull) + "/" +
+                              Utility::reduceNumber(Utility::levelBoundaries(player.level), kSocialPointsShownInFull);
+    bar_.spBar->fillAmount = levelProgress(player.socialPoints, player.level);
 }
 
 void PlayerResultIntake::applyVirtualCurrency(JsonBinder& binder) {
@@ -145,9 +145,9 @@ void PlayerResultIntake::applyVirtualCurrency(JsonBinder& binder) {
     const auto rechargeTimes = objectMember(binder, "virtualCurrencyRechargeTimes");
     updatevirtualCurrencies(*currencies, rechargeTimes ? &*rechargeTimes : nullptr);
     // The ticket countdown starts with the first balances of this game's life.
-    if (game_.loginCompleted) return;
-    game_.loginCompleted = true;
-    game_.startTicketCountdown();
+    if (record_.loginCompleted) return;
+    record_.loginCompleted = true;
+    calls_.startTicketCountdown();
 }
 
 void PlayerResultIntake::applyLoyalty(JsonBinder& binder) {
@@ -158,15 +158,15 @@ void PlayerResultIntake::applyLoyalty(JsonBinder& binder) {
     std::int64_t next = 0;
     binder.read("loyaltyRewardDay", progress);
     binder.read("nextLoyaltyReward", next);
-    game_.addOrUpdateFlag(LOYALTY, true);
-    game_.addOrUpdateFlag(LOYALTY_REWARD_LIST, *days);
-    game_.addOrUpdateFlag(LOYALTY_REWARD, *reward);
-    game_.addOrUpdateFlag(LOYALTY_PROGRESS, progress);
-    game_.addOrUpdateFlag(NEXT_LOYALTY_REWARD, clampToInt(next));
+    flag(LOYALTY, true);
+    flag(LOYALTY_REWARD_LIST, *days);
+    flag(LOYALTY_REWARD, *reward);
+    flag(LOYALTY_PROGRESS, progress);
+    flag(NEXT_LOYALTY_REWARD, clampToInt(next));
 }
 
 void PlayerResultIntake::applyStoryMaps(JsonBinder& binder) {
-    PlayerBean& player = game_.currentPlayer;
+    PlayerBean& player = record_.player;
     if (auto maps = readStoryTextMapsMember(binder, "storyChoices")) player.storyChoices = *maps;
     if (auto names = readTextMapMember(binder, "CharacterNames")) player.characterNames = *names;
     if (auto maps = readStoryTextMapsMember(binder, "storyCharacterChoices")) player.storyCharacterChoices = *maps;
@@ -175,17 +175,17 @@ void PlayerResultIntake::applyStoryMaps(JsonBinder& binder) {
 }
 
 void PlayerResultIntake::applyStories(JsonBinder& binder) {
-    PlayerBean& player = game_.currentPlayer;
+    PlayerBean& player = record_.player;
     if (auto stories = readRecordMapMember<StoryState>(binder, "storiesState")) {
         player.storiesState = std::move(*stories);
         if (storyIdStartsShared(*player.storiesState))
-            game_.runtime().preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
+            runtime_.preferences().setInt(Utility::SHARED_STORY_NAME_NOT_CHOSEN, 1);
     }
     if (std::string current; binder.read("currentStoryId", current)) player.currentStoryId = current;
 }
 
 void PlayerResultIntake::applyMiniGames(JsonBinder& binder) {
-    PlayerBean& player = game_.currentPlayer;
+    PlayerBean& player = record_.player;
     if (auto crypto = readRecordMember<CryptoInfo>(binder, "cryptoInfo")) player.cryptoInfo = *crypto;
     if (auto estate = readRecordMember<RealEstateInfo>(binder, "realEstateInfo")) {
         player.realEstateInfo = *estate;
@@ -196,11 +196,11 @@ void PlayerResultIntake::applyMiniGames(JsonBinder& binder) {
 }
 
 void PlayerResultIntake::applyRealEstateIncome() {
-    const RealEstateInfo& estate = game_.currentPlayer.realEstateInfo;
+    const RealEstateInfo& estate = record_.player.realEstateInfo;
     if (estate.totalDailyRevenue <= 0) return;
     // The loyalty calendar comes first; its chest shows the income when it closes.
     if (loyaltyDue_) {
-        game_.addOrUpdateFlag(DELAYED_REAL_ESTATE_INFO, true);
+        flag(DELAYED_REAL_ESTATE_INFO, true);
         return;
     }
     MessageInfo message;
@@ -208,8 +208,8 @@ void PlayerResultIntake::applyRealEstateIncome() {
     message.type = MessageType::REAL_ESTATE_INCOME;
     message.title = "REAL ESTATE INCOME";
     message.total = "+" + std::to_string(estate.totalDailyRevenue);
-    const PlayerBean& player = game_.currentPlayer;
-    Analytics& analytics = game_.runtime().analytics();
+    const PlayerBean& player = record_.player;
+    Analytics& analytics = runtime_.analytics();
     for (const auto& [name, asset] : estate.assets) {
         message.rewards.push_back(
             {name, ResourceType::CASH, RewardValue(std::to_string(asset.dailyRevenue), asset.dailyRevenue, true)});
@@ -219,24 +219,24 @@ void PlayerResultIntake::applyRealEstateIncome() {
                                                   {"cash_balance", player.cash + asset.dailyRevenue}});
         analytics.currencyAccrual("cash", asset.dailyRevenue, "estate", CurrencyFlow::Earned);
     }
-    game_.showMessage(std::move(message));
+    calls_.showMessage(std::move(message));
 }
 
 void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
     auto catalog = succeededMember(binder, "starterPackCatalog");
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
-    applyOfferTimer(fields, &GameManager::launchStarterPackTimer, STARTER_PACK_POP,
-                    game_.runtime().preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED));
+    applyOfferTimer(fields, calls_.launchStarterPackTimer, STARTER_PACK_POP,
+                    runtime_.preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED));
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
-        game_.currentPlayer.starterPackInfo = *info;
+        record_.player.starterPackInfo = *info;
 }
 
 void PlayerResultIntake::applyOfferwall() {
-    const Json& extraData = game_.currentPlayer.extraData;
+    const Json& extraData = record_.player.extraData;
     if (!findMember(extraData, "offerwallTickets") && !findMember(extraData, "offerwallDiamonds")) return;
     if (loyaltyDue_) {
-        game_.addOrUpdateFlag(DELAYED_OFFERWALL_REWARDS, true);
+        flag(DELAYED_OFFERWALL_REWARDS, true);
         return;
     }
     MessageInfo message;
@@ -245,51 +245,50 @@ void PlayerResultIntake::applyOfferwall() {
     message.title = "OFFER REWARD";
     addOfferwallReward(message, "offerwallDiamonds", "diamonds", "DIAMONDS", ResourceType::GEMS);
     addOfferwallReward(message, "offerwallTickets", "tickets", "TICKETS", ResourceType::TICKETS);
-    game_.showMessage(std::move(message));
+    calls_.showMessage(std::move(message));
 }
 
 void PlayerResultIntake::addOfferwallReward(MessageInfo& message, const char* member, const char* currency,
                                             const char* title, ResourceType resource) {
-    JsonBinder extraData(game_.currentPlayer.extraData, "extraData");
+    JsonBinder extraData(record_.player.extraData, "extraData");
     int amount = 0;
     if (!extraData.read(member, amount)) return;
     message.rewards.push_back({title, resource, RewardValue(std::to_string(amount), amount, true)});
-    Analytics& analytics = game_.runtime().analytics();
+    Analytics& analytics = runtime_.analytics();
     analytics.currencyAccrual(currency, amount, "shop", CurrencyFlow::Earned);
-    analytics.logEvent(
-        "offerwall_completed",
-        Json{{"content_type", currency}, {"content_amount", amount}, {"user_id", game_.currentPlayer.id}});
+    analytics.logEvent("offerwall_completed",
+                       Json{{"content_type", currency}, {"content_amount", amount}, {"user_id", record_.player.id}});
 }
 
 void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
     auto member = succeededMember(binder, "featuredPackInfo");
     if (!member) return;
     JsonBinder fields(*member, "featuredPackInfo");
-    applyOfferTimer(fields, &GameManager::launchFeaturedPackTimer, FEATURED_PACK_POP, false);
+    applyOfferTimer(fields, calls_.launchFeaturedPackTimer, FEATURED_PACK_POP, false);
     if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
-        game_.currentPlayer.featuredPackInfo = *info;
+        record_.player.featuredPackInfo = *info;
 }
 
-void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown,
+void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, const std::function<void(std::int64_t)>& startCountdown,
                                          FlagKey<std::int64_t> offerFlag, bool heldBackOffer) {
     std::int64_t remaining = 0;
     if (!offer.read("expirationRemainingTime", remaining)) return;
     bool isNew = false;
     offer.read("new", isNew);
     // The loyalty chest shows a due offer when it closes.
-    if ((isNew || heldBackOffer) && loyaltyDue_) game_.addOrUpdateFlag(offerFlag, remaining);
-    (game_.*startCountdown)(remaining);
+    if ((isNew || heldBackOffer) && loyaltyDue_) flag(offerFlag, remaining);
+    startCountdown(remaining);
 }
 
 void PlayerResultIntake::applyUserIdentities(JsonBinder& binder) {
     auto identities = readTextMapMember(binder, "userIdentities");
     if (!identities) return;
-    game_.currentPlayer.userIdentities = *identities;
-    Preferences& preferences = game_.runtime().preferences();
+    record_.player.userIdentities = *identities;
+    Preferences& preferences = runtime_.preferences();
     const auto customId = identities->find("CustomId");
     if (!preferences.has(Utility::PLAYER_ID) && customId != identities->end()) {
         preferences.setString(Utility::PLAYER_ID, customId->second);
-        LoginIdFile(game_.runtime().dataDirectory()).write(customId->second);
+        LoginIdFile(runtime_.dataDirectory()).write(customId->second);
     }
 }
 
@@ -334,26 +333,26 @@ void PlayerResultIntake::updateSubstractedResourceInfo(std::string_view currency
 }
 
 void PlayerResultIntake::setTickets(int tickets, const Json* rechargeTimes) {
-    game_.currentPlayer.tickets = tickets;
-    game_.ticket->text = std::to_string(tickets);
+    record_.player.tickets = tickets;
+    bar_.ticket->text = std::to_string(tickets);
     const bool recharging = tickets < Utility::TICKET_MAX_VALUE;
     if (recharging && rechargeTimes != nullptr) {
         JsonBinder binder(*rechargeTimes, "ticket recharge");
         if (std::int64_t seconds = 0; binder.read("SecondsToRecharge", seconds))
-            game_.setTicketRecharge(seconds * 1000);
+            calls_.setTicketRecharge(seconds * 1000);
     }
-    if (!recharging) game_.setTicketRecharge(kNoRecharge);
-    game_.showTicketTimer(recharging);
+    if (!recharging) calls_.setTicketRecharge(kNoRecharge);
+    calls_.showTicketTimer(recharging);
 }
 
 void PlayerResultIntake::setCash(std::int64_t cash) {
-    game_.currentPlayer.cash = cash;
-    game_.cash->text = std::to_string(cash);
+    record_.player.cash = cash;
+    bar_.cash->text = std::to_string(cash);
 }
 
 void PlayerResultIntake::setGems(int gems) {
-    game_.currentPlayer.gems = gems;
-    game_.gems->text = std::to_string(gems);
+    record_.player.gems = gems;
+    bar_.gems->text = std::to_string(gems);
 }
 
 }  // namespace kav

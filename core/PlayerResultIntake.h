@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,14 +12,38 @@
 
 namespace kav {
 
-class GameManager;
+class Runtime;
+struct PlayerBean;
+struct TopBar;
 
-// Copies backend results into the game manager's player record and shows them on the top bar. Members that
-// are absent keep the record's values; members of the wrong type are logged and skipped, and the rest of the
-// result still applies; the player result's intake then says it was malformed.
+// Copies backend results into the player record and shows them on the top bar. Members that are absent keep the
+// record's values; members of the wrong type are logged and skipped, and the rest of the result still applies; the
+// player result's intake then says it was malformed.
 class PlayerResultIntake {
 public:
-    explicit PlayerResultIntake(GameManager& game) : game_(game) {}
+    // The parts of the game manager's record a result changes.
+    struct Record {
+        PlayerBean& player;
+        bool& loginCompleted;  // the first balances of this game's life have come
+        GenericFlags& flags;
+    };
+    // What a result sets going in the game manager.
+    struct Calls {
+        std::function<void()> startTicketCountdown;
+        std::function<void(std::int64_t milliseconds)> setTicketRecharge;
+        std::function<void(bool show)> showTicketTimer;
+        std::function<void(std::int64_t start)> countDownChestRewardTimer;
+        std::function<void(std::int64_t midnightTime)> launchDailyTimer;
+        std::function<void(std::int64_t expiration)> launchStarterPackTimer;
+        std::function<void(std::int64_t expiration)> launchFeaturedPackTimer;
+        std::function<void()> updateFooterBadge;
+        std::function<void()> refreshNewContentMarks;
+        std::function<void()> deleteOldChapterFolders;  // the folders not opened for a long time
+        std::function<void(MessageInfo message)> showMessage;
+    };
+
+    PlayerResultIntake(Runtime& runtime, Record record, const TopBar& bar, Calls calls)
+        : runtime_(runtime), record_(record), bar_(bar), calls_(std::move(calls)) {}
 
     // False when any member, nested ones included, had the wrong shape.
     bool getPlayerDataFromServer(const Json& resultMap, const std::string& id);
@@ -43,15 +69,21 @@ private:
     void applyFeaturedPack(JsonBinder& binder);
     void applyUserIdentities(JsonBinder& binder);
     // An offer's countdown, and the flag that has the loyalty chest show the offer when it is due.
-    using CountdownStart = void (GameManager::*)(std::int64_t);
-    void applyOfferTimer(JsonBinder& offer, CountdownStart startCountdown, FlagKey<std::int64_t> offerFlag,
-                         bool heldBackOffer);
+    void applyOfferTimer(JsonBinder& offer, const std::function<void(std::int64_t)>& startCountdown,
+                         FlagKey<std::int64_t> offerFlag, bool heldBackOffer);
+    template <class T>
+    void flag(FlagKey<T> key, std::type_identity_t<T> value) {
+        setFlag(record_.flags, key, std::move(value));
+    }
 
     void setTickets(int tickets, const Json* rechargeTimes);
     void setCash(std::int64_t cash);
     void setGems(int gems);
 
-    GameManager& game_;
+    Runtime& runtime_;
+    Record record_;
+    const TopBar& bar_;
+    Calls calls_;
     bool loyaltyDue_ = false;
 };
 

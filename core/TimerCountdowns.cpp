@@ -1,9 +1,9 @@
 #include "core/TimerCountdowns.h"
 
-#include "core/GameFlags.h"
-#include "core/GameManager.h"
-#include "core/HomePanel.h"
+#include "core/TopBar.h"
+#include "core/player/PlayerBean.h"
 #include "core/utility/UtilityValues.h"
+#include "platform/ui/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
@@ -34,67 +34,65 @@ std::string convertEnergyTimerToText(std::int64_t energy) {
 Routine TimerCountdowns::reduceTimer() {
     while (true) {
         co_await Wait::seconds(1);
-        auto ticket = game_.timerSet.find(kTicketTimer);
-        if (!game_.loginCompleted || ticket == game_.timerSet.end() || ticket->second < 0) continue;
+        auto ticket = record_.timers.find(kTicketTimer);
+        if (!record_.loginCompleted || ticket == record_.timers.end() || ticket->second < 0) continue;
         ticket->second -= kTick;
         if (ticket->second >= 0) {
             ticketRefreshAsked_ = false;
             showTicketCountdown(ticket->second);
         } else if (!ticketRefreshAsked_) {
             ticketRefreshAsked_ = true;
-            game_.askTicketInfo();
+            calls_.askTicketInfo();
         }
     }
 }
 
 void TimerCountdowns::showTicketCountdown(std::int64_t remaining) {
     const std::int64_t seconds = remaining / 1000;
-    game_.ticketsTimerText->text = convertEnergyTimerToText(seconds);
-    game_.ticketsTimerImage->fillAmount =
+    bar_.ticketsTimerText->text = convertEnergyTimerToText(seconds);
+    bar_.ticketsTimerImage->fillAmount =
         static_cast<float>(static_cast<double>(seconds) / static_cast<double>(Utility::TICKET_MAX_TIME_VALUE));
 }
 
 void TimerCountdowns::setTicketRecharge(std::int64_t milliseconds) {
-    game_.timerSet[kTicketTimer] = milliseconds;
+    record_.timers[kTicketTimer] = milliseconds;
     ticketRefreshAsked_ = false;
     // The countdown reads right from the start, not only after its first tick.
     if (milliseconds >= 0) showTicketCountdown(milliseconds);
 }
 
 void TimerCountdowns::countDownChestRewardTimer(std::int64_t countDownStartValue) {
-    game_.timerSet[kChestTimer] = countDownStartValue;
-    chest_ = game_.scene().scheduler().start(chestCountdown(), "chest countdown");
+    record_.timers[kChestTimer] = countDownStartValue;
+    chest_ = owner_.scene().scheduler().start(chestCountdown(), "chest countdown");
 }
 
 Routine TimerCountdowns::chestCountdown() {
-    while (game_.timerSet[kChestTimer] > 0) {
-        game_.timerSet[kChestTimer] -= kTick;
+    while (record_.timers[kChestTimer] > 0) {
+        record_.timers[kChestTimer] -= kTick;
         co_await Wait::seconds(1);
     }
-    game_.addOrUpdateFlag(CHEST_READY, true);
-    if (HomePanel* library = game_.shownPanel(); library != nullptr && game_.currentPrefabType == PrefabType::LIBRARY)
-        library->chestReady();
+    calls_.chestReady();
 }
 
 // The entry while it has time left; null once it ran out or someone removed it.
 std::int64_t* TimerCountdowns::runningTimer(const char* name) {
-    const auto entry = game_.timerSet.find(name);
-    return entry != game_.timerSet.end() && entry->second > 0 ? &entry->second : nullptr;
+    const auto entry = record_.timers.find(name);
+    return entry != record_.timers.end() && entry->second > 0 ? &entry->second : nullptr;
 }
 
 Routine TimerCountdowns::launchDailyTimer(std::int64_t midnightTime) {
-    if (game_.timerSet.contains(kDailyTimer)) co_return;
-    game_.timerSet[kDailyTimer] = midnightTime;
+    if (record_.timers.contains(kDailyTimer)) co_return;
+    record_.timers[kDailyTimer] = midnightTime;
     while (true) {
-        if (game_.timerSet[kDailyTimer] <= 0) resetDay();
-        game_.timerSet[kDailyTimer] -= kTick;
+        if (record_.timers[kDailyTimer] <= 0) resetDay();
+        record_.timers[kDailyTimer] -= kTick;
         co_await Wait::seconds(1);
     }
 }
 
 void TimerCountdowns::resetDay() {
-    PlayerBean& player = game_.currentPlayer;
-    game_.timerSet[kDailyTimer] = kDay;
+    PlayerBean& player = record_.player;
+    record_.timers[kDailyTimer] = kDay;
     player.dailyAdReward = 1;
     if (player.instantTradingInfo) {
         player.instantTradingInfo->adChance = true;
@@ -108,7 +106,7 @@ void TimerCountdowns::resetDay() {
 
 Routine TimerCountdowns::launchStarterPackTimer(std::int64_t starterPackExpirationTime) {
     return offerCountdown(kStarterPackTimer, starterPackExpirationTime, [this] {
-        if (game_.currentPlayer.starterPackInfo) game_.currentPlayer.starterPackInfo->expired = true;
+        if (record_.player.starterPackInfo) record_.player.starterPackInfo->expired = true;
     });
 }
 
@@ -118,13 +116,13 @@ Routine TimerCountdowns::launchFeaturedPackTimer(std::int64_t featuredPackExpira
 
 // A running countdown of the same offer goes on; this one then ends at once.
 Routine TimerCountdowns::offerCountdown(const char* timer, std::int64_t start, std::function<void()> expired) {
-    if (game_.timerSet.contains(timer)) co_return;
-    game_.timerSet[timer] = start;
+    if (record_.timers.contains(timer)) co_return;
+    record_.timers[timer] = start;
     while (std::int64_t* remaining = runningTimer(timer)) {
         *remaining -= kTick;
         co_await Wait::seconds(1);
     }
-    game_.timerSet.erase(timer);
+    record_.timers.erase(timer);
     if (expired) expired();
 }
 

@@ -2,20 +2,38 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 
 namespace kav {
 
-class GameManager;
+class Behaviour;
+struct PlayerBean;
+struct TopBar;
 
 // The once-a-second countdowns of the game manager's timer map: ticket recharge, free chest, daily reset and the
 // two pack offers. Each routine belongs to the game manager and ends with it.
 class TimerCountdowns {
 public:
-    explicit TimerCountdowns(GameManager& game) : game_(game) {}
+    // The parts of the game manager's record the countdowns change or wait for.
+    struct Record {
+        std::map<std::string, std::int64_t, std::less<>>& timers;  // milliseconds left, by timer
+        PlayerBean& player;
+        const bool& loginCompleted;
+    };
+    // What the countdowns call when they run out.
+    struct Calls {
+        std::function<void()> askTicketInfo;  // the backend says how many tickets there are now
+        std::function<void()> chestReady;
+    };
+
+    // The routines belong to `owner`; the ticket countdown shows on `bar`.
+    TimerCountdowns(Behaviour& owner, Record record, const TopBar& bar, Calls calls)
+        : owner_(owner), record_(record), bar_(bar), calls_(std::move(calls)) {}
 
     Routine reduceTimer();
     // One chest countdown at a time: a new start replaces the running one.
@@ -34,7 +52,10 @@ private:
     void resetDay();
     std::int64_t* runningTimer(const char* name);
 
-    GameManager& game_;
+    Behaviour& owner_;
+    Record record_;
+    const TopBar& bar_;
+    Calls calls_;
     TaskHandle chest_;
     bool ticketRefreshAsked_ = false;
 };
