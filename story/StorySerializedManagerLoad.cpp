@@ -175,13 +175,11 @@ Routine StorySerializedManager::LoadTextureByWeb(std::string path, std::string t
             const Sprite::PixelRect crop = staticPictureCrop(shared->width);
             (*staticImagesMap)[texturName] = cutSpriteFromBottomLeft(shared, crop, {0.5f, 0.5f}, texturName);
         }
-    } else {
-        if (picture) {
-            auto shared = std::make_shared<const Picture>(std::move(*picture));
-            const Sprite::PixelRect crop = backgroundCrop(shared->width, shared->height);
-            backgroundsMap[texturName] =
-                BackGroundInfo{shared, cutSpriteFromBottomLeft(shared, crop, {0.5f, 0.5f}, texturName)};
-        }
+    } else if (picture) {
+        auto shared = std::make_shared<const Picture>(std::move(*picture));
+        const Sprite::PixelRect crop = backgroundCrop(shared->width, shared->height);
+        backgroundsMap[texturName] =
+            BackGroundInfo{shared, cutSpriteFromBottomLeft(shared, crop, {0.5f, 0.5f}, texturName)};
     }
     co_await Wait::nextFrame();
 }
