@@ -10,7 +10,7 @@
 
 namespace {
 
-// About 40 MB: 8000 nodes of 12 lines, every third line with three choices, texts with escapes and
+// About 70 MB: 8000 nodes of 12 lines, every third line with three choices, texts with escapes and
 // non-ASCII letters, numbers given as texts and texts as numbers.
 const std::string& largeDocument() {
     static const std::string document = [] {

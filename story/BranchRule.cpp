@@ -22,7 +22,7 @@ bool conditionHolds(const std::string& condition, const TextMap& choicesRecord, 
 
 Branch chooseBranch(const StoryLineSerialized& line, const TextMap& choicesRecord, int chapterNumber) {
     // A line's branches carry no score: its fail values are not read.
-    Branch branch = choose(line, line.nextNodeId.value_or(""), "", choicesRecord, chapterNumber);
+    Branch branch = choose(line, line.nextNodeId.value_or(StoryText()), "", choicesRecord, chapterNumber);
     branch.value.clear();
     return branch;
 }

@@ -8,7 +8,7 @@ int effectivePrice(const StoryChoiceSerialized& choice, int defaultGemsPrice) {
 
 namespace {
 
-const std::string& choiceKey(const StoryChoiceSerialized& choice, int effectivePrice) {
+StoryText choiceKey(const StoryChoiceSerialized& choice, int effectivePrice) {
     const bool keptByNode = effectivePrice > 0 || choice.gemsGift > 0 || choice.action == "save";
     return keptByNode ? choice.nextNodeId : choice.id;
 }
@@ -16,12 +16,12 @@ const std::string& choiceKey(const StoryChoiceSerialized& choice, int effectiveP
 }  // namespace
 
 std::string recordKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
-    const std::string& key = choiceKey(choice, effectivePrice);
+    const StoryText key = choiceKey(choice, effectivePrice);
     return key.empty() ? key : "ch_" + std::to_string(chapterIndex) + "_" + key;
 }
 
 std::string badgeKey(const StoryChoiceSerialized& choice, int chapterIndex, int effectivePrice) {
-    const std::string& key = choiceKey(choice, effectivePrice);
+    const StoryText key = choiceKey(choice, effectivePrice);
     return key.starts_with("ch_") ? key : recordKey(choice, chapterIndex, effectivePrice);
 }
 

@@ -401,18 +401,22 @@ int StoryCharacterCustomization::shownPrice(const StoryChoiceSerialized& choice)
 void StoryCharacterCustomization::init(const StoryLine& line, const StoryCharacter& character) {
     node().setActive(true);
     storyLine_ = line;
+    // The served records keep copies of the built-in line's texts.
+    auto texts = std::make_shared<ChapterText>();
     StoryLineSerialized served;
-    served.type = std::string(storyLineTypeName(line.type));
-    served.text = line.text;
+    served.chapterText = texts;
+    served.type = texts->text(storyLineTypeName(line.type));
+    served.text = texts->text(line.text);
     if (line.choices)
         for (const StoryChoice& choice : *line.choices) {
             StoryChoiceSerialized& option = served.choices.emplace_back();
-            option.id = choice.id;
-            option.title = choice.title;
-            option.description = choice.description;
-            option.button = choice.button;
-            option.input = choice.input;
-            option.text = choice.text;
+            option.chapterText = texts;
+            option.id = texts->text(choice.id);
+            option.title = texts->text(choice.title);
+            option.description = texts->text(choice.description);
+            option.button = texts->text(choice.button);
+            option.input = texts->text(choice.input);
+            option.text = texts->text(choice.text);
             option.price = choice.price;
         }
     storyLineSerialized_ = std::move(served);

@@ -7,10 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <memory>
 #include <ranges>
 #include <span>
 #include <system_error>
+#include <tuple>
 
 #include "story/data/JsonFault.h"
 #include "story/data/JsonNumber.h"
@@ -138,9 +142,7 @@ class DocumentReader {
 public:
     // `covered`: a fault of the text as a whole that was covered over in `text` (see withTextFaultsCovered);
     // the reader reports it where the walk meets it.
-    // `quick`: counts the elements of lists before it reads them, which tells a fault less precisely.
-    DocumentReader(std::string_view text, std::optional<JsonFault> covered, bool quick)
-        : text_(text), covered_(covered), quick_(quick) {}
+    DocumentReader(std::string_view text, std::optional<JsonFault> covered) : text_(text), covered_(covered) {}
 
     std::expected<StoryDataStorageSerialized, std::string> readDocument(od::document& document) {
         document_ = &document;
@@ -191,17 +193,30 @@ private:
     }
 
     bool readValue(od::value& value, std::string& text) {
+        std::array<char, 32> digits;
+        std::string_view read;
+        if (!readText(value, digits, read)) return false;
+        text.assign(read);
+        return true;
+    }
+
+    bool readValue(od::value& value, StoryText& text) {
+        std::array<char, 32> digits;
+        std::string_view read;
+        if (!readText(value, digits, read)) return false;
+        text = texts_->text(read);
+        return true;
+    }
+
+    // A string, or a number as its decimal text, which `digits` may hold. The text is seen where it is, which may
+    // be in simdjson's buffers: it is to be copied or kept before the next value is read.
+    bool readText(od::value& value, std::array<char, 32>& digits, std::string_view& text) {
         Type type{};
         if (!typeOf(value, type)) return false;
-        if (type == Type::string) {
-            std::string_view read;
-            if (!readString(value, read)) return false;
-            text.assign(read);
-            return true;
-        }
+        if (type == Type::string) return readString(value, text);
         if (type != Type::number) return fail(typeError(type, "a string"), offsetOf(value));
         const auto number = readNumber(value);
-        return number && decimalText(*number, text, offsetOf(value));
+        return number && decimalText(*number, digits, text, offsetOf(value));
     }
 
     bool readValue(od::value& value, std::int32_t& target) {
@@ -238,13 +253,19 @@ private:
         if (type != Type::array) return fail(typeError(type, "an array"), offsetOf(value));
         od::array array;
         if (value.get_array().get(array)) return structuralError(Container::Array);
-        // Records are large to move: the first, quick reading makes room for them at once.
-        std::size_t count = 0;
-        if constexpr (!std::same_as<Element, std::string>) {
-            if (quick_ && array.count_elements().get(count)) return structuralError(Container::Array);
+        if constexpr (std::same_as<Element, std::string>) {
+            return readElements(array, true, [&](od::value& element) { return readElement(element, list); });
+        } else {
+            // Records are read into a list kept for the next one, then moved into a list of their number: counting
+            // them first would walk them twice, and a growing list leaves room unused.
+            std::vector<Element>& read = std::get<std::vector<Element>>(readRecords_);
+            read.clear();
+            if (!readElements(array, true, [&](od::value& element) { return readElement(element, read); }))
+                return false;
+            list.reserve(read.size());
+            std::ranges::move(read, std::back_inserter(list));
+            return true;
         }
-        list.reserve(count);
-        return readElements(array, true, [&](od::value& element) { return readElement(element, list); });
     }
 
     bool readElement(od::value& element, std::vector<std::string>& list) {
@@ -262,7 +283,9 @@ private:
         if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(element));
         od::object object;
         if (element.get_object().get(object)) return structuralError(Container::Object);
-        return readRecord(object, list.emplace_back());
+        Record& record = list.emplace_back();
+        if constexpr (requires { record.chapterText; }) record.chapterText = texts_;
+        return readRecord(object, record);
     }
 
     bool readValue(od::value& value, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
@@ -414,16 +437,15 @@ private:
     }
 
     // A number where a text is expected reads as its decimal text.
-    bool decimalText(const JsonNumber& number, std::string& text, std::size_t at) {
+    bool decimalText(const JsonNumber& number, std::array<char, 32>& digits, std::string_view& text, std::size_t at) {
         if (number.integral) {
             text = number.text == "-0" ? std::string_view("0") : number.text;
             return true;
         }
         const auto value = finiteDouble(number.text);
         if (!value) return fail("a number out of range: " + std::string(number.text), at);
-        std::array<char, 32> buffer;
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value).ptr;
-        text.assign(buffer.data(), end);
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *value).ptr;
+        text = std::string_view(digits.data(), end);
         return true;
     }
 
@@ -476,9 +498,13 @@ private:
                std::to_string(line) + ", column " + std::to_string(column) + ")";
     }
 
+    std::shared_ptr<ChapterText> texts_ = std::make_shared<ChapterText>();
     std::string_view text_;
     std::optional<JsonFault> covered_;
-    bool quick_ = false;
+    // Record lists do not nest in their own kind, so one list of each kind serves.
+    std::tuple<std::vector<StoryLineSerialized>, std::vector<StoryChoiceSerialized>,
+               std::vector<StoryCharacterCondition>>
+        readRecords_;
     od::document* document_ = nullptr;
     Container container_ = Container::Object;
     bool failed_ = false;
@@ -594,37 +620,51 @@ std::span<const Field<StoryDataStorageSerialized>> fieldsOf() {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// One reading of the text; `covered` and `quick` as for DocumentReader.
+// One reading of the text; `covered` as for DocumentReader.
 std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded_string_view text,
-                                                                std::optional<JsonFault> covered, bool quick) {
+                                                                std::optional<JsonFault> covered) {
     // Kept for the next document, so that its buffers are not made again.
     thread_local od::parser parser;
     od::document document;
     const simdjson::error_code error = parser.iterate(text).get(document);
-    if (!error) return DocumentReader(text, covered, quick).readDocument(document);
+    if (!error) return DocumentReader(text, covered).readDocument(document);
     const bool empty = error == simdjson::EMPTY;
     const JsonFault refused{empty ? text.size() : 0,
                             empty ? "unexpected end of the text" : simdjson::error_message(error)};
-    return std::unexpected(DocumentReader(text, std::nullopt, false).refusal(covered.value_or(refused)));
+    return std::unexpected(DocumentReader(text, std::nullopt).refusal(covered.value_or(refused)));
 }
 
 std::expected<StoryDataStorageSerialized, std::string> readPadded(simdjson::padded_string_view text) {
-    auto document = readOnce(text, std::nullopt, true);
+    auto document = readOnce(text, std::nullopt);
     if (document) return document;
-    // A damaged text is read again with care to tell where and why. simdjson tells faults of the text as a whole
-    // only by kind, if at all: they are covered, and the reading goes to the first.
+    // simdjson tells faults of the text as a whole only by kind, if at all: a damaged text is read again with them
+    // covered, and the reading goes to the first, to tell where and why.
     const auto fault = firstTextFault(text);
-    if (!fault) return readOnce(text, std::nullopt, false);
+    if (!fault) return document;
     const simdjson::padded_string covered(withTextFaultsCovered(text));
-    return readOnce(covered, fault, false);
+    return readOnce(covered, fault);
+}
+
+// A padded copy of `text` for simdjson, in a buffer kept for the next document: the records keep copies of their
+// texts, not the document.
+simdjson::padded_string_view paddedCopy(std::string_view text) {
+    thread_local std::unique_ptr<char[]> buffer;
+    thread_local std::size_t capacity = 0;
+    const std::size_t size = text.size() + simdjson::SIMDJSON_PADDING;
+    if (capacity < size) {
+        buffer = std::make_unique_for_overwrite<char[]>(size);
+        capacity = size;
+    }
+    std::memcpy(buffer.get(), text.data(), text.size());
+    std::memset(buffer.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(buffer.get(), text.size(), size);
 }
 
 }  // namespace
 
 std::expected<StoryDataStorageSerialized, std::string> readChapterDocument(std::string_view utf8) {
     if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
-    const simdjson::padded_string padded(utf8);
-    return readPadded(padded);
+    return readPadded(paddedCopy(utf8));
 }
 
 std::expected<StoryDataStorageSerialized, std::string> readChapterDocumentFile(const std::filesystem::path& path) {

@@ -2,66 +2,72 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "story/data/ChapterText.h"
+#include "story/data/StoryText.h"
+
 namespace kav {
 
 // The records of a downloaded chapter document ("source.json"). Field names are the document's keys.
 // Texts that the story player tells apart when absent or empty are optional; every other absent text
-// is an empty one.
+// is an empty one. A line's and a choice's texts view the chapter's text, which each of them keeps.
 
 // One choice of a line, or one item of a picker line.
 struct StoryChoiceSerialized {
-    std::string id;
-    std::string idIndex;
-    std::string title;
-    std::string description;
-    std::string button;
-    std::string input;
-    std::string text;
-    std::string nextNodeId;  // empty: "start"
-    std::string value;       // a whole number in decimal, read strictly when the choice is resolved
+    StoryText id;
+    StoryText idIndex;
+    StoryText title;
+    StoryText description;
+    StoryText button;
+    StoryText input;
+    StoryText text;
+    StoryText nextNodeId;  // empty: "start"
+    StoryText value;       // a whole number in decimal, read strictly when the choice is resolved
     std::int32_t jumpIndex = 0;
     std::int32_t price = 0;
-    std::string condition;
-    std::string conditionFailNodeId;
+    StoryText condition;
+    StoryText conditionFailNodeId;
     std::int32_t conditionFailJumpIndex = 0;
-    std::string conditionFailValue;
-    std::string secondCondition;
-    std::string secondConditionFailNodeId;
-    std::string secondConditionFailValue;
+    StoryText conditionFailValue;
+    StoryText secondCondition;
+    StoryText secondConditionFailNodeId;
+    StoryText secondConditionFailValue;
     std::int32_t secondConditionFailJumpIndex = 0;
-    std::string action;
+    StoryText action;
     std::int32_t gemsGift = 0;
-    std::string playername;
+    StoryText playername;
+    std::shared_ptr<const ChapterText> chapterText;  // what the texts view
 };
 
 // One line of a node.
 struct StoryLineSerialized {
-    std::string text;
-    std::string characterName;
-    std::string characterId;
-    std::string skin;
-    std::string expression;
-    std::string type;     // a StoryLineType name in any letter case
-    std::string subType;  // likewise
-    std::string musicId;
-    std::string bgId;
+    StoryText text;
+    StoryText characterName;
+    StoryText characterId;
+    StoryText skin;
+    StoryText expression;
+    StoryText type;     // a StoryLineType name in any letter case
+    StoryText subType;  // likewise
+    StoryText musicId;
+    StoryText bgId;
     std::vector<StoryChoiceSerialized> choices;
-    std::optional<std::string> nextNodeId;  // absent: go on to the next line; empty: leave the node for "start"
+    std::optional<StoryText> nextNodeId;  // absent: go on to the next line; empty: leave the node for "start"
     std::int32_t jumpIndex = 0;
-    std::string condition;
-    std::string conditionFailNodeId;
-    std::string conditionFailValue;
+    StoryText condition;
+    StoryText conditionFailNodeId;
+    StoryText conditionFailValue;
     std::int32_t conditionFailJumpIndex = 0;
-    std::string secondCondition;
-    std::string secondConditionFailNodeId;
-    std::string secondConditionFailValue;
+    StoryText secondCondition;
+    StoryText secondConditionFailNodeId;
+    StoryText secondConditionFailValue;
     std::int32_t secondConditionFailJumpIndex = 0;
-    std::string staticCharacter;
+    StoryText staticCharacter;
+    std::shared_ptr<const ChapterText> chapterText;  // what the texts view
 };
 
 // A rule that picks a character's skin from the player's earlier choices.

@@ -78,7 +78,7 @@ std::vector<Entry> branches(Entry first, const std::string& condition, Entry sec
 }
 
 std::vector<Entry> branchesOf(const StoryLineSerialized& line) {
-    return branches({line.nextNodeId.value_or(""), line.jumpIndex}, line.condition,
+    return branches({line.nextNodeId.value_or(StoryText()), line.jumpIndex}, line.condition,
                     {line.conditionFailNodeId, line.conditionFailJumpIndex}, line.secondCondition,
                     {line.secondConditionFailNodeId, line.secondConditionFailJumpIndex});
 }

@@ -3,16 +3,17 @@
 #include "story/ChoicePricing.h"
 #include "story/ChoiceRules.h"
 #include "story/PendingCharacterRecord.h"
+#include "support/KeptText.h"
 
 namespace kav {
 namespace {
 
 StoryChoiceSerialized choice(std::string value, int price = 0, std::string condition = "") {
     StoryChoiceSerialized c;
-    c.id = "c" + value;
-    c.value = std::move(value);
+    c.id = test::kept("c" + value);
+    c.value = test::kept(value);
     c.price = price;
-    c.condition = std::move(condition);
+    c.condition = test::kept(condition);
     c.conditionFailValue = "0";
     c.secondCondition = "never";
     c.secondConditionFailValue = "0";

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "story/LinePresentation.h"
+#include "support/KeptText.h"
 
 namespace kav {
 namespace {
 
 StoryLineSerialized line(std::string type, std::string subType = "", std::string characterId = "tom") {
     StoryLineSerialized l;
-    l.type = std::move(type);
-    l.subType = std::move(subType);
-    l.characterId = std::move(characterId);
+    l.type = test::kept(type);
+    l.subType = test::kept(subType);
+    l.characterId = test::kept(characterId);
     return l;
 }
 

@@ -1,4 +1,5 @@
 #include "story/PlayerCharacterCommit.h"
+#include "support/KeptText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ TEST(PlayerCharacterCommit, TheCharacterNumberEndsTheOptionId) {
 
 StoryChoiceSerialized option(std::string id, std::string playername = {}) {
     StoryChoiceSerialized choice;
-    choice.id = std::move(id);
-    choice.playername = std::move(playername);
+    choice.id = test::kept(id);
+    choice.playername = test::kept(playername);
     return choice;
 }
 

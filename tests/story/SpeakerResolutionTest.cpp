@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "story/SpeakerResolution.h"
+#include "support/KeptText.h"
 
 namespace kav {
 namespace {
 
 StoryLineSerialized line(std::string name, std::string id, std::string skin, std::string statics = "") {
     StoryLineSerialized l;
-    l.characterName = std::move(name);
-    l.characterId = std::move(id);
-    l.skin = std::move(skin);
+    l.characterName = test::kept(name);
+    l.characterId = test::kept(id);
+    l.skin = test::kept(skin);
     l.expression = "smile";
-    l.staticCharacter = std::move(statics);
+    l.staticCharacter = test::kept(statics);
     return l;
 }
 

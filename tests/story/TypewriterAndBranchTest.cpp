@@ -39,7 +39,7 @@ TEST(BranchRule, TheFirstBranchWhoseConditionHoldsIsTaken) {
         EXPECT_EQ(chooseBranch(choice, c.record, 2), c.expected) << c.expected.node;
 
     StoryLineSerialized line;
-    line.nextNodeId = "";
+    line.nextNodeId = StoryText("");
     line.jumpIndex = 3;
     line.conditionFailValue = "9";
     EXPECT_EQ(chooseBranch(line, {}, 1), (Branch{"", 3, ""})) << "an empty next node is \"start\"; no score on lines";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "platform/data/Json.h"
@@ -188,6 +189,30 @@ TEST(ChapterDocumentReaderTest, ReadsTextsAsAnotherJsonWriterWroteThem) {
         ASSERT_EQ(read.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(read[i].text, expected[i]) << i;
     }
+}
+
+// The texts live as long as any record read with them: a line or a choice copied out keeps them after the
+// document and every other record are gone, and the next document read does not overwrite them.
+TEST(ChapterDocumentReaderTest, ARecordCopiedOutKeepsItsTextsAfterTheDocumentGoes) {
+    std::string text = R"({"storyNodes": {"start": [{"text": "caf\u00e9 \"one\"", "skin": "casual", "jumpIndex": 2,
+        "choices": [{"id": "c1", "value": 2.5, "text": "pick me"}]}]}})";
+    std::optional<StoryLineSerialized> line;
+    std::optional<StoryChoiceSerialized> choice;
+    {
+        auto document = readChapterDocument(text);
+        ASSERT_TRUE(document) << document.error();
+        line = document->storyNodes.at("start").front();
+        choice = line->choices.front();
+    }
+    text.assign(text.size(), ' ');
+    ASSERT_TRUE(readChapterDocument(R"({"storyNodes": {"start": [{"text": "a later document", "skin": "formal"}]}})"));
+    EXPECT_EQ(line->text, "caf\xC3\xA9 \"one\"");
+    EXPECT_EQ(line->skin, "casual");
+    EXPECT_EQ(line->choices.front().text, "pick me");
+    line.reset();
+    EXPECT_EQ(choice->id, "c1");
+    EXPECT_EQ(choice->value, "2.5");
+    EXPECT_EQ(choice->text, "pick me");
 }
 
 TEST(ChapterDocumentReaderTest, ReadsAFileAndReportsAMissingOne) {
