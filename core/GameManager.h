@@ -174,6 +174,15 @@ public:
     Routine downloadLazyAvailableCoverStory(StoryState storyState, std::function<void()> action);
     Routine downloadAllAvailableCoverFeaturedStories();
 
+    // Level-ups, reached goals and the push notification's reward.
+    // Opens the level-up panel for the record's level; its taps rewrite the top bar's level and close it.
+    void showLevelupScreen();
+    void playLevelUpSound();
+    // The reached-goal banner for 2 s, then `action` when given.
+    void showGoalValidation(std::function<void()> action = {});
+    // Asks the backend for the gems a push notification promised and shows them as the welcome reward.
+    void getPushNotificationRewards();
+
     // Deep links and tutorial guidance.
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
