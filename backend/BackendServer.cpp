@@ -56,12 +56,14 @@ std::expected<BackendState, std::string> openState(const BackendServerSettings& 
     if (!titleData) return std::unexpected(titleData.error());
     auto catalogue = StoryCatalogue::parse(storyCatalogue());
     if (!catalogue) return std::unexpected(catalogue.error());
+    auto cards = CardTable::parse(cardTable());
+    if (!cards) return std::unexpected(cards.error());
     auto store = PlayerStore::open(settings.dataDirectory / "backend.sqlite3");
     if (!store) return std::unexpected(store.error());
     ChapterDocuments documents = ChapterDocuments::open(settings.contentDirectory, *titleData);
-    return BackendState{settings.titleId,      std::move(*store), std::move(*titleData),
-                        std::move(*catalogue), standardScripts(), SessionTickets(),
-                        googleCodes,           gameCenterCodes,   std::move(documents)};
+    return BackendState{settings.titleId,    std::move(*store),     std::move(*titleData), std::move(*catalogue),
+                        std::move(*cards),   standardScripts(),     SessionTickets(),      googleCodes,
+                        gameCenterCodes,     std::move(documents)};
 }
 
 }  // namespace

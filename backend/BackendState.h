@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/CardTable.h"
 #include "backend/ChapterDocuments.h"
 #include "backend/PlayerStore.h"
 #include "backend/ScriptRegistry.h"
@@ -18,6 +19,7 @@ struct BackendState {
     PlayerStore store;
     TitleData titleData;
     StoryCatalogue catalogue;
+    CardTable cards;
     ScriptRegistry scripts;
     SessionTickets sessions;
     // Issued through the server's in-process interface, which works before the server starts too.

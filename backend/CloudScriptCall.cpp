@@ -36,7 +36,8 @@ std::expected<ScriptResult, ApiError> runScript(CallRequest& request, const std:
                     request.state.store,
                     request.state.contentBase,
                     request.state.catalogue,
-                    request.state.documents};
+                    request.state.documents,
+                    request.state.cards};
     ScriptResult result;
     try {
         result = (*script)(call);

@@ -7,5 +7,6 @@ namespace kav {
 // Texts compiled into the backend, so it runs without data files beside it.
 std::string_view defaultTitleData();  // backend/data/titleData.json
 std::string_view storyCatalogue();    // backend/data/catalogue.json
+std::string_view cardTable();         // backend/data/cards.json
 
 }  // namespace kav

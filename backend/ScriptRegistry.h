@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backend/Account.h"
+#include "backend/CardTable.h"
 #include "backend/ChapterDocuments.h"
 #include "backend/PlayerStore.h"
 #include "backend/StoryCatalogue.h"
@@ -24,6 +25,7 @@ struct ScriptCall {
     const std::string& contentBase;  // "http://127.0.0.1:<port>", what content addresses start with
     const StoryCatalogue& catalogue;
     ChapterDocuments& documents;
+    const CardTable& cards;
 };
 
 // The function result, or the message of the script's failure.
