@@ -215,6 +215,15 @@ TEST_P(DemoChapterTest, NamesOnlyItsOwnCharactersPicturesAndMusic) {
     }
 }
 
+// A chapter resumed in the middle of a node shows the nearest background above its line in that node only, so the
+// first line of every node names the picture the node is played on.
+TEST_P(DemoChapterTest, EveryNodeNamesItsBackgroundOnItsFirstLine) {
+    const auto document = readDocument(GetParam());
+    for (const auto& [name, lines] : document.storyNodes) {
+        EXPECT_TRUE(lines.empty() || !lines.front().bgId.empty()) << name << " starts without a background";
+    }
+}
+
 TEST_P(DemoChapterTest, LongestPathCountsTheNodeChangesOfTheLongestWay) {
     const auto document = readDocument(GetParam());
     EXPECT_EQ(document.longestPath, longestPathOf(document.storyNodes));
