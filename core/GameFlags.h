@@ -7,6 +7,7 @@
 
 #include "core/FlagKey.h"
 #include "platform/data/Json.h"
+#include "platform/data/TextMap.h"
 
 namespace kav {
 
@@ -43,6 +44,10 @@ inline constexpr FlagKey<bool> TUTORIAL_FINISHED{"tutorial_finished"};
 inline constexpr FlagKey<bool> NEXT_CHAPTER_POPUP{"nextChapterPopup"};
 inline constexpr FlagKey<int> NEXT_CHAPTER_POP_OPEN{"nextChapterPopOpen"};
 inline constexpr FlagKey<int> LEVELUP_ANIMATION{"levelupAnimation"};
+
+// What a rewarded card's level-up unlocked, for the chest and level-up screens to act on when they close.
+inline constexpr FlagKey<int> NEW_CARDS_UNLOCKED{"newCardsUnlocked"};
+inline constexpr FlagKey<TextMap> LEVELUP_DATA{"levelupData"};
 
 // The loyalty chest and what it shows when it closes.
 inline constexpr FlagKey<bool> LOYALTY{"loyalty"};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ChapterContent.h"
+#include "core/ChestType.h"
 #include "core/CloudScriptCallInfo.h"
 #include "core/ErrorPopup.h"
 #include "core/FlagKey.h"
@@ -26,6 +27,8 @@
 #include "core/ScreenResolutionType.h"
 #include "core/StoryCovers.h"
 #include "core/TimerCountdowns.h"
+#include "core/player/CardReward.h"
+#include "core/player/CardsDataStorage.h"
 #include "core/player/PlayerBean.h"
 #include "core/player/StoryChapterInfoProgress.h"
 #include "core/player/StoryReward.h"
@@ -183,6 +186,15 @@ public:
     // Asks the backend for the gems a push notification promised and shows them as the welcome reward.
     void getPushNotificationRewards();
 
+    // Rewards through the animated chest screen: a chest of amounts and a card, the free chest from the
+    // backend, and the day's loyalty reward with its card reward object (null or empty for none).
+    void showChestRewardDisplay(std::int32_t cash, std::int32_t gems, std::int32_t ticket, std::optional<CardInfo> card,
+                                std::int32_t socialPoints, ChestType type, std::int32_t chCompleted);
+    void getChestReward();
+    void showLoyaltyRewards(std::int32_t cash, std::int32_t gems, std::int32_t tickets, const Json& cardMap);
+    // A card reward object read, its level-up's unlocks counted into the badges and left as flags.
+    CardReward takeCardReward(const Json& cardMap);
+
     // Deep links and tutorial guidance.
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
@@ -236,6 +248,8 @@ public:
     std::vector<StoryState> completedPlayingStories;
     StoryChapterInfoProgress currentStoryChapterInfoProgress;  // the chapter being played
     StoryReward currentStoryReward;
+    std::string chestRewardPrefab = "ChestReward";  // the animated chest screen's template
+    CardsDataStorage cardsDataStorage;
 
 private:
     const std::any* flagEntry(FlagName key) const;
@@ -244,6 +258,7 @@ private:
     bool starting() const;
     void goToLibrary();
     void onCryptoStatus(const CloudScriptResult& result);
+    void onChestReward(const CloudScriptResult& result);
     void setTabLocked(int tab, bool locked);
     bool tabLocked(int tab) const;
     bool hasPanel(PrefabType type) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/KAVMonoBehaviour.h"
 
 namespace kav {
@@ -12,6 +14,8 @@ public:
     virtual void tabPressedAgain() {}
     // The free chest's countdown has run out.
     virtual void chestReady() {}
+    // A reward screen has closed and offers a story's next chapter (`afterLevelUp`: after a chapter's end).
+    virtual void openStoryInfoAfterLevlup(const std::string& /*storyId*/, bool /*afterLevelUp*/) {}
 };
 
 }  // namespace kav

@@ -119,16 +119,22 @@ void NewLibraryManager::takeChapterReward() {
         preferences.deleteKey(Utility::TUTORIAL_ON_GOING);
         game_.addOrUpdateFlag(TUTORIAL_FINISHED, true);
     }
+    if (player.getStoryRewardsByChest) {
+        // The chest counts the reward into the record and offers the next chapter when it closes.
+        const bool card = reward.card && reward.card->cardInfo;
+        game_.showChestRewardDisplay(reward.cash, reward.gems, reward.tickets,
+                                     card ? reward.card->cardInfo : std::nullopt,
+                                     card ? reward.card->socialPointsReward : 0, ChestType::STORY_CHEST,
+                                     reward.chaptersCompleted);
+        reward = {};
+        return;
+    }
     // The backend has paid the chapter's reward already; the record shows it now rather than at the next login.
     if (reward.cash > 0) game_.consumeResources(ResourceType::CASH, reward.cash);
     if (reward.gems > 0) game_.consumeResources(ResourceType::GEMS, reward.gems);
     if (reward.tickets > 0) game_.consumeResources(ResourceType::TICKETS, reward.tickets);
-    const bool chest = player.getStoryRewardsByChest;
     reward = {};
-    // The story chest is not in this build: the next chapter is offered at once, as the chest's exit would.
-    if (chest) {
-        openStoryInfoAfterLevlup(storyId, true);
-    } else if (game_.isFlagOn(NEXT_CHAPTER_POPUP)) {
+    if (game_.isFlagOn(NEXT_CHAPTER_POPUP)) {
         game_.deleteFlag(NEXT_CHAPTER_POPUP);
         openStoryInfoAfterLevlup(storyId, true);
     }

@@ -40,7 +40,7 @@ public:
     void chestReady() override;
 
     // The popup of a story from a chapter's end or a deep link; nothing for a story without a chapter to play.
-    void openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp);
+    void openStoryInfoAfterLevlup(const std::string& storyId, bool afterLevelUp) override;
     // The popup of a tapped story of the lists.
     void openStoryInfo(const std::string& storyId);
     // The popup of a tapped featured cover; nothing for a story without a chapter to play.

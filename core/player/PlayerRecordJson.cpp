@@ -112,6 +112,19 @@ void readRecord(const Json& object, CoverFeaturedStoryInfo& record) {
         .field("storyId", record.storyId);
 }
 
+void readRecord(const Json& object, CardInfo& record) {
+    JsonBinder(object, "CardInfo")
+        .field("lvlToUnlock", record.lvlToUnlock)
+        .field("itemName", record.itemName)
+        .field("maxNumber", record.maxNumber)
+        .field("price", record.price)
+        .field("type", record.type)
+        .field("socialPoint", record.socialPoint)
+        .field("cardIndex", record.cardIndex)
+        .field("subType", record.subType)
+        .field("acquiredMethod", record.acquiredMethod);
+}
+
 void readRecord(const Json& object, LoyaltyRewardBean& record) {
     JsonBinder(object, "LoyaltyRewardBean")
         .field("type", record.type)

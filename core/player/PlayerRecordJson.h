@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/player/CardInfo.h"
 #include "core/player/LoyaltyRecords.h"
 #include "core/player/PlayerBean.h"
 #include "platform/data/JsonBinder.h"
@@ -24,6 +25,7 @@ void readRecord(const Json& object, UpliftInfo& record);
 void readRecord(const Json& object, StarterPackInfo& record);
 void readRecord(const Json& object, FeaturedPackInfo& record);
 void readRecord(const Json& object, CoverFeaturedStoryInfo& record);
+void readRecord(const Json& object, CardInfo& record);
 void readRecord(const Json& object, LoyaltyRewardBean& record);
 void readRecord(const Json& object, LoyaltyRewardData& record);
 

@@ -5,28 +5,13 @@
 namespace kav {
 namespace {
 
-CardInfo readCardInfo(const Json& object) {
-    CardInfo card;
-    JsonBinder(object, "CardInfo")
-        .field("lvlToUnlock", card.lvlToUnlock)
-        .field("itemName", card.itemName)
-        .field("maxNumber", card.maxNumber)
-        .field("price", card.price)
-        .field("type", card.type)
-        .field("socialPoint", card.socialPoint)
-        .field("cardIndex", card.cardIndex)
-        .field("subType", card.subType)
-        .field("acquiredMethod", card.acquiredMethod);
-    return card;
-}
-
 CardInfoGroup readCardInfoGroup(const Json& object) {
     CardInfoGroup group;
     JsonBinder binder(object, "CardInfoGroup");
     binder.field("cardSubType", group.cardSubType)
         .field("isEmpty", group.isEmpty)
         .field("socialPointsReward", group.socialPointsReward);
-    if (auto card = objectMember(binder, "cardInfo")) group.cardInfo = readCardInfo(*card);
+    if (auto card = readRecordMember<CardInfo>(binder, "cardInfo")) group.cardInfo = std::move(*card);
     if (auto copies = objectMember(binder, "myCard"))
         JsonBinder(*copies, "MyCardInfo").field("number", group.myCard.number);
     return group;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/player/CardSerializedElement.h"
+
+namespace kav {
+
+// The card pictures, in the order of the catalogue's `cardIndex` values.
+struct CardsDataStorage {
+    std::vector<CardSerializedElement> cardelements;
+
+    // The position a card's picture is shown from: the index itself inside the table, else the first picture;
+    // none when the table is empty.
+    std::optional<std::int32_t> pictureIndex(std::int32_t cardIndex) const {
+        if (cardelements.empty()) return std::nullopt;
+        return cardIndex >= 0 && static_cast<std::size_t>(cardIndex) < cardelements.size() ? cardIndex : 0;
+    }
+};
+
+}  // namespace kav
