@@ -1,5 +1,6 @@
 #include "backend/LoginScripts.h"
 
+#include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
 #include "backend/DisplayName.h"
 #include "backend/PlayerResult.h"
@@ -13,14 +14,25 @@ Json answeredResult(const ScriptCall& call) {
     return result;
 }
 
+// The onboarding's card, given once. The game plays the onboarding without asking the server, and its tutorial ends
+// pointing at the investments tab, which opens at level 2: so the card comes before the onboarding, in the player
+// result the game starts from.
+void giveOnboardingCard(ScriptCall& call) {
+    Json& server = call.player.record["server"];
+    if (server.value("onboardingRewarded", false)) return;
+    server["onboardingRewarded"] = true;
+    rewardCard(call.player.record, onboardingCard(call.cards), call.cards);
+}
+
 // A new player's first script: takes the guest name when the player has no name yet and the name is
-// free, then answers the whole player result.
+// free, gives the onboarding's card, then answers the whole player result.
 ScriptResult postCreationService(ScriptCall& call) {
     const Json* name = findMember(call.argument, "playerName");
     if (!name || !name->is_string()) return std::unexpected("postCreationService needs a \"playerName\" text");
     const std::string wanted = name->get<std::string>();
     if (call.player.displayName.empty() && checkDisplayName(call.store, wanted, call.player.playFabId))
         call.player.displayName = wanted;
+    giveOnboardingCard(call);
     return answeredResult(call);
 }
 

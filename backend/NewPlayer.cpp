@@ -7,13 +7,8 @@ namespace kav {
 namespace {
 
 constexpr std::int64_t kHourMs = 3600 * 1000;
-constexpr std::int64_t kFirstChestDelayMs = 1 * kHourMs;
 constexpr std::int64_t kStarterPackLifetimeMs = 72 * kHourMs;
 constexpr std::int64_t kFeaturedPackLifetimeMs = 48 * kHourMs;
-// The onboarding chapter counts as the first level: a player who ends it can open the investments tab, where the
-// tutorial points next (it opens at level 2, which starts at 20 social points).
-constexpr int kFirstLevel = 2;
-constexpr std::int64_t kFirstLevelSocialPoints = 20;
 constexpr std::string_view kRestorableIdAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 std::string newRestorableId() {
@@ -32,10 +27,10 @@ Json featuredCoversOf(const StoryCatalogue& catalogue) {
     return covers;
 }
 
-// What only the server reads: the running recharge, the chest and the offers' contents.
+// What only the server reads: the running recharge, the free chest (ready at once), the offers' contents.
 Json serverPart(std::int64_t nowMs) {
     return {{"ticketsRechargeFrom", nowMs},
-            {"chestReadyAt", nowMs + kFirstChestDelayMs},
+            {"chestReadyAt", nowMs},
             {"starterPack",
              {{"itemIds",
                {"com.velmora.kav.starterpack.1", "com.velmora.kav.starterpack.2", "com.velmora.kav.starterpack.3"}},
@@ -53,8 +48,8 @@ Json serverPart(std::int64_t nowMs) {
 }
 
 Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::string& firstStory) {
-    return {{"level", kFirstLevel},
-            {"socialPoints", kFirstLevelSocialPoints},
+    return {{"level", 1},
+            {"socialPoints", 0},
             {"virtualCurrency", {{"CS", 5000}, {"GM", 20}, {"TK", kTicketsMax}}},
             {"dailyAdReward", 1},
             {"dailyIncome", 0},

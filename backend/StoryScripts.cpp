@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
@@ -57,7 +58,8 @@ void advance(Json& state, const CatalogueStory& story, int chapter, std::int64_t
     state["lastTimeRead"] = nowMs;
 }
 
-// Finishes the chapter the player is at in "currentStoryId" and answers the chapter's reward, already credited.
+// Finishes the chapter the player is at in "currentStoryId" and answers the chapter's reward, already credited: the
+// cash, gems and tickets above and the chapter's card with its social points (CardRewards.h).
 ScriptResult getStoryResult(ScriptCall& call) {
     Json& record = call.player.record;
     const std::string storyId = textMember(call.argument, "currentStoryId");
@@ -81,15 +83,16 @@ ScriptResult getStoryResult(ScriptCall& call) {
     if (auto looks = textMap(findMember(call.argument, "characterChoices")))
         storyMap(record, "storyCharacterChoices", storyId) = std::move(*looks);
     const Json* finished = findMember(record, "chaptersCompleted");
-    record["chaptersCompleted"] = (finished ? readIntStrict(*finished).value_or(0) : 0) + 1;
+    const std::int64_t chaptersCompleted = (finished ? readIntStrict(*finished).value_or(0) : 0) + 1;
+    record["chaptersCompleted"] = chaptersCompleted;
     record["currentStoryId"] = storyId;
+    Json card = rewardCard(record, chapterCard(call.cards, chaptersCompleted), call.cards);
 
-    const Json* level = findMember(record, "level");
     Json reward = {{"gems", gems},
                    {"tickets", tickets},
                    {"cash", cash},
-                   {"level", level ? *level : Json(1)},
-                   {"card", nullptr},
+                   {"level", record["level"]},
+                   {"card", std::move(card)},
                    {"storiesState", recordMap(record, "storiesState")},
                    {"chaptersCompleted", record["chaptersCompleted"]},
                    {"goalAchievedInfo", ""},

@@ -54,8 +54,9 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         {"/virtualCurrency/CS", 5000},
         {"/virtualCurrency/GM", 20},
         {"/virtualCurrency/TK", 3},
-        {"/level", 2},  // the onboarding counts as the first level: the tutorial's next tab is open
-        {"/socialPoints", 20},
+        {"/level", 1},
+        {"/socialPoints", 0},
+        {"/nextChestRewardTime", 0},  // the free chest is ready from the start
         {"/dailyIncome", 0},
         {"/currentStoryId", ""},
         {"/storyOnBoardingLink", content + "chapters/STORY_X_0_1.zip"},
@@ -79,6 +80,17 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         EXPECT_EQ(player[pointer], c.value) << c.pointer;
     }
     EXPECT_EQ(player["storiesState"].size(), 2u);
+}
+
+// The tutorial after the onboarding points at the investments tab, which opens at level 2.
+TEST_F(BackendPlayer, TheFirstScriptGivesTheOnboardingCardOnce) {
+    const std::string ticket = ticketFor("device-1");
+    for (int call = 0; call < 2; ++call) {
+        const Json player = result(ticket, "postCreationService", {{"playerName", "Guest1234"}});
+        EXPECT_EQ(player["level"], 2) << call;
+        EXPECT_EQ(player["socialPoints"], 20) << call;
+    }
+    EXPECT_FALSE(result(ticket, "getPlayer").contains("server"));
 }
 
 TEST_F(BackendPlayer, CountdownsFollowTheServerClock) {

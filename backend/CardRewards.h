@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/CardTable.h"
+#include "platform/data/Json.h"
+
+namespace kav {
+
+// Which card a reward brings. The onboarding brings the table's first card; the player's n-th finished chapter
+// (n counted from 1 over every story) brings card n of the table, and after the last card the table starts again
+// at its first.
+const Json& onboardingCard(const CardTable& cards);
+const Json& chapterCard(const CardTable& cards, std::int64_t chaptersCompleted);
+
+// Gives the record one copy of `card` ("server"."myCards"), adds its social points and sets the level they give.
+// Answers the card reward object the game reads: {"cardInfo", "socialPointsReward"}, and when the level rose also
+// "levelup", "unlockedCardList" (the table's cards the new levels open: name to {"type", "subType"}) and
+// "levelupData".
+Json rewardCard(Json& record, const Json& card, const CardTable& cards);
+
+}  // namespace kav
