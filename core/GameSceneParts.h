@@ -25,6 +25,7 @@ struct GameSceneParts : TopBar, Footer {
     Node* firstScreenPanel = nullptr;
     MissingResourcesOffer* missingResourcesManager = nullptr;
     MessageManager* messageObject = nullptr;
+    Node* loyaltyRewardPanel = nullptr;  // the login calendar, over the library
 };
 
 }  // namespace kav

@@ -10,7 +10,11 @@
 #include "core/utility/TextFormat.h"
 #include "library/StoryLists.h"
 #include "online/PlayFabManager.h"
+#include "progression/ChestPicture.h"
+#include "progression/FreeChestManager.h"
+#include "progression/LoyaltyRewardManager.h"
 #include "platform/shell/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -19,11 +23,34 @@ namespace kav {
 namespace {
 
 constexpr float kInvestArrowHeight = 207.0f;
+constexpr Color kInk = Color::rgb(0xF4F1EA);
+
+// The corner of the library that leads to the free chest: the chest, its time left, and "Open!" once it is ready.
+void buildFreeChestCorner(Node& panel, GameManager& game) {
+    Node& corner = panel.addChild("FreeChest");
+    corner.rect = RectLayout::at({1, 1}, {280, 280}, {-30, -30}, {1, 1});
+    corner.add<Image>(Color::rgb(0x1F2E52, 230));
+    buildChestPicture(corner, RectLayout::at({0.5f, 0}, {220, 190}, {0, 10}, {0.5f, 0}));
+    Text& time = addText(corner, "Time", RectLayout::spanX(0, 1, 1, 60, -14), 40, Color::rgb(0xF2C14E));
+    time.bold = true;
+    Node& ready = corner.addChild("ChestButton");
+    ready.rect = RectLayout::spanX(0.1f, 0.9f, 1, 64, -14);
+    ready.add<Image>(Color::rgb(0x3FB36B)).raycastTarget = false;
+    addText(ready, "Label", RectLayout::fill(), 40, kInk).text = "Open!";
+    ready.child("Label")->get<Text>()->bold = true;
+    ready.setActive(false);
+    Node& chestPanel = buildFreeChestPanel(panel, game);
+    corner.add<Button>([&chestPanel] {
+        chestPanel.setActive(true);
+        chestPanel.get<FreeChestManager>()->displayRewardInfo();
+    });
+}
 
 }  // namespace
 
 void NewLibraryManager::awake() {
-    chestRewardButton = node().child("ChestButton");
+    chestRewardButton = node().find("FreeChest/ChestButton");
+    chestTimeText = node().find("FreeChest/Time")->get<Text>();
     storyPopup = node().child("StoryPopup");
     Node& card = *storyPopup->child("Card");
     description = card.child("Description")->get<Text>();
@@ -38,7 +65,8 @@ void NewLibraryManager::awake() {
 
 void NewLibraryManager::start() {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU);
-    chestRewardButton->setActive(game_.isFlagOn(CHEST_READY));
+    showLoyaltyCalendar();
+    startRoutine(showFreeChest(), "free chest corner");
     // Stories that have just come are still fetching their covers: the library shows once they are in.
     if (game_.libraryDownloading())
         startRoutine(setupOnceDownloaded(), "library opening");
@@ -47,6 +75,30 @@ void NewLibraryManager::start() {
 }
 
 void NewLibraryManager::chestReady() { chestRewardButton->setActive(true); }
+
+void NewLibraryManager::showLoyaltyCalendar() {
+    const auto* list = game_.getFlagData(LOYALTY_REWARD_LIST);
+    const auto* reward = game_.getFlagData(LOYALTY_REWARD);
+    if (!game_.isFlagOn(LOYALTY) || list == nullptr || reward == nullptr || game_.loyaltyRewardPanel == nullptr) return;
+    const int* progress = game_.getFlagData(LOYALTY_PROGRESS);
+    const int* next = game_.getFlagData(NEXT_LOYALTY_REWARD);
+    game_.loyaltyRewardPanel->setActive(true);
+    game_.loyaltyRewardPanel->get<LoyaltyRewardManager>()->init(*list, *reward, progress ? *progress : 0,
+                                                                next ? *next : 0);
+}
+
+// Once a second: the chest's time left while it waits, "Open!" once the game manager says it is ready.
+Routine NewLibraryManager::showFreeChest() {
+    while (true) {
+        const bool ready = game_.isFlagOn(CHEST_READY);
+        const auto timer = game_.timerSet.find("chestTime");
+        const bool counting = !ready && timer != game_.timerSet.end() && timer->second > 0;
+        chestRewardButton->setActive(ready);
+        chestTimeText->node().setActive(counting);
+        if (counting) chestTimeText->text = freeChestTime(timer->second);
+        co_await Wait::seconds(1.0);
+    }
+}
 
 Routine NewLibraryManager::setupOnceDownloaded() {
     co_await Wait::until([this] { return !game_.libraryDownloading(); });
@@ -171,12 +223,7 @@ Node& buildLibraryPanel(Node& parent, GameManager& game) {
     headingText.bold = true;
     headingText.horizontal = TextAlign::Start;
     addStoryLists(panel, game);
-    Node& chest = panel.addChild("ChestButton");
-    chest.rect = RectLayout::at({1, 0}, {260, 120}, {-60, 50}, {1, 0});
-    chest.add<Image>(Color::rgb(0xE2A93B));
-    chest.addChild("Label").add<Text>("Free chest", 40, Color::rgb(0x1B2A49)).bold = true;
-    chest.child("Label")->rect = RectLayout::fill();
-    chest.setActive(false);
+    buildFreeChestCorner(panel, game);
     buildStoryPopup(panel);
     panel.add<NewLibraryManager>(game);
     return panel;

@@ -23,6 +23,7 @@ public:
     explicit NewLibraryManager(GameManager& game) : SingleInstance(this, "library panels"), game_(game) {}
 
     Node* chestRewardButton = nullptr;  // the free chest, shown once it is ready
+    Text* chestTimeText = nullptr;      // the free chest's time left, while it waits
     // The story popup: one story's next episode, its progress and price, and Play.
     Node* storyPopup = nullptr;
     Text* description = nullptr;
@@ -55,6 +56,9 @@ public:
     Routine startChapterAsync();
 
 private:
+    // The login calendar, when the player's record brought today's reward.
+    void showLoyaltyCalendar();
+    Routine showFreeChest();
     // Settles a chapter's result, fills the lists, acts on deep links and the tutorial's arrow; then loaded.
     void setup();
     Routine setupOnceDownloaded();

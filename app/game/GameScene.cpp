@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
+#include "progression/LoyaltyRewardManager.h"
 #include "progression/MissingResourcesManager.h"
 
 namespace kav {
@@ -84,12 +85,14 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     buildOverlays(root, parts, splashLogo);
     auto& missingResources = *buildMissingResourcesPopup(root).get<MissingResourcesManager>();
     parts.missingResourcesManager = &missingResources;
+    parts.loyaltyRewardPanel = &buildLoyaltyRewardPanel(root);
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
     GameManager& manager = root.add<GameManager>(runtime, parts, backend);
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);
     parts.messageObject->setGameManager(manager);
     missingResources.setWallet(Wallet(manager));
+    parts.loyaltyRewardPanel->get<LoyaltyRewardManager>()->setGameManager(manager);
     SoundManager& sound = root.add<SoundManager>(runtime);
     sound.AppLoaded = true;
     sound.SoundFXClips = loadSoundEffects(runtime.audio(), soundEffects);

@@ -77,7 +77,7 @@ TEST_F(TimerCountdownsTest, AFullTicketMarkNeverChangesByItself) {
 TEST_F(TimerCountdownsTest, AChestCountdownAtZeroIsReadyAtOnceAndARestartReplacesTheRunningOne) {
     game().countDownChestRewardTimer(0);
     EXPECT_TRUE(game().isFlagOn(CHEST_READY));
-    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/ChestButton"));
+    EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/FreeChest/ChestButton"));
 
     game().deleteFlag(CHEST_READY);
     game().countDownChestRewardTimer(10000);
