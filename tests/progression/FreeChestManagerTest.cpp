@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameFixture.h"
+#include "core/GameFlags.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,7 @@ TEST_F(FreeChestManagerTest, WithoutATimerTheChestIsReadyAtOnce) {
 }
 
 TEST_F(FreeChestManagerTest, CountsDownOnceAMinuteWithTheButtonDisabledThenTurnsReady) {
+    game().deleteFlag(CHEST_READY);  // as a claim leaves it
     game().countDownChestRewardTimer(3600000 + 30000);
     open();
     EXPECT_EQ(text("Description"), "Your free chest is almost ready");
