@@ -17,11 +17,13 @@ std::size_t touch(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    auto document = kav::readChapterDocument(std::string_view(reinterpret_cast<const char*>(bytes), size));
-    if (!document) return 0;
-    // The lines outlive the document they were read from, as the player's copies do.
-    auto nodes = std::move(document->storyNodes);
-    document.reset();
+    // Copies of the lines outlive the document they were read from, as the player's do.
+    decltype(kav::StoryDataStorageSerialized::storyNodes) nodes;
+    {
+        const auto document = kav::readChapterDocument(std::string_view(reinterpret_cast<const char*>(bytes), size));
+        if (!document) return 0;
+        nodes = document->storyNodes;
+    }
     volatile std::size_t sum = 0;
     for (const auto& [name, lines] : nodes)
         for (const kav::StoryLineSerialized& line : lines) {
