@@ -48,7 +48,7 @@ void ChestPicture::play(std::string_view state) {
             const float wave = std::sin(t * std::numbers::pi_v<float>);
             body_.rect.position.y = claimable ? -kHop * wave : kIdleDip * wave;
             lid_.rect.position.y = body_.rect.position.y - lift * (claimable ? std::min(1.0f, 2 * t) : 0.0f);
-            glow.color.a = static_cast<std::uint8_t>(claimable ? 200 * std::min(1.0f, 2 * t) : 0);
+            glow.color.a = static_cast<std::uint8_t>(claimable ? 120 * std::min(1.0f, 2 * t) : 0);
         },
         {}, TweenTarget{this, "motion"});
 }
@@ -56,7 +56,7 @@ void ChestPicture::play(std::string_view state) {
 Node& buildChestPicture(Node& parent, const RectLayout& rect) {
     Node& chest = parent.addChild("Chest");
     chest.rect = rect;
-    Node& glow = shape(chest, "Glow", -0.15f, -0.25f, 1.3f, 1.4f, kGlow);
+    Node& glow = shape(chest, "Glow", 0.08f, -0.05f, 0.84f, 1.05f, kGlow);
     glow.get<Image>()->fillMethod = FillMethod::Radial;
     Node& body = chest.addChild("Body");
     body.rect = RectLayout::fill();

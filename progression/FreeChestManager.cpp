@@ -121,7 +121,7 @@ Node& buildFreeChestPanel(Node& parent, GameManager& game) {
     close.add<Image>(Color::rgb(0x33446B));
     addText(close, "X", RectLayout::fill(), 60, kInk).text = "X";
     close.add<Button>([&panel] { panel.setActive(false); });
-    buildChestPicture(card, RectLayout::at({0.5f, 0}, {560, 480}, {0, 210}, {0.5f, 0}));
+    buildChestPicture(card, RectLayout::at({0.5f, 0}, {520, 440}, {0, 230}, {0.5f, 0}));
     Text& description = addText(card, "Description", RectLayout::spanX(0.06f, 0.94f, 0, 120, 730), 54, kInk);
     description.bold = true;
     Node& timer = card.addChild("Timer");
