@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/SortingOrders.h"
-#include "platform/log/Log.h"
 #include "progression/ChestPicture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -63,7 +62,7 @@ void FreeChestManager::displayRewardInfo() {
 
 void FreeChestManager::claimReward() {
     if (!collectButton->interactable) return;
-    Log::info("the free chest's reward screen is not in this build yet");
+    game_.getChestReward();
 }
 
 std::optional<std::int64_t> FreeChestManager::remaining() const {

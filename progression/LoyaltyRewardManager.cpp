@@ -122,8 +122,10 @@ Routine LoyaltyRewardManager::countDown(std::int64_t remaining) {
 }
 
 void LoyaltyRewardManager::getReward() {
+    const LoyaltyClaim claim = claimOf(reward);
     countdown_ = {};
     node().setActive(false);
+    game_->showLoyaltyRewards(claim.cash, claim.gems, claim.tickets, claim.card);
 }
 
 Node& buildLoyaltyRewardPanel(Node& parent) {

@@ -69,5 +69,18 @@ TEST_F(FreeChestManagerTest, CountsDownOnceAMinuteWithTheButtonDisabledThenTurns
     EXPECT_TRUE(driver.visible(std::string(kCorner) + "/ChestButton"));
 }
 
+TEST_F(FreeChestManagerTest, OnlyTheReadyChestIsClaimedWithTheBackend) {
+    game().deleteFlag(CHEST_READY);
+    game().countDownChestRewardTimer(5000);
+    open();
+    driver.tap(std::string(kCard) + "/Collect");
+    driver.frames(2);
+    EXPECT_EQ(server().callCount("getChestReward"), 0) << "a waiting chest";
+    driver.advance(6.0);
+    ASSERT_EQ(driver.tap(std::string(kCard) + "/Collect"), TapResult::Tapped);
+    driver.frames(3);
+    EXPECT_EQ(server().callCount("getChestReward"), 1);
+}
+
 }  // namespace
 }  // namespace kav::test

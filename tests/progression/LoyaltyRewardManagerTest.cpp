@@ -82,6 +82,15 @@ TEST_F(LoyaltyRewardManagerTest, FillsTheCellsTitleAndCountdowns) {
     EXPECT_EQ(driver.find(card + "Icon/Mark")->get<Text>()->text, "\u2605") << "the card icon";
 }
 
+TEST_F(LoyaltyRewardManagerTest, TheClaimClosesTheCalendarAndStopsItsCountdown) {
+    open(3, 1, 3 * 60000);
+    ASSERT_EQ(driver.tap(std::string(kPanel) + "/Card/Claim"), TapResult::Tapped);
+    EXPECT_FALSE(driver.visible(kPanel));
+    const std::string shown = text("Card/SubTitle");
+    driver.advance(120.0);
+    EXPECT_EQ(text("Card/SubTitle"), shown);
+}
+
 TEST_F(LoyaltyRewardManagerTest, ASecondOpeningReplacesTheCells) {
     on(2027y / April / 10);
     open(31, 5);
