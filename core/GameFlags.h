@@ -60,6 +60,9 @@ inline constexpr FlagKey<bool> DELAYED_OFFERWALL_REWARDS{"delayedOfferwallReward
 inline constexpr FlagKey<std::int64_t> STARTER_PACK_POP{"starterPackPop"};
 inline constexpr FlagKey<std::int64_t> FEATURED_PACK_POP{"featuredPackPop"};
 
+// The card catalogue's refresh, held back until the level-up panel closes.
+inline constexpr FlagKey<std::function<void()>> INIT_CARDS{"initCards"};
+
 // The story player: ads, the chest-rewards split test and a chapter's spending.
 inline constexpr FlagKey<std::string> AD_UNIT{"ad_unit"};
 inline constexpr FlagKey<std::string> AD_PLACEMENT{"ad_placement"};

@@ -200,7 +200,8 @@ PlayerResultIntake GameManager::resultIntake() {
              .updateFooterBadge = [this] { updateFooterBadge(); },
              .refreshNewContentMarks = [this] { refreshNewContentMarks(); },
              .deleteOldChapterFolders = [this] { deleteOldChapterFolders(false); },
-             .showMessage = [this](MessageInfo message) { showMessage(std::move(message)); }}};
+             .showMessage = [this](MessageInfo message) { showMessage(std::move(message)); },
+             .showGoalValidation = [this] { showGoalValidation(); }}};
 }
 
 bool GameManager::getPlayerDataFromServer(const Json& resultMap, const std::string& id) {

@@ -185,6 +185,9 @@ public:
     void showGoalValidation(std::function<void()> action = {});
     // Asks the backend for the gems a push notification promised and shows them as the welcome reward.
     void getPushNotificationRewards();
+    // The tutorial's narrator speaks `lines`, one a tap, then `afterLines` runs.
+    void showTheMan(std::vector<std::string> lines, std::function<void()> afterLines);
+    std::string levelRewardPrefab = "LevelRewardPanel";
 
     // Rewards through the animated chest screen: a chest of amounts and a card, the free chest from the
     // backend, and the day's loyalty reward with its card reward object (null or empty for none).
@@ -259,6 +262,10 @@ private:
     void goToLibrary();
     void onCryptoStatus(const CloudScriptResult& result);
     void onChestReward(const CloudScriptResult& result);
+    // What closing the level-up panel leads to: the tutorial's next step while it runs.
+    void afterLevelUpSeen();
+    Routine goalBanner(std::function<void()> action);
+    void onPushNotificationReward(const CloudScriptResult& result);
     void setTabLocked(int tab, bool locked);
     bool tabLocked(int tab) const;
     bool hasPanel(PrefabType type) const;

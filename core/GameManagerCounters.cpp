@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Extensions.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MissingResourcesOffer.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double kCounterSeconds = 0.4;
 constexpr double kSocialPointsSeconds = 0.8;
+// After the count has ended: a level reached on the way opens one panel, for the level the count ended on.
+constexpr double kLevelUpAfterSeconds = 0.9;
 constexpr std::int64_t kShownInFull = 99999;
 
 std::optional<std::int64_t> shownNumber(const Text& label) {
@@ -79,6 +82,12 @@ void GameManager::addSocialPoints(std::int64_t value) {
         scene().scheduler(), kSocialPointsSeconds,
         [this, from, to](float progress) { showSocialPointsStep(between(from, to, progress)); },
         [this] { finishSocialPoints(); });
+    Extensions::Invoke(
+        *this,
+        [this] {
+            if (isFlagOn(LEVELUP_ANIMATION)) showLevelupScreen();
+        },
+        kLevelUpAfterSeconds);
 }
 
 void GameManager::showSocialPointsStep(std::int64_t shown) {

@@ -9,6 +9,7 @@ class Image;
 class MessageManager;
 class MissingResourcesOffer;
 class Node;
+class OnBoardingNarrator;
 
 // The scene objects the game manager drives, made by the scene builder. The game manager is made of them, so
 // each is held once and read by its own name (`game.cash`, `game.errorPop`).
@@ -26,6 +27,8 @@ struct GameSceneParts : TopBar, Footer {
     MissingResourcesOffer* missingResourcesManager = nullptr;
     MessageManager* messageObject = nullptr;
     Node* loyaltyRewardPanel = nullptr;  // the login calendar, over the library
+    Node* goalAchievedContainer = nullptr;           // the reached-goal banner
+    OnBoardingNarrator* onBoardingPrefab = nullptr;  // the tutorial's narrator
 };
 
 }  // namespace kav

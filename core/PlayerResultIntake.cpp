@@ -219,6 +219,7 @@ void PlayerResultIntake::applyRealEstateIncome() {
                                                   {"cash_balance", player.cash + asset.dailyRevenue}});
         analytics.currencyAccrual("cash", asset.dailyRevenue, "estate", CurrencyFlow::Earned);
     }
+    if (!estate.goalAchievedInfo.empty()) message.action = calls_.showGoalValidation;
     calls_.showMessage(std::move(message));
 }
 

@@ -40,6 +40,7 @@ public:
         std::function<void()> refreshNewContentMarks;
         std::function<void()> deleteOldChapterFolders;  // the folders not opened for a long time
         std::function<void(MessageInfo message)> showMessage;
+        std::function<void()> showGoalValidation;  // the reached-goal banner
     };
 
     PlayerResultIntake(Runtime& runtime, Record record, const TopBar& bar, Calls calls)

@@ -12,6 +12,12 @@ inline constexpr int inputBlocker = 53;
 inline constexpr int splash = 700;
 // The loading overlay: while the game waits, nothing under it can be tapped.
 inline constexpr int loadingScreen = 900;
+// The onboarding narrator: over the panels and the loading overlay, under the reward screens.
+inline constexpr int narrator = 905;
+// The level-up panel: it opens over a count-up or a chest, whatever else waits.
+inline constexpr int levelUp = 910;
+// The reached-goal banner: a short notice over every screen but the popups.
+inline constexpr int goalBanner = 915;
 // Popups open over the loading overlay, never under it where nobody could answer them.
 // The reward popup: over the top bar it counts into, under the lifecycle popups.
 inline constexpr int messagePopup = 920;

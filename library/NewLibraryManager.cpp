@@ -131,6 +131,9 @@ void NewLibraryManager::deeplink() {
         const std::string id = *story;
         game_.deleteFlag(OPEN_STORY);
         openStoryInfoAfterLevlup(id, false);
+    } else if (game_.isFlagOn(PUSH_NOTIFICATION_REWARD)) {
+        game_.deleteFlag(PUSH_NOTIFICATION_REWARD);
+        game_.getPushNotificationRewards();
     }
 }
 
@@ -156,6 +159,7 @@ void NewLibraryManager::takeChapterReward() {
         }
         return;
     }
+    if (!reward.goalAchievedInfo.empty()) game_.showGoalValidation();
     if (const auto state = reward.storiesState->find(storyId); state != reward.storiesState->end()) {
         if (!player.storiesState) player.storiesState.emplace();
         (*player.storiesState)[storyId] = state->second;

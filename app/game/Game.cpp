@@ -9,6 +9,7 @@
 #include "moneygames/InvestmentsManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
+#include "progression/LevelRewardPanel.h"
 #include "progression/ShopManager.h"
 #include "story/StoriesPanel.h"
 
@@ -22,6 +23,7 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::SHOP), gamePanel(buildShopPanel));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
+    runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
     runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo](Scene& scene) {
         buildGameScene(runtime, scene, online, soundEffects, splashLogo);
     });

@@ -3,10 +3,12 @@
 #include "core/ErrorPopup.h"
 #include "core/FirstScreenPanel.h"
 #include "core/GameManager.h"
+#include "core/GoalBanner.h"
 #include "core/LifecyclePopups.h"
 #include "core/LoadingScreen.h"
 #include "core/MessageManager.h"
 #include "core/MessagePopup.h"
+#include "core/OnBoardingNarrator.h"
 #include "core/SortingOrders.h"
 #include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
@@ -82,6 +84,8 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.inputBlocker = &buildInputBlocker(root);
     buildPopups(root, parts);
     parts.messageObject = &buildMessagePopup(root, runtime);
+    parts.goalAchievedContainer = &buildGoalBanner(root);
+    parts.onBoardingPrefab = buildOnBoardingNarrator(root).get<OnBoardingNarrator>();
     buildOverlays(root, parts, splashLogo);
     auto& missingResources = *buildMissingResourcesPopup(root).get<MissingResourcesManager>();
     parts.missingResourcesManager = &missingResources;
