@@ -138,7 +138,7 @@ TEST_F(LevelManagerTest, DuringTheTutorialTheNarratorSpeaksThenPointsAtTheLibrar
 }
 
 TEST_F(LevelManagerTest, TwoLevelsInOneCountUpOpenOnePanelForTheLastLevel) {
-    // A new player is at level 2 with 20 points; 90 ends level 2, 210 level 3.
+    // From where a new player starts, 200 points cross two level bounds.
     game().consumeResources(ResourceType::SOCIAL_POINTS, 200);
     driver.advance(1.0);
     ASSERT_NE(driver.find(kPanel), nullptr);
