@@ -15,6 +15,7 @@
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
 
 namespace kav {
@@ -22,6 +23,8 @@ namespace {
 
 constexpr double kEntranceSeconds = 3.0;
 constexpr double kSlotSeconds = 0.3;
+constexpr double kAppearSeconds = 0.5;
+constexpr float kAppearScale = 0.8f;
 constexpr std::int32_t kStockMarketLevel = 5;
 constexpr std::int32_t kRealEstateLevel = 10;
 
@@ -55,6 +58,15 @@ Text& textAt(Node& slot, std::initializer_list<std::size_t> path) {
 }  // namespace
 
 void LevelManager::start() {
+    // The panel fades in and its card grows to size; the unlocks wait for the rest of the entrance.
+    Node& panel = node();
+    Node& card = *panel.child(0);
+    panel.alpha = 0;
+    appear_ = runTween(scene().scheduler(), kAppearSeconds, [&panel, &card](float progress) {
+        panel.alpha = progress;
+        const float scale = kAppearScale + (1.0f - kAppearScale) * progress;
+        card.rect.scale = {scale, scale};
+    });
     startRoutine(entrance(), "level-up entrance");
     init();
 }

@@ -8,6 +8,7 @@
 
 #include "core/LevelUpPanel.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/media/Tween.h"
 #include "platform/ui/Geometry.h"
 
 namespace kav {
@@ -50,6 +51,7 @@ private:
     void runPackUnlocks();
 
     GameManager& game_;
+    Tween appear_;
 };
 
 }  // namespace kav

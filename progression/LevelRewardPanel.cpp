@@ -92,7 +92,7 @@ Node& buildLevelRewardPanel(Node& parent, GameManager& game) {
     auto& manager = panel.add<LevelManager>(game);
     manager.previousLevelText = &addLevelBadge(card, "Previous", {-300, 260}, 200, Color::rgb(0x3A4E7A), kMuted);
     addLabel(card, "Arrow", RectLayout::at({0.5f, 0}, {160, 120}, {-120, 300}, {0.5f, 0}), "\u2192", 100, kMuted);
-    manager.nextLevelText = &addLevelBadge(card, "Next", {140, 210}, 300, kGold, kCardColor);
+    manager.nextLevelText = &addLevelBadge(card, "Next", {140, 210}, 300, kGold, kGold);
     addLabel(card, "Unlocks", RectLayout::at({0.5f, 0}, {kCardWidth, 80}, {0, 540}, {0.5f, 0}), "WHAT'S NEW", 48,
              kMuted);
     for (std::size_t i = 0; i < kSlots; ++i) manager.unlockables.push_back(&addSlot(card, i));
