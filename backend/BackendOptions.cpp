@@ -70,4 +70,9 @@ std::optional<std::string> developerKeyFromEnvironment() {
     return std::string(key);
 }
 
+bool storyRewardsByChestFromEnvironment() {
+    const char* on = std::getenv("KAV_STORY_REWARDS_BY_CHEST");
+    return on != nullptr && std::string_view(on) == "1";
+}
+
 }  // namespace kav

@@ -21,5 +21,7 @@ std::string backendUsageText(const std::string& program);
 
 // The title's developer key, kept outside the repository in the environment variable KAV_DEVELOPER_KEY.
 std::optional<std::string> developerKeyFromEnvironment();
+// The switch "getStoryRewardsByChest" from the environment variable KAV_STORY_REWARDS_BY_CHEST ("1" turns it on).
+bool storyRewardsByChestFromEnvironment();
 
 }  // namespace kav

@@ -61,9 +61,11 @@ std::expected<BackendState, std::string> openState(const BackendServerSettings& 
     auto store = PlayerStore::open(settings.dataDirectory / "backend.sqlite3");
     if (!store) return std::unexpected(store.error());
     ChapterDocuments documents = ChapterDocuments::open(settings.contentDirectory, *titleData);
-    return BackendState{settings.titleId,    std::move(*store),     std::move(*titleData), std::move(*catalogue),
-                        std::move(*cards),   standardScripts(),     SessionTickets(),      googleCodes,
-                        gameCenterCodes,     std::move(documents)};
+    BackendState state{settings.titleId,  std::move(*store),  std::move(*titleData), std::move(*catalogue),
+                       std::move(*cards), standardScripts(),  SessionTickets(),      googleCodes,
+                       gameCenterCodes,   std::move(documents)};
+    state.storyRewardsByChest = settings.storyRewardsByChest;
+    return state;
 }
 
 }  // namespace
@@ -239,6 +241,10 @@ void BackendServer::clearSwitches() { impl_->switches.clear(); }
 void BackendServer::setNewPlayersStory(std::string storyId) {
     std::lock_guard lock(impl_->mutex);
     if (impl_->state) impl_->state->newPlayersStory = std::move(storyId);
+}
+void BackendServer::setStoryRewardsByChest(bool on) {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->state) impl_->state->storyRewardsByChest = on;
 }
 void BackendServer::release(const std::string& call) { impl_->switches.release(call); }
 bool BackendServer::awaitHeld(const std::string& call, std::chrono::milliseconds timeout) {

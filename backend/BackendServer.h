@@ -23,6 +23,9 @@ struct BackendServerSettings {
     // The title's developer key, which the server interface (`POST /Server/<Call>`) asks for; without it that
     // interface is closed.
     std::optional<std::string> developerKey;
+    // The switch "getStoryRewardsByChest": players made while it is on have their chapter rewards paid through the
+    // story chest (the record says so; the chapter result holds what the chest shows).
+    bool storyRewardsByChest = false;
 };
 
 // The stand-in game backend: the client REST API (`POST /Client/<Call>`) and the server API's cloud scripts for
@@ -58,6 +61,8 @@ public:
     void setSwitch(std::string call, Switch s);
     // Players made from now on start in this story instead of the onboarding chapter; "" puts it back.
     void setNewPlayersStory(std::string storyId);
+    // Turns the switch "getStoryRewardsByChest" of the settings on or off for players made from now on.
+    void setStoryRewardsByChest(bool on);
     void clearSwitches();
     void release(const std::string& call);  // answers the calls a Hold keeps waiting
     // True once a call of that name is kept waiting by a Hold or a Delay.

@@ -29,6 +29,7 @@ struct BackendState {
     std::string contentBase = {};  // set once the server knows its port
     // The story new players start in; none sends them to the onboarding chapter first.
     std::string newPlayersStory = {};
+    bool storyRewardsByChest = false;  // what new players' "getStoryRewardsByChest" says
 };
 
 }  // namespace kav

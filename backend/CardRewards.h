@@ -7,11 +7,11 @@
 
 namespace kav {
 
-// Which card a reward brings. The onboarding brings the table's first card; the player's n-th finished chapter
-// (n counted from 1 over every story) brings card n of the table, and after the last card the table starts again
-// at its first.
+// Which card a reward brings. The onboarding brings the table's first card; the n-th reward of a kind (the player's
+// n-th finished chapter over every story, n-th free chest, the n-th week's loyalty card) brings card n of the table,
+// and after the last card the table starts again at its first.
 const Json& onboardingCard(const CardTable& cards);
-const Json& chapterCard(const CardTable& cards, std::int64_t chaptersCompleted);
+const Json& tableCard(const CardTable& cards, std::int64_t n);
 
 // Gives the record one copy of `card` ("server"."myCards"), adds its social points and sets the level they give.
 // Answers the card reward object the game reads: {"cardInfo", "socialPointsReward"}, and when the level rose also

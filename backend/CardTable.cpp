@@ -2,23 +2,20 @@
 
 #include <set>
 
+#include "backend/StoryRecord.h"
+
 namespace kav {
 namespace {
-
-std::int64_t integerMember(const Json& card, std::string_view name) {
-    const Json* member = findMember(card, name);
-    return member ? readIntStrict(*member).value_or(-1) : -1;
-}
 
 std::expected<Json, std::string> readCard(const Json& entry, std::size_t position) {
     const Json* name = findMember(entry, "itemName");
     if (!name || !name->is_string() || name->get<std::string>().empty())
         return std::unexpected("card " + std::to_string(position) + " has no \"itemName\"");
-    if (integerMember(entry, "cardIndex") != static_cast<std::int64_t>(position))
+    if (integerMember(entry, "cardIndex", -1) != static_cast<std::int64_t>(position))
         return std::unexpected("card \"" + name->get<std::string>() + "\" must have \"cardIndex\" " +
                                std::to_string(position));
     for (const char* number : {"maxNumber", "socialPoint", "lvlToUnlock", "price"})
-        if (integerMember(entry, number) < 0)
+        if (integerMember(entry, number, -1) < 0)
             return std::unexpected("card \"" + name->get<std::string>() + "\" needs a \"" + number + "\" of 0 or more");
     return entry;
 }

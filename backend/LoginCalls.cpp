@@ -30,7 +30,8 @@ std::expected<std::string, ApiError> unusedPlayFabId(PlayerStore& store) {
 std::expected<Account, ApiError> createPlayer(CallRequest& request, Identity identity, const std::string& value) {
     auto id = unusedPlayFabId(request.state.store);
     if (!id) return std::unexpected(id.error());
-    Account account = newAccount(std::move(*id), request.state.catalogue, request.nowMs, request.state.newPlayersStory);
+    Account account = newAccount(std::move(*id), request.state.catalogue, request.nowMs, request.state.newPlayersStory,
+                                 request.state.storyRewardsByChest);
     identityOf(account, identity) = value;
     if (auto inserted = request.state.store.insert(account); !inserted)
         return std::unexpected(storageFailure(inserted.error()));

@@ -3,7 +3,9 @@
 #include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
 #include "backend/DisplayName.h"
+#include "backend/LoyaltyCalendar.h"
 #include "backend/PlayerResult.h"
+#include "backend/PushReward.h"
 
 namespace kav {
 namespace {
@@ -33,13 +35,20 @@ ScriptResult postCreationService(ScriptCall& call) {
     if (call.player.displayName.empty() && checkDisplayName(call.store, wanted, call.player.playFabId))
         call.player.displayName = wanted;
     giveOnboardingCard(call);
+    noteVisit(call.player.record, call.nowMs);
     return answeredResult(call);
 }
 
-// Stories and chapters added to the catalogue since the player's last visit join the record first.
+// Stories and chapters added to the catalogue since the player's last visit join the record first, and the day's
+// first visit gets the loyalty reward, credited before the game shows it.
 ScriptResult getPlayer(ScriptCall& call) {
-    catchUpWithCatalogue(call.player.record, call.catalogue);
-    return answeredResult(call);
+    Json& record = call.player.record;
+    catchUpWithCatalogue(record, call.catalogue);
+    noteVisit(record, call.nowMs);
+    const std::optional<Json> loyalty = grantLoyaltyReward(record, call.nowMs, call.cards);
+    Json result = answeredResult(call);
+    if (loyalty) result.update(*loyalty);
+    return result;
 }
 
 ScriptResult makePlayerInternalDataPublic(ScriptCall&) { return Json{{"status", "succeeded"}}; }

@@ -1,5 +1,6 @@
 #include "backend/NewPlayer.h"
 
+#include "backend/LoyaltyCalendar.h"
 #include "backend/RandomText.h"
 #include "backend/Wallet.h"
 
@@ -27,10 +28,12 @@ Json featuredCoversOf(const StoryCatalogue& catalogue) {
     return covers;
 }
 
-// What only the server reads: the running recharge, the free chest (ready at once), the offers' contents.
+// What only the server reads: the running recharge, the free chest (ready at once), the loyalty calendar (from the
+// next day), the offers' contents.
 Json serverPart(std::int64_t nowMs) {
     return {{"ticketsRechargeFrom", nowMs},
             {"chestReadyAt", nowMs},
+            {"loyaltyDay", utcDay(nowMs)},
             {"starterPack",
              {{"itemIds",
                {"com.velmora.kav.starterpack.1", "com.velmora.kav.starterpack.2", "com.velmora.kav.starterpack.3"}},
@@ -47,7 +50,8 @@ Json serverPart(std::int64_t nowMs) {
               {"tickets", 2}}}};
 }
 
-Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::string& firstStory) {
+Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::string& firstStory,
+               bool storyRewardsByChest) {
     return {{"level", 1},
             {"socialPoints", 0},
             {"virtualCurrency", {{"CS", 5000}, {"GM", 20}, {"TK", kTicketsMax}}},
@@ -70,7 +74,7 @@ Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::s
             {"restorableId", newRestorableId()},
             {"upliftInfo", {{"dailyUpliftSessionCount", 0}, {"adChance", true}}},
             {"chaptersCompleted", 0},
-            {"getStoryRewardsByChest", false},
+            {"getStoryRewardsByChest", storyRewardsByChest},
             {"displayNameChosen", false},
             {"storyOnBoardingLink", catalogue.onboardingLink()},
             {"server", serverPart(nowMs)}};
@@ -79,11 +83,11 @@ Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::s
 }  // namespace
 
 Account newAccount(std::string playFabId, const StoryCatalogue& catalogue, std::int64_t nowMs,
-                   const std::string& firstStory) {
+                   const std::string& firstStory, bool storyRewardsByChest) {
     Account account;
     account.playFabId = std::move(playFabId);
     account.createdMs = nowMs;
-    account.record = newRecord(catalogue, nowMs, firstStory);
+    account.record = newRecord(catalogue, nowMs, firstStory, storyRewardsByChest);
     return account;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
 
 namespace kav {
@@ -17,9 +18,7 @@ const Json& serverPart(const Json& record) {
 }
 
 std::int64_t millisecondsUntil(const Json& object, std::string_view member, std::int64_t nowMs) {
-    const Json* at = findMember(object, member);
-    const std::int64_t atMs = at ? readIntStrict(*at).value_or(0) : 0;
-    return std::max<std::int64_t>(0, atMs - nowMs);
+    return std::max<std::int64_t>(0, integerMember(object, member) - nowMs);
 }
 
 // {"status", "expirationRemainingTime", "new", <infoName>: info}

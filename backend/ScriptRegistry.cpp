@@ -2,7 +2,9 @@
 
 #include "backend/ChoiceScripts.h"
 #include "backend/CurrencyScripts.h"
+#include "backend/FreeChest.h"
 #include "backend/LoginScripts.h"
+#include "backend/PushReward.h"
 #include "backend/StoryScripts.h"
 #include "backend/TestStoryScripts.h"
 
@@ -22,6 +24,8 @@ ScriptRegistry standardScripts() {
     addChoiceScripts(registry);
     addStoryScripts(registry);
     addTestStoryScripts(registry);
+    registry.add("getChestReward", getChestReward);
+    registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     return registry;
 }
 

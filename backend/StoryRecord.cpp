@@ -32,6 +32,11 @@ Json recordMap(const Json& record, std::string_view maps) {
     return map && map->is_object() ? *map : Json::object();
 }
 
+std::int64_t integerMember(const Json& object, std::string_view name, std::int64_t otherwise) {
+    const Json* member = findMember(object, name);
+    return member ? readIntStrict(*member).value_or(otherwise) : otherwise;
+}
+
 std::string textMember(const Json& object, std::string_view name) {
     const Json* member = findMember(object, name);
     return member && member->is_string() ? member->get<std::string>() : std::string();

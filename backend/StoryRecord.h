@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ bool hasChapterLeft(const Json& state);
 Json& storyMap(Json& record, std::string_view maps, const std::string& storyId);
 // A record map as an answer carries it: an object, empty when missing.
 Json recordMap(const Json& record, std::string_view maps);
+// A member's whole number; `otherwise` when it is missing or none.
+std::int64_t integerMember(const Json& object, std::string_view name, std::int64_t otherwise = 0);
 // A member's text; empty when it is missing or no text.
 std::string textMember(const Json& object, std::string_view name);
 // The text members of a client-sent map; nullopt when it is no object.

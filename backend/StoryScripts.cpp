@@ -82,11 +82,10 @@ ScriptResult getStoryResult(ScriptCall& call) {
     earn(record, "TK", tickets);
     if (auto looks = textMap(findMember(call.argument, "characterChoices")))
         storyMap(record, "storyCharacterChoices", storyId) = std::move(*looks);
-    const Json* finished = findMember(record, "chaptersCompleted");
-    const std::int64_t chaptersCompleted = (finished ? readIntStrict(*finished).value_or(0) : 0) + 1;
+    const std::int64_t chaptersCompleted = integerMember(record, "chaptersCompleted") + 1;
     record["chaptersCompleted"] = chaptersCompleted;
     record["currentStoryId"] = storyId;
-    Json card = rewardCard(record, chapterCard(call.cards, chaptersCompleted), call.cards);
+    Json card = rewardCard(record, tableCard(call.cards, chaptersCompleted), call.cards);
 
     Json reward = {{"gems", gems},
                    {"tickets", tickets},

@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "backend/StoryRecord.h"
+
 namespace kav {
 namespace {
 
 constexpr std::int64_t kRechargeMs = kTicketRechargeSeconds * 1000;
 
-std::int64_t integerAt(const Json& object, std::string_view name) {
-    const Json* member = findMember(object, name);
-    return member ? readIntStrict(*member).value_or(0) : 0;
-}
-
 std::int64_t rechargeFrom(const Json& record) {
     const Json* server = findMember(record, "server");
-    return server ? integerAt(*server, "ticketsRechargeFrom") : 0;
+    return server ? integerMember(*server, "ticketsRechargeFrom") : 0;
 }
 
 void setBalance(Json& record, std::string_view currency, std::int64_t value) {
@@ -28,7 +25,7 @@ bool isCurrency(std::string_view currency) { return currency == "CS" || currency
 
 std::int64_t balance(const Json& record, std::string_view currency) {
     const Json* currencies = findMember(record, "virtualCurrency");
-    return currencies ? integerAt(*currencies, currency) : 0;
+    return currencies ? integerMember(*currencies, currency) : 0;
 }
 
 void settleTickets(Json& record, std::int64_t nowMs) {

@@ -30,6 +30,7 @@ std::expected<std::unique_ptr<EmbeddedBackend>, std::string> EmbeddedBackend::st
     settings.dataDirectory = dataDirectory;
     settings.contentDirectory = buildContentDirectory();
     settings.developerKey = developerKeyFromEnvironment();
+    settings.storyRewardsByChest = storyRewardsByChestFromEnvironment();
     const std::string titleId = settings.titleId;
     std::unique_ptr<EmbeddedBackend> backend(new EmbeddedBackend(std::move(settings), titleId));
     auto port = backend->server_.start();

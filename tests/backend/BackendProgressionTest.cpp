@@ -33,5 +33,18 @@ TEST_F(BackendProgression, TheDemoStoriesTakeAFreshPlayerToLevelThree) {
     EXPECT_EQ(level, 3);
 }
 
+// With the switch on, new players' records say their chapter rewards come through the story chest, and the chapter
+// result holds what the chest shows.
+TEST_F(BackendProgression, TheStoryChestSwitchMarksNewPlayers) {
+    const std::string before = ticketFor("before");
+    server->setStoryRewardsByChest(true);
+    const std::string after = ticketFor("after");
+    EXPECT_EQ(result(before, "getPlayer")["getStoryRewardsByChest"], false);
+    EXPECT_EQ(result(after, "getPlayer")["getStoryRewardsByChest"], true);
+    const Json reward = result(after, "getStoryResult", {{"currentStoryId", "STORY_B_LIGHTHOUSE"}});
+    for (const char* shown : {"cash", "gems", "tickets", "chaptersCompleted"}) EXPECT_TRUE(reward[shown].is_number());
+    EXPECT_TRUE(reward["card"]["cardInfo"].contains("cardIndex"));
+}
+
 }  // namespace
 }  // namespace kav::test

@@ -77,7 +77,7 @@ TEST(CardRewards, ChaptersWalkTheTableAfterTheOnboardingCard) {
         std::int64_t chapters;
         const char* card;
     } cases[] = {{1, "Class"}, {2, "Gift"}, {3, "Car"}, {4, "Watch"}, {5, "Class"}};
-    for (const auto& c : cases) EXPECT_EQ(chapterCard(table, c.chapters)["itemName"], c.card) << c.chapters;
+    for (const auto& c : cases) EXPECT_EQ(tableCard(table, c.chapters)["itemName"], c.card) << c.chapters;
 }
 
 }  // namespace
