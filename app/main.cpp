@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
             if (embedded) embedded->connectSignIns(runtime);
             const auto content = kav::buildContentDirectory();
             kav::installGame(runtime, online, content ? *content / "sounds" : std::filesystem::path(),
-                             content ? *content / "logo.png" : std::filesystem::path());
+                             content ? *content / "logo.png" : std::filesystem::path(),
+                             content ? *content / "rewards" : std::filesystem::path(),
+                             content ? *content / "cards" : std::filesystem::path());
         },
         std::cout, std::cerr);
 }

@@ -18,7 +18,7 @@ GameManager& gameManagerHolding(Node& parent) {
 }  // namespace
 
 PrefabRegistry::Builder gamePanel(GamePanelBuilder build) {
-    return [build](Node& parent) -> Node& { return build(parent, gameManagerHolding(parent)); };
+    return [build = std::move(build)](Node& parent) -> Node& { return build(parent, gameManagerHolding(parent)); };
 }
 
 }  // namespace kav

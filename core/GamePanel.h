@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/PrefabRegistry.h"
 
 namespace kav {
@@ -8,7 +10,7 @@ class GameManager;
 class Node;
 
 // Builds a panel under `parent` for the game manager it works for.
-using GamePanelBuilder = Node& (*)(Node& parent, GameManager& game);
+using GamePanelBuilder = std::function<Node&(Node& parent, GameManager& game)>;
 
 // A prefab of the game scene: its builder is handed the game manager of the scene the panel is put in. A panel put
 // where no game manager holds the scene is not built, and the error is logged.

@@ -16,6 +16,7 @@
 #include "core/utility/NumberFormat.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryContentMarkers.h"
+#include "core/utility/StoryIds.h"
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/shell/Runtime.h"
@@ -55,19 +56,6 @@ std::optional<Json> succeededMember(JsonBinder& binder, const char* member) {
     JsonBinder(*offer, member).read("status", status);
     if (status != "succeeded") return std::nullopt;
     return offer;
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The current story and its chapter as analytics name them; empty without a current story or its state.
-std::string episodesText(const PlayerBean& player) {
-    if (!player.currentStoryId || !player.storiesState) return {};
-    const auto story = player.storiesState->find(*player.currentStoryId);
-    if (story == player.storiesState->end()) return {};
-    return lowerCase(*player.currentStoryId) + "_episode_" + std::to_string(story->second.chapterId);
 }
 
 }  // namespace
@@ -213,7 +201,7 @@ void PlayerResultIntake::applyRealEstateIncome() {
     for (const auto& [name, asset] : estate.assets) {
         message.rewards.push_back(
             {name, ResourceType::CASH, RewardValue(std::to_string(asset.dailyRevenue), asset.dailyRevenue, true)});
-        analytics.logEvent("estate_collect", Json{{"episodes", episodesText(player)},
+        analytics.logEvent("estate_collect", Json{{"episodes", Utility::episodesText(player)},
                                                   {"estate_name", name},
                                                   {"estate_level", asset.level},
                                                   {"cash_balance", player.cash + asset.dailyRevenue}});

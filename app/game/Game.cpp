@@ -1,6 +1,7 @@
 #include "app/game/Game.h"
 
 #include "app/game/GameScene.h"
+#include "core/GameManager.h"
 #include "core/GamePanel.h"
 #include "core/PrefabType.h"
 #include "core/TutorialArrow.h"
@@ -9,14 +10,17 @@
 #include "moneygames/InvestmentsManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
+#include "progression/ChestRewardPanel.h"
 #include "progression/LevelRewardPanel.h"
+#include "progression/RewardPictures.h"
 #include "progression/ShopManager.h"
 #include "story/StoriesPanel.h"
 
 namespace kav {
 
 void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects,
-                 const std::filesystem::path& splashLogo) {
+                 const std::filesystem::path& splashLogo, const std::filesystem::path& rewardPictures,
+                 const std::filesystem::path& cardPictures) {
     Utility::restoreDefaults();
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), gamePanel(buildLibraryPanel));
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
@@ -24,8 +28,15 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
-    runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo](Scene& scene) {
+    runtime.prefabs().add("ChestReward", gamePanel([pictures = loadRewardPictures(rewardPictures)](
+                                                       Node& parent, GameManager& game) -> Node& {
+                              return buildChestRewardPanel(parent, game, pictures);
+                          }));
+    runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo,
+                                cards = std::make_shared<const CardsDataStorage>(loadCardPictures(cardPictures))](
+                                   Scene& scene) {
         buildGameScene(runtime, scene, online, soundEffects, splashLogo);
+        GameManager::Instance->cardsDataStorage = *cards;
     });
 }
 

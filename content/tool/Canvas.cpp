@@ -108,4 +108,27 @@ void fillEllipse(Picture& picture, float centreX, float centreY, float radiusX, 
     }
 }
 
+void fillPolygon(Picture& picture, const std::vector<std::pair<float, float>>& points, Colour colour) {
+    if (points.size() < 3) return;
+    float top = points[0].second, bottom = top;
+    for (const auto& point : points) {
+        top = std::min(top, point.second);
+        bottom = std::max(bottom, point.second);
+    }
+    std::vector<float> crossings;
+    for (int y = static_cast<int>(std::floor(top)); y <= static_cast<int>(std::ceil(bottom)); ++y) {
+        const float row = static_cast<float>(y) + 0.5f;
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto [x0, y0] = points[i];
+            const auto [x1, y1] = points[(i + 1) % points.size()];
+            if ((y0 <= row) != (y1 <= row)) crossings.push_back(x0 + (row - y0) / (y1 - y0) * (x1 - x0));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            paintClipped(picture, y, static_cast<int>(std::lround(crossings[i])),
+                         static_cast<int>(std::lround(crossings[i + 1])), colour);
+    }
+}
+
 }  // namespace kav

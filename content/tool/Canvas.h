@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Picture.h"
 
@@ -26,6 +28,8 @@ Picture blankPicture(int width, int height, Colour fill);
 void fillVerticalGradient(Picture& picture, int fromY, int toY, Colour top, Colour bottom);
 void fillRect(Picture& picture, int x, int y, int width, int height, Colour colour);
 void fillEllipse(Picture& picture, float centreX, float centreY, float radiusX, float radiusY, Colour colour);
+// A closed outline of points (x, y pairs), filled by the even-odd rule: stars, gems and hearts.
+void fillPolygon(Picture& picture, const std::vector<std::pair<float, float>>& points, Colour colour);
 // `source` laid over the picture with its top-left corner at (x, y), blended by its own alpha.
 void drawPicture(Picture& picture, const Picture& source, int x, int y);
 // Every pixel of column x from topY(x) down to the bottom edge: hills, water and skylines.

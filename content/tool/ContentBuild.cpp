@@ -8,6 +8,7 @@
 
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/GameLogo.h"
+#include "content/tool/RewardArt.h"
 #include "content/tool/SoundEffects.h"
 #include "content/tool/StoryCoverFiles.h"
 #include "platform/data/Files.h"
@@ -106,6 +107,10 @@ std::expected<void, std::string> buildContent(const fs::path& stories, const fs:
     if (auto built = buildChapters(stories, out); !built) return built;
     if (auto written = writeSoundEffects(out / "sounds"); !written) return written;
     if (auto written = writeGameLogo(out / "logo.png"); !written) return written;
+    // The card table lies beside the story catalogue.
+    if (auto written = writeRewardPictures(catalogue.parent_path() / "cards.json", out / "rewards", out / "cards");
+        !written)
+        return written;
     return buildCovers(stories, catalogue, out);
 }
 

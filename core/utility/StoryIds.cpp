@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/player/PlayerBean.h"
 #include "core/player/StoryState.h"
 #include "core/utility/TextFormat.h"
 
@@ -39,6 +40,13 @@ std::string onboardingFileName(std::string_view link) {
     const std::size_t slash = link.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? link : link.substr(slash + 1);
     return std::string(last.substr(0, last.find('.')));
+}
+
+std::string episodesText(const PlayerBean& player) {
+    if (!player.currentStoryId || !player.storiesState) return {};
+    const auto story = player.storiesState->find(*player.currentStoryId);
+    if (story == player.storiesState->end()) return {};
+    return toLowerAscii(*player.currentStoryId) + "_episode_" + std::to_string(story->second.chapterId);
 }
 
 }  // namespace kav::Utility

@@ -4,6 +4,7 @@
 #include <string_view>
 
 namespace kav {
+struct PlayerBean;
 struct StoryState;
 }
 
@@ -20,5 +21,8 @@ std::string storyType(const StoryState& story);
 int storyNumber(std::string_view storyId);
 // The onboarding chapter's archive is named after its link: the link's last part, cut before its first ".".
 std::string onboardingFileName(std::string_view link);
+// The current story and its chapter as analytics name them ("episodes"); empty without a current story or its
+// state.
+std::string episodesText(const PlayerBean& player);
 
 }  // namespace kav::Utility

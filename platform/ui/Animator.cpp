@@ -18,6 +18,7 @@ bool Animator::play(std::string_view name) {
         const std::string ended = state_;
         if (onEnd) onEnd(ended);
     });
+    if (onPlay) onPlay(state_);
     return true;
 }
 

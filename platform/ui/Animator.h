@@ -24,6 +24,8 @@ public:
     // Whether the state last played has not reached its length yet.
     bool playing() const { return ending_.active(); }
 
+    // `onPlay` hears a state's name each time it starts: where a state's motion and its timed events begin.
+    std::function<void(const std::string& state)> onPlay;
     std::function<void(const std::string& state)> onEnd;
 
 private:

@@ -9,6 +9,8 @@
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/ContentArt.h"
 #include "content/tool/ContentBuild.h"
+#include "content/tool/PictureEncoding.h"
+#include "content/tool/RewardArt.h"
 #include "content/tool/SoundEffects.h"
 #include "platform/data/Files.h"
 #include "platform/data/PictureDecoding.h"
@@ -55,6 +57,15 @@ TEST_F(ContentToolTest, ArchiveHoldsEveryFileTheDocumentNames) {
     for (const char* file : {"bg/harbour.jpg", "bg/night_street.jpg", "m/theme.mp3", "chs/keeper.png",
                              "ch/textures.atlas.txt", "ch/male.json", "ch/female.json", "ch/kid.json"})
         EXPECT_TRUE(fileExists(chapter / file)) << file;
+}
+
+// The reward screens' pictures, and one picture a card of the table in its cardIndex order.
+TEST_F(ContentToolTest, DrawsTheRewardPicturesAndEveryCardInIndexOrder) {
+    for (const char* name : {"chest", "bag", "glow", "card_rarity_3", "reward_gems", "icon_socialpoints"})
+        EXPECT_GT(picture(out / "rewards" / (std::string(name) + ".png")).width, 0) << name;
+    EXPECT_EQ(readFile(out / "cards" / "card_0.png"), encodePng(drawCardPicture("River Cleanup", "Donation")));
+    EXPECT_EQ(readFile(out / "cards" / "card_1.png"), encodePng(drawCardPicture("Brass Compass", "Good")));
+    EXPECT_FALSE(fileExists(out / "cards" / "card_2.png"));
 }
 
 // A cover carries its story's title, lettered on its lowest band.

@@ -46,6 +46,15 @@ TEST_F(AnimatorTest, ANewPlayReplacesTheStatePlaying) {
     EXPECT_EQ(ended, Lines{"Enter_R"});
 }
 
+TEST_F(AnimatorTest, EachPlayIsHeardAtItsStart) {
+    Lines started;
+    animator.onPlay = [&](const std::string& state) { started.push_back(state + "@" + animator.state()); };
+    ASSERT_TRUE(animator.play("Enter_L"));
+    ASSERT_TRUE(animator.play("Enter_L"));
+    EXPECT_FALSE(animator.play("Missing"));
+    EXPECT_EQ(started, (Lines{"Enter_L@Enter_L", "Enter_L@Enter_L"}));
+}
+
 TEST_F(AnimatorTest, AnUnknownStateChangesNothing) {
     ASSERT_TRUE(animator.play("Enter_L"));
     EXPECT_FALSE(animator.play("Missing"));
