@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameFixture.h"
 #include "core/GameFlags.h"
 #include "core/utility/EconomyFormulas.h"
@@ -80,12 +82,13 @@ TEST_F(ChestAnimatedManagerTest, AStoryChestRevealsInOrderCountsIntoTheRecordAnd
     EXPECT_EQ(player.socialPoints, Utility::levelBoundaries(1) + 25);
     EXPECT_EQ(player.level, 2);
     EXPECT_TRUE(levelUpFlagged);
+    EXPECT_TRUE(driver.visible("Game/LevelRewardPanel")) << "the level-up follows the close";
     EXPECT_EQ(driver.text("Game/TopBar/Cash/Value"), "1500");
     EXPECT_EQ(driver.text("Game/TopBar/Gems/Value"), "30");
 
-    ASSERT_FALSE(analytics.events.empty());
-    const auto& opened = analytics.events.back();
-    EXPECT_EQ(opened.name, "prize_opened");
+    const auto found = std::ranges::find(analytics.events, "prize_opened", &RecordingAnalytics::Event::name);
+    ASSERT_NE(found, analytics.events.end());
+    const auto& opened = *found;
     std::vector<std::string> keys;
     for (const auto& [key, value] : opened.parameters.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"episodes", "collectible_id", "points_reward", "cash_reward",
