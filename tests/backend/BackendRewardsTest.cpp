@@ -51,6 +51,21 @@ TEST_F(BackendRewards, TheFreeChestPaysOncePerReadyTime) {
     EXPECT_EQ(result(ticket, "getPlayer")["nextChestRewardTime"], period - 1000);
 }
 
+// Tickets the chest brings up to the most stop the recharge; the next spending starts a whole period.
+TEST_F(BackendRewards, AChestThatFillsTheTicketsStopsTheRecharge) {
+    result(ticket, "consumeResources", {{"Amount", 1}, {"VirtualCurrency", "TK"}});
+    advance(std::chrono::hours(1));
+    EXPECT_EQ(result(ticket, "getTicketInfo")["SecondsToRecharge"], 7200);
+    result(ticket, "getChestReward");
+    const Json full = result(ticket, "getTicketInfo");
+    EXPECT_EQ(full["TK"], 3);
+    EXPECT_EQ(full["SecondsToRecharge"], 0);
+    advance(std::chrono::hours(5));
+    EXPECT_EQ(result(ticket, "getTicketInfo")["TK"], 3) << "no ticket past the most while full";
+    result(ticket, "consumeResources", {{"Amount", 1}, {"VirtualCurrency", "TK"}});
+    EXPECT_EQ(result(ticket, "getTicketInfo")["SecondsToRecharge"], 10800);
+}
+
 TEST_F(BackendRewards, TheLoyaltyRewardComesOnceADayFromTheDayAfterJoining) {
     EXPECT_FALSE(result(ticket, "getPlayer").contains("loyaltyReward")) << "the day of joining";
     // 10:00 on 1 March: the next UTC day is 14 hours away.
