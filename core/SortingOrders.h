@@ -8,6 +8,9 @@ namespace kav::SortingOrders {
 inline constexpr int firstScreen = 100;
 // The tutorial's blocker: under the control it points at (54) and that control's arrow (55).
 inline constexpr int inputBlocker = 53;
+// The free chest and the login calendar: over the panels and the top bar, under the loading overlay of their claim
+// and the chest screen it opens.
+inline constexpr int rewardPanel = 600;
 // The splash: over the panels and the top bar while start-up runs, under the overlays that report on it.
 inline constexpr int splash = 700;
 // The loading overlay: while the game waits, nothing under it can be tapped.

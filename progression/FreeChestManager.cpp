@@ -104,7 +104,7 @@ void FreeChestManager::showReady() {
 Node& buildFreeChestPanel(Node& parent, GameManager& game) {
     Node& panel = parent.addChild("FreeChestPanel");
     panel.rect = RectLayout::fill();
-    panel.sortingOrder = SortingOrders::popup;
+    panel.sortingOrder = SortingOrders::rewardPanel;
     Node& backdrop = panel.addChild("Backdrop");
     backdrop.rect = RectLayout::fill();
     backdrop.add<Image>(Color::rgb(0x000000, 150));

@@ -131,7 +131,7 @@ void LoyaltyRewardManager::getReward() {
 Node& buildLoyaltyRewardPanel(Node& parent) {
     Node& panel = parent.addChild("LoyaltyRewardPanel");
     panel.rect = RectLayout::fill();
-    panel.sortingOrder = SortingOrders::popup;
+    panel.sortingOrder = SortingOrders::rewardPanel;
     Node& backdrop = panel.addChild("Backdrop");
     backdrop.rect = RectLayout::fill();
     backdrop.add<Image>(Color::rgb(0x000000, 160));

@@ -61,7 +61,8 @@ private:
     TaskHandle countdown_;
 };
 
-// "LoyaltyRewardPanel", built hidden at the popups' order; the LoyaltyRewardManager sits on the returned node.
+// "LoyaltyRewardPanel", built hidden over the panels and under the chest screen; the LoyaltyRewardManager sits on
+// the returned node.
 //   LoyaltyRewardPanel  Backdrop, Card: Title, SubTitle, Scroll [Content: Day (template), cells...], ResetText, Claim
 Node& buildLoyaltyRewardPanel(Node& parent);
 
