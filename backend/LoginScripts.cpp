@@ -40,14 +40,14 @@ ScriptResult postCreationService(ScriptCall& call) {
 }
 
 // Stories and chapters added to the catalogue since the player's last visit join the record first, and the day's
-// first visit gets the loyalty reward, credited before the game shows it.
+// first visit gets the loyalty reward, credited before the game shows it. That result tells the balances, points and
+// level from before the reward: the game's loyalty chest counts the reward into them, and ends where the record is.
 ScriptResult getPlayer(ScriptCall& call) {
     Json& record = call.player.record;
     catchUpWithCatalogue(record, call.catalogue);
     noteVisit(record, call.nowMs);
-    const std::optional<Json> loyalty = grantLoyaltyReward(record, call.nowMs, call.cards);
     Json result = answeredResult(call);
-    if (loyalty) result.update(*loyalty);
+    if (const std::optional<Json> loyalty = grantLoyaltyReward(record, call.nowMs, call.cards)) result.update(*loyalty);
     return result;
 }
 

@@ -80,12 +80,14 @@ TEST_F(BackendRewards, TheLoyaltyRewardComesOnceADayFromTheDayAfterJoining) {
     EXPECT_EQ(day3["loyaltyRewardList"].size(), 31u);
     EXPECT_EQ(day3["loyaltyRewardList"][2]["type"], day3["loyaltyReward"]["type"]);
     EXPECT_EQ(day3["nextLoyaltyReward"], 23 * 3600 * 1000);
-    const Json after = day3["virtualCurrency"];
+    EXPECT_EQ(day3["virtualCurrency"], before) << "the loyalty chest counts the reward into the balances it shows";
     const int amount = day3["loyaltyReward"]["amount"].get<int>();
     const std::string currency = day3["loyaltyReward"]["type"] == "cash" ? "CS" : "GM";
-    EXPECT_EQ(after[currency].get<int>() - before[currency].get<int>(), amount) << "credited before it is shown";
-    EXPECT_FALSE(result(ticket, "getPlayer").contains("loyaltyReward"));
-    EXPECT_EQ(wallet(), after);
+    const Json after = result(ticket, "getPlayer");
+    EXPECT_FALSE(after.contains("loyaltyReward"));
+    EXPECT_EQ(after["virtualCurrency"][currency].get<int>() - before[currency].get<int>(), amount)
+        << "credited once, by the server";
+    EXPECT_EQ(wallet(), after["virtualCurrency"]);
 }
 
 TEST_F(BackendRewards, TheSeventhDayGivesACardAndAShortMonthHasItsDays) {
@@ -95,7 +97,8 @@ TEST_F(BackendRewards, TheSeventhDayGivesACardAndAShortMonthHasItsDays) {
     EXPECT_EQ(day7["loyaltyReward"]["type"], "card");
     const Json& card = day7["loyaltyReward"]["card"];
     EXPECT_EQ(card["cardInfo"]["itemName"], day7["loyaltyRewardList"][6]["info"]);
-    EXPECT_EQ(day7["socialPoints"], 20 + card["socialPointsReward"].get<int>());
+    EXPECT_EQ(day7["socialPoints"], 20) << "the chest counts the card's points up from here";
+    EXPECT_EQ(result(ticket, "getPlayer")["socialPoints"], 20 + card["socialPointsReward"].get<int>());
     advance(std::chrono::hours(24 * 54));  // 30 April
     const Json april = result(ticket, "getPlayer");
     EXPECT_EQ(april["loyaltyRewardList"].size(), 30u);
