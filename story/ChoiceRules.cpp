@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "story/BranchRule.h"
-#include "story/ResumePoint.h"
-#include "story/WholeNumbers.h"
+#include "story/data/BranchRule.h"
+#include "story/data/ResumePoint.h"
+#include "story/data/WholeNumbers.h"
 
 namespace kav {
 namespace {

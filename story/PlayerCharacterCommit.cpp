@@ -2,7 +2,7 @@
 
 #include "core/player/PlayerRecordJson.h"
 #include "platform/data/Json.h"
-#include "story/WholeNumbers.h"
+#include "story/data/WholeNumbers.h"
 
 namespace kav {
 

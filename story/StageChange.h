@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "story/SpeakerResolution.h"
+#include "story/data/SpeakerResolution.h"
 
 namespace kav {
 

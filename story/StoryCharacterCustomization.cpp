@@ -20,11 +20,11 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
-#include "story/ChoicePricing.h"
-#include "story/OptionSkins.h"
 #include "story/StoryManager.h"
 #include "story/StorySerializedManager.h"
 #include "story/SuggestedNames.h"
+#include "story/data/ChoicePricing.h"
+#include "story/data/OptionSkins.h"
 
 namespace kav {
 namespace {

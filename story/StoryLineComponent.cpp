@@ -10,10 +10,10 @@
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
 #include "story/ChoiceAnimationManager.h"
-#include "story/ChoicePricing.h"
 #include "story/StoryManager.h"
 #include "story/StorySerializedManager.h"
 #include "story/Typewriter.h"
+#include "story/data/ChoicePricing.h"
 #include "story/data/StoryDataStorage.h"
 
 namespace kav {

@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "story/StoryCharacterCustomization.h"
 #include "story/StoryLineComponent.h"
-#include "story/WholeNumbers.h"
+#include "story/data/WholeNumbers.h"
 
 namespace kav {
 namespace {

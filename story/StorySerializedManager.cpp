@@ -1,7 +1,7 @@
 // The story player's life: creation, the opening routine, the resume point and what goes with the panel.
 #include "story/StorySerializedManager.h"
 #include "core/utility/PreferenceKeys.h"
-#include "story/WholeNumbers.h"
+#include "story/data/WholeNumbers.h"
 
 #include "core/GameManager.h"
 #include "core/utility/StoryIds.h"
@@ -12,9 +12,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
-#include "story/ResumePoint.h"
 #include "story/StageRules.h"
 #include "story/StoryLineComponent.h"
+#include "story/data/ResumePoint.h"
 
 namespace kav {
 namespace {

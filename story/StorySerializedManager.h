@@ -28,7 +28,7 @@
 #include "platform/shell/InputHolds.h"
 #include "platform/ui/Behaviour.h"
 #include "story/LinePresentation.h"
-#include "story/SpeakerResolution.h"
+#include "story/data/SpeakerResolution.h"
 #include "story/data/StoryDataStorageSerialized.h"
 #include "story/data/StoryLineType.h"
 

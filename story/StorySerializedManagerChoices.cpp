@@ -14,14 +14,14 @@
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Text.h"
-#include "story/BranchRule.h"
-#include "story/ChoicePricing.h"
 #include "story/ChoiceRules.h"
-#include "story/ResumePoint.h"
 #include "story/StageRules.h"
 #include "story/StoryLineComponent.h"
 #include "story/StorySerializedManager.h"
-#include "story/WholeNumbers.h"
+#include "story/data/BranchRule.h"
+#include "story/data/ChoicePricing.h"
+#include "story/data/ResumePoint.h"
+#include "story/data/WholeNumbers.h"
 
 namespace kav {
 namespace {

@@ -12,14 +12,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
-#include "story/BranchRule.h"
-#include "story/ChoicePricing.h"
 #include "story/PendingCharacterRecord.h"
 #include "story/PlayerCharacterCommit.h"
-#include "story/ResumePoint.h"
 #include "story/StoryCharacterCustomization.h"
 #include "story/StorySerializedManager.h"
-#include "story/WholeNumbers.h"
+#include "story/data/BranchRule.h"
+#include "story/data/ChoicePricing.h"
+#include "story/data/ResumePoint.h"
+#include "story/data/WholeNumbers.h"
 
 namespace kav {
 namespace {

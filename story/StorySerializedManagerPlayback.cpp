@@ -13,16 +13,16 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
-#include "story/BackgroundStep.h"
-#include "story/BranchRule.h"
-#include "story/ChoicePricing.h"
 #include "story/LinePresentation.h"
-#include "story/ResumePoint.h"
 #include "story/StageRules.h"
 #include "story/StoryCharacterCustomization.h"
 #include "story/StoryLineComponent.h"
 #include "story/StorySerializedManager.h"
 #include "story/StoryTextForms.h"
+#include "story/data/BackgroundStep.h"
+#include "story/data/BranchRule.h"
+#include "story/data/ChoicePricing.h"
+#include "story/data/ResumePoint.h"
 
 namespace kav {
 namespace {

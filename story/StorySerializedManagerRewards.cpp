@@ -20,10 +20,10 @@
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
 #include "story/ChoiceAnimationManager.h"
-#include "story/ResumePoint.h"
 #include "story/StoryLineComponent.h"
 #include "story/StorySerializedManager.h"
-#include "story/WholeNumbers.h"
+#include "story/data/ResumePoint.h"
+#include "story/data/WholeNumbers.h"
 
 namespace kav {
 namespace {

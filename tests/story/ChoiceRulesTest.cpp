@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "story/ChoicePricing.h"
 #include "story/ChoiceRules.h"
 #include "story/PendingCharacterRecord.h"
+#include "story/data/ChoicePricing.h"
 #include "support/KeptText.h"
 
 namespace kav {

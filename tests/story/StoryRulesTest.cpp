@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/RichText.h"
-#include "story/ResumePoint.h"
 #include "story/StageRules.h"
 #include "story/StoryTextForms.h"
+#include "story/data/ResumePoint.h"
 
 namespace kav {
 namespace {

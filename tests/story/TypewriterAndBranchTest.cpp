@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "story/BranchRule.h"
 #include "story/Typewriter.h"
+#include "story/data/BranchRule.h"
 
 namespace kav {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "story/BackgroundStep.h"
+#include "story/data/BackgroundStep.h"
 
 namespace kav {
 namespace {

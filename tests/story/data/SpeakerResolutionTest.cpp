@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "story/SpeakerResolution.h"
+#include "story/data/SpeakerResolution.h"
 #include "support/KeptText.h"
 
 namespace kav {

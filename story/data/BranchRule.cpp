@@ -1,4 +1,4 @@
-#include "story/BranchRule.h"
+#include "story/data/BranchRule.h"
 
 namespace kav {
 namespace {

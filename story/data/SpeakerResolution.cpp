@@ -1,4 +1,4 @@
-#include "story/SpeakerResolution.h"
+#include "story/data/SpeakerResolution.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "story/ResumePoint.h"
+#include "story/data/ResumePoint.h"
 
-#include "story/WholeNumbers.h"
+#include "story/data/WholeNumbers.h"
 
 #include <vector>
 

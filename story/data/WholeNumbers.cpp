@@ -1,4 +1,4 @@
-#include "story/WholeNumbers.h"
+#include "story/data/WholeNumbers.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "story/BackgroundStep.h"
+#include "story/data/BackgroundStep.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "story/OptionSkins.h"
+#include "story/data/OptionSkins.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "story/ChoicePricing.h"
+#include "story/data/ChoicePricing.h"
 
 namespace kav {
 
