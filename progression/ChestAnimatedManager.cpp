@@ -23,6 +23,7 @@
 #include "platform/ui/Scene.h"
 #include "platform/ui/Text.h"
 #include "progression/ChestAnimationTrigger.h"
+#include "progression/FreeChestManager.h"
 
 namespace kav {
 namespace {
@@ -335,6 +336,9 @@ void chestAnimatedManager::handOver() {
             game_.deleteFlag(LOYALTY);
             break;
         case ChestType::FREE_CHEST:
+            // The claim's result has set the next countdown: the free chest shows it.
+            if (FreeChestManager::Instance != nullptr) FreeChestManager::Instance->displayRewardInfo();
+            break;
         case ChestType::SHOP_BAG: break;
     }
 }

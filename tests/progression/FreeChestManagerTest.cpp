@@ -82,5 +82,19 @@ TEST_F(FreeChestManagerTest, OnlyTheReadyChestIsClaimedWithTheBackend) {
     EXPECT_EQ(server().callCount("getChestReward"), 1);
 }
 
+TEST_F(FreeChestManagerTest, AClaimedChestCountsDownAgainOnceItsScreenCloses) {
+    game().countDownChestRewardTimer(0);
+    open();
+    ASSERT_EQ(driver.tap(std::string(kCard) + "/Collect"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.find("Game/ChestReward") != nullptr; }));
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.find("Game/ChestReward") == nullptr; }));
+    driver.frames(2);
+    EXPECT_FALSE(game().isFlagOn(CHEST_READY));
+    EXPECT_EQ(text("Description"), "Your free chest is almost ready");
+    EXPECT_TRUE(driver.visible(std::string(kCard) + "/Timer"));
+    EXPECT_EQ(text("Timer/Label"), freeChestTime(game().timerSet["chestTime"]));
+    EXPECT_FALSE(collect().interactable);
+}
+
 }  // namespace
 }  // namespace kav::test
