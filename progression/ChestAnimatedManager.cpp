@@ -85,7 +85,7 @@ void chestAnimatedManager::bindParts() {
     levelLabel_ = spBar.child(1)->get<Text>();
     levelLabel_->text = std::to_string(game_.currentPlayer.level);
     auto& taps = node().add<PointerHandlers>();
-    taps.onRelease = [this](const PointerEvent&) {
+    taps.onClick = [this](const PointerEvent&) {
         if (!animationFinished) return;
         playSfx(SFXList::CHOOSE);
         exit();
@@ -142,6 +142,7 @@ Routine chestAnimatedManager::reveal() {
 }
 
 Routine chestAnimatedManager::awaitShowOff() {
+    for (Node* part : {&fillBarText->node(), barContainer, &barImageIcon->node()}) part->setActive(true);
     trigger_->reinitializeTrigger();
     animator_->play(isBag() ? "Bag_Card_ShowOff" : "Chest_Card_ShowOff");
     --rewardCount;

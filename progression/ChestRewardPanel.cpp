@@ -102,6 +102,7 @@ void buildBar(Node& bar) {
     addImage(bar, "Shine", RectLayout::fill(0, 0, 0, 92), nullptr, Color::rgb(0xFFFFFF, 28));
     Node& points = bar.addChild("SocialPoints");
     points.rect = RectLayout::fill();
+    points.add<Image>(Color::rgb(0x0F1A33, 235)).raycastTarget = false;
     Image& slider = addImage(points, "Slider", RectLayout::fill(150, 26, 150, 26), nullptr, Color::rgb(0x4FC3F7));
     slider.preserveAspect = false;
     slider.fillAmount = 0.0f;
@@ -120,9 +121,7 @@ Node& buildChestRewardPanel(Node& parent, GameManager& game, const RewardPicture
 
     Node& container = panel.addChild("Container");
     container.rect = RectLayout::fill();
-    Image& caption = addImage(container, "CaptionBack", RectLayout::at({0.5f, 0}, {1100, 90}, {0, 300}), nullptr,
-                              Color::rgb(0x000000, 0));
-    Text& fillBarText = addLabel(caption.node(), "Caption", RectLayout::fill(), 56);
+    Text& fillBarText = addLabel(container, "Caption", RectLayout::at({0.5f, 0}, {1100, 90}, {0, 300}), 56);
     Node& bar = container.addChild("Bar");
     bar.rect = RectLayout::at({0.5f, 0}, {1100, 150}, {0, 430});
     buildBar(bar);
@@ -134,13 +133,14 @@ Node& buildChestRewardPanel(Node& parent, GameManager& game, const RewardPicture
     auto& background = card.add<Image>();
     background.preserveAspect = true;
     Image& picture = addImage(card, "Picture", RectLayout::at({0.5f, 0.42f}, {440, 440}), nullptr);
-    Text& cardText = addLabel(card, "Label", RectLayout::spanX(0.08f, 0.92f, 0.84f, 140), 56);
-    Image& chest = addImage(container, "Chest", RectLayout::at({0.5f, 1}, {760, 640}, {0, -260}), nullptr);
+    Text& cardText = addLabel(card, "Label", RectLayout::spanX(0.08f, 0.92f, 0.87f, 120), 52);
+    Image& chest = addImage(container, "Chest", RectLayout::at({0.5f, 1}, {760, 640}, {0, -360}), nullptr);
     Node& count = container.addChild("Count");
-    count.rect = RectLayout::at({0.5f, 1}, {150, 150}, {250, -560});
+    count.rect = RectLayout::at({0.5f, 1}, {150, 150}, {250, -660});
     addImage(count, "Badge", RectLayout::fill(), pictures.glow, Color::rgb(0xE0483E));
     Text& countText = addLabel(count, "Number", RectLayout::fill(), 70);
     count.setActive(false);
+    for (Node* hidden : {&fillBarText.node(), &bar, &icon.node(), &card}) hidden->setActive(false);
     chest.node().setActive(false);
     container.setActive(false);
     bindStates(container, chest.node(), card, glow.node());

@@ -55,8 +55,8 @@ struct ChestAnimatedManagerTest : GameFixture, ::testing::Test {
         driver.framesUntil([&] {
             if (screen() == nullptr) return true;
             levelUpFlagged = levelUpFlagged || game().isFlagOn(LEVELUP_ANIMATION);
-            const std::string shown = text("CaptionBack/Caption") + " " + text("Card/Label");
-            if (text("CaptionBack/Caption") != "" && (reveals.empty() || reveals.back() != shown))
+            const std::string shown = text("Caption") + " " + text("Card/Label");
+            if (text("Caption") != "" && (reveals.empty() || reveals.back() != shown))
                 reveals.push_back(shown);
             return false;
         });
@@ -117,6 +117,19 @@ TEST_F(ChestAnimatedManagerTest, ACardPictureOutsideTheTableShowsTheFirstOrNone)
     }
 }
 
+TEST_F(ChestAnimatedManagerTest, ATapClosesOnlyOnceEverythingIsRevealed) {
+    game().showChestRewardDisplay(500, 0, 0, std::nullopt, 0, ChestType::FREE_CHEST, 0);
+    driver.framesUntil([&] { return text("Caption") == "YOUR CASH :"; });
+    driver.tap(kScreen);
+    driver.frames(2);
+    ASSERT_NE(screen(), nullptr) << "a tap during the reveal does nothing";
+    driver.framesUntil([&] { return screen()->animationFinished; });
+    driver.tap(kScreen);
+    driver.frames(1);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(game().currentPlayer.cash, 1500);
+}
+
 TEST_F(ChestAnimatedManagerTest, ALoyaltyChestWhoseCardTextDoesNotParseShowsNoCard) {
     game().addOrUpdateFlag(LOYALTY, true);
     game().showLoyaltyRewards(100, 0, 0, Json("{\"cardInfo\": {\"itemName\": \"Steel"));
@@ -131,7 +144,7 @@ TEST_F(ChestAnimatedManagerTest, ALoyaltyChestWhoseCardTextDoesNotParseShowsNoCa
 TEST_F(ChestAnimatedManagerTest, AChestClosedWhileItCountsCreditsTheFullAmountsOnce) {
     const std::int64_t points = Utility::levelBoundaries(4);
     game().showChestRewardDisplay(500, 20, 2, card(0), static_cast<std::int32_t>(points), ChestType::FREE_CHEST, 0);
-    driver.framesUntil([&] { return text("CaptionBack/Caption") == "YOUR GEMS:"; });
+    driver.framesUntil([&] { return text("Caption") == "YOUR GEMS:"; });
     runtime.scene().find(kScreen)->destroy();
     driver.frames(2);
     ASSERT_EQ(screen(), nullptr);
