@@ -10,6 +10,7 @@
 #include "moneygames/InvestmentsManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
+#include "progression/ChestManager.h"
 #include "progression/ChestRewardPanel.h"
 #include "progression/LevelRewardPanel.h"
 #include "progression/RewardPictures.h"
@@ -28,9 +29,12 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
-    runtime.prefabs().add("ChestReward", gamePanel([pictures = loadRewardPictures(rewardPictures)](
-                                                       Node& parent, GameManager& game) -> Node& {
-                              return buildChestRewardPanel(parent, game, pictures);
+    const auto pictures = std::make_shared<const RewardPictures>(loadRewardPictures(rewardPictures));
+    runtime.prefabs().add("ChestReward", gamePanel([pictures](Node& parent, GameManager& game) -> Node& {
+                              return buildChestRewardPanel(parent, game, *pictures);
+                          }));
+    runtime.prefabs().add("ChestPopup", gamePanel([pictures](Node& parent, GameManager& game) -> Node& {
+                              return buildChestPopup(parent, game, *pictures);
                           }));
     runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo,
                                 cards = std::make_shared<const CardsDataStorage>(loadCardPictures(cardPictures))](
