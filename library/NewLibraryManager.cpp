@@ -189,6 +189,9 @@ void NewLibraryManager::takeChapterReward() {
     if (reward.cash > 0) game_.consumeResources(ResourceType::CASH, reward.cash);
     if (reward.gems > 0) game_.consumeResources(ResourceType::GEMS, reward.gems);
     if (reward.tickets > 0) game_.consumeResources(ResourceType::TICKETS, reward.tickets);
+    // The card's points count up in the top bar and may open the level-up screen, as the chest would show them.
+    if (reward.card && reward.card->cardInfo && reward.card->socialPointsReward > 0)
+        game_.consumeResources(ResourceType::SOCIAL_POINTS, reward.card->socialPointsReward);
     reward = {};
     if (game_.isFlagOn(NEXT_CHAPTER_POPUP)) {
         game_.deleteFlag(NEXT_CHAPTER_POPUP);

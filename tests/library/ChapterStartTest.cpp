@@ -17,6 +17,18 @@ constexpr const char* kLibrary = "Game/MainPanel/LibraryPanel";
 struct ChapterStartTest : StoryFixture, ::testing::Test {
     static std::string library(std::string_view part) { return std::string(kLibrary) + "/" + std::string(part); }
     bool storyPlays() const { return story() != nullptr && story()->buildDone; }
+    std::int64_t backendSocialPoints() {
+        const auto record = server().playerRecord(game().currentPlayer.id);
+        return record ? pointsIn(*record) : -1;
+    }
+    static std::int64_t pointsIn(const Json& record) {
+        for (const auto& [key, value] : record.items()) {
+            if (key == "socialPoints" && value.is_number_integer()) return value.get<std::int64_t>();
+            if (value.is_object())
+                if (const std::int64_t found = pointsIn(value); found >= 0) return found;
+        }
+        return -1;
+    }
     void openPopup(const std::string& storyId) {
         ASSERT_EQ(driver.tap(library("Lists/Content/New/Covers/Cells/" + storyId)), TapResult::Tapped);
         driver.frames(2);
@@ -48,6 +60,12 @@ TEST_F(ChapterStartTest, PlayDownloadsAFreeFirstChapterAndALaterOneCostsATicket)
     ASSERT_TRUE(driver.visible(library("StoryPopup"))) << "the next chapter is offered";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 2");
     EXPECT_TRUE(driver.visible(library("StoryPopup/Card/Play/Ticket")));
+    const std::int64_t points = backendSocialPoints();
+    EXPECT_GT(points, 0) << "the chapter's card brings social points";
+    ASSERT_TRUE(driver.framesUntil([&] { return game().currentPlayer.socialPoints == points; }))
+        << "the record counts the card's points up to the backend's";
+    const std::string shown = driver.text("Game/TopBar/Level/SocialPoints").value_or("");
+    EXPECT_TRUE(shown.starts_with(std::to_string(points) + "/")) << shown;
     ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([this] { return storyPlays(); }));
     EXPECT_TRUE(folderExists(game().ppath / "STORY_B_LIGHTHOUSE_2" / "STORY_B_LIGHTHOUSE_2"));
