@@ -136,7 +136,7 @@ void MessageManager::reset() {
 
 Routine MessageManager::messageSequence() {
     title->text = info.title;
-    mainImage->spriteName = messages[messageTypeIndicesMap.at(info.type)].messageSprite;
+    showPicture(*mainImage, messages[messageTypeIndicesMap.at(info.type)].messageSprite);
     switch (info.category) {
         case MessageCategory::LEVEL: co_await levelSequence(); break;
         case MessageCategory::NORMAL: co_await normalSequence(); break;
@@ -145,8 +145,8 @@ Routine MessageManager::messageSequence() {
 }
 
 Routine MessageManager::levelSequence() {
-    if (info.type == MessageType::LEVELUP_MINING) levelUpIcon->spriteName = ethereumIcon;
-    if (info.type == MessageType::LEVELUP_REAL_ESTATE) levelUpIcon->spriteName = realEstateIcon;
+    if (info.type == MessageType::LEVELUP_MINING) showPicture(*levelUpIcon, ethereumIcon);
+    if (info.type == MessageType::LEVELUP_REAL_ESTATE) showPicture(*levelUpIcon, realEstateIcon);
     mainPanelAnimator->play("Panel_Opening04");
     levelUpAnimationPanel->setActive(true);
     const std::optional<int> level = decimal(info.level);
@@ -156,7 +156,7 @@ Routine MessageManager::levelSequence() {
     levelMessage->text = info.message;
     // One reward row shows: the last one.
     for (const MessageReward& row : info.rewards) {
-        rewardPicture->spriteName = rewardSprite(row.resource);
+        showPicture(*rewardPicture, rewardPictureOf(row.resource).rewardSprite);
         rewardTitle->text = row.title;
         rewardValue->text = row.value.shownValue;
     }
@@ -174,7 +174,7 @@ Routine MessageManager::normalSequence() {
         mainPanelAnimator->play("Panel_Opening04");
         rewardRow.setActive(true);
         for (const MessageReward& row : info.rewards) {
-            normalRewardPicture->spriteName = rewardSprite(row.resource);
+            showRewardPicture(*normalRewardPicture, row.resource);
             if (row.value.isFlying) {
                 flyers.emplace_back(normalRewardPicture->node().child(0), row.value.exactValue, row.resource);
                 anyFlying = true;
@@ -229,7 +229,7 @@ void MessageManager::showBadgeRow(std::size_t index, const MessageReward& row) {
     Text& amount = *value.child(0)->get<Text>();
     amount.text = row.value.shownValue;
     Node& picture = *value.child(1);
-    picture.get<Image>()->spriteName = rewardSprite(row.resource);
+    showRewardPicture(*picture.get<Image>(), row.resource);
     // Every row of this layout flies, whatever its flag says.
     flyers.emplace_back(picture.child(0), row.value.exactValue, row.resource);
     adsRewardTextList.push_back(&amount);
@@ -325,8 +325,20 @@ std::function<void()> MessageManager::takeRvButtonAct() {
     return actions_.empty() ? nullptr : std::exchange(shownActions().rvButtonAct, {});
 }
 
-const std::string& MessageManager::rewardSprite(ResourceType type) const {
-    return rewards[rewardIndicesMap.at(type)].rewardSprite;
+const RewardPicture& MessageManager::rewardPictureOf(ResourceType type) const {
+    return rewards[rewardIndicesMap.at(type)];
+}
+
+void MessageManager::showPicture(Image& image, const std::string& name) const {
+    image.spriteName = name;
+    const auto found = pictures.find(name);
+    image.sprite = found != pictures.end() ? found->second : nullptr;
+}
+
+void MessageManager::showRewardPicture(Image& picture, ResourceType type) const {
+    const RewardPicture& names = rewardPictureOf(type);
+    showPicture(picture, names.rewardSprite);
+    showPicture(*picture.node().child(0)->get<Image>(), names.flyingSprite);
 }
 
 }  // namespace kav

@@ -10,6 +10,7 @@
 
 #include "core/MessageInfo.h"
 #include "core/ResourceType.h"
+#include "platform/data/SpriteFolder.h"
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/ui/Behaviour.h"
@@ -132,6 +133,8 @@ public:
     QueuedAction closeAct;
     QueuedAction rvButtonAct;
     Node* closeButton = nullptr;  // a mark only: the tap anywhere closes
+    // The loaded pictures behind the sprite names of the tables, by name.
+    SpriteMap pictures;
 
 private:
     struct AdSession {
@@ -149,7 +152,11 @@ private:
     void showAdRow(bool show);
     void adEnded(const std::weak_ptr<AdSession>& session);
     void rewardsToHud();
-    const std::string& rewardSprite(ResourceType type) const;
+    const RewardPicture& rewardPictureOf(ResourceType type) const;
+    // Names the picture and gives it the loaded sprite of that name; without one it stays a named placeholder.
+    void showPicture(Image& image, const std::string& name) const;
+    // A reward row's picture and its flyer's.
+    void showRewardPicture(Image& picture, ResourceType type) const;
     MessageActions& shownActions() { return actions_.front(); }
 
     Runtime& runtime_;

@@ -1,7 +1,7 @@
 #include "progression/RewardPictures.h"
 
 #include "platform/data/Files.h"
-#include "platform/data/PictureDecoding.h"
+#include "platform/data/SpriteFolder.h"
 #include "platform/log/Log.h"
 
 namespace kav {
@@ -9,38 +9,39 @@ namespace {
 
 std::shared_ptr<const Sprite> loadSprite(const std::filesystem::path& folder, const std::string& name) {
     if (folder.empty()) return nullptr;
-    auto picture = loadPicture(folder / (name + ".png"));
-    if (!picture) {
-        Log::warning("a reward picture is missing: " + picture.error());
+    auto sprite = loadSpriteFile(folder / (name + ".png"), name);
+    if (!sprite) {
+        Log::warning("a card picture is missing: " + sprite.error());
         return nullptr;
     }
-    Sprite sprite;
-    sprite.name = name;
-    sprite.pixels = {0, 0, picture->width, picture->height};
-    sprite.picture = std::make_shared<const Picture>(std::move(*picture));
-    return std::make_shared<const Sprite>(std::move(sprite));
+    return std::move(*sprite);
+}
+
+std::shared_ptr<const Sprite> findSprite(const SpriteMap& sprites, const std::string& name) {
+    if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
+    if (!sprites.empty()) Log::warning("a reward picture is missing: " + name);
+    return nullptr;
 }
 
 template <std::size_t N>
-std::vector<std::shared_ptr<const Sprite>> loadSprites(const std::filesystem::path& folder,
-                                                       const char* const (&names)[N]) {
-    std::vector<std::shared_ptr<const Sprite>> sprites;
-    for (const char* name : names) sprites.push_back(loadSprite(folder, name));
-    return sprites;
+std::vector<std::shared_ptr<const Sprite>> findSprites(const SpriteMap& sprites, const char* const (&names)[N]) {
+    std::vector<std::shared_ptr<const Sprite>> found;
+    for (const char* name : names) found.push_back(findSprite(sprites, name));
+    return found;
 }
 
 }  // namespace
 
 std::string cardPictureName(std::size_t cardIndex) { return "card_" + std::to_string(cardIndex); }
 
-RewardPictures loadRewardPictures(const std::filesystem::path& folder) {
+RewardPictures findRewardPictures(const SpriteMap& sprites) {
     RewardPictures pictures;
-    pictures.chest = loadSprite(folder, "chest");
-    pictures.bag = loadSprite(folder, "bag");
-    pictures.glow = loadSprite(folder, "glow");
-    pictures.cardBackgrounds = loadSprites(folder, kRewardCardBackgrounds);
-    pictures.rewardImages = loadSprites(folder, kRewardImages);
-    pictures.icons = loadSprites(folder, kRewardIcons);
+    pictures.chest = findSprite(sprites, "chest");
+    pictures.bag = findSprite(sprites, "bag");
+    pictures.glow = findSprite(sprites, "glow");
+    pictures.cardBackgrounds = findSprites(sprites, kRewardCardBackgrounds);
+    pictures.rewardImages = findSprites(sprites, kRewardImages);
+    pictures.icons = findSprites(sprites, kRewardIcons);
     return pictures;
 }
 

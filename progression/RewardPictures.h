@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/player/CardsDataStorage.h"
-#include "platform/data/Sprite.h"
+#include "platform/data/SpriteFolder.h"
 
 namespace kav {
 
@@ -23,15 +23,16 @@ struct RewardPictures {
 };
 
 // The file names the content tool writes and the game reads.
-inline constexpr const char* kRewardCardBackgrounds[] = {"card_cash", "card_gems", "card_tickets", "card_rarity_0",
-                                                         "card_rarity_1", "card_rarity_2", "card_rarity_3"};
+inline constexpr const char* kRewardCardBackgrounds[] = {
+    "card_cash", "card_gems", "card_tickets", "card_rarity_0", "card_rarity_1", "card_rarity_2", "card_rarity_3"};
 inline constexpr const char* kRewardImages[] = {"reward_cash", "reward_gems", "reward_tickets"};
 inline constexpr const char* kRewardIcons[] = {"icon_cash", "icon_gems", "icon_tickets", "icon_socialpoints"};
 // The card picture of `cardIndex`, in the cards folder.
 std::string cardPictureName(std::size_t cardIndex);
 
-// An empty folder gives no pictures; a damaged one is logged and left out.
-RewardPictures loadRewardPictures(const std::filesystem::path& folder);
+// The reward screens' pictures among the loaded pictures of their folder; none loaded gives none, and a missing
+// one is logged.
+RewardPictures findRewardPictures(const SpriteMap& sprites);
 // card_0.png, card_1.png, ... up to the first that is missing, in `cardIndex` order.
 CardsDataStorage loadCardPictures(const std::filesystem::path& folder);
 

@@ -3,6 +3,7 @@
 #include "app/game/GameScene.h"
 #include "core/GameManager.h"
 #include "core/GamePanel.h"
+#include "core/MessageManager.h"
 #include "core/PrefabType.h"
 #include "core/TutorialArrow.h"
 #include "core/utility/UtilityValues.h"
@@ -29,7 +30,9 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
-    const auto pictures = std::make_shared<const RewardPictures>(loadRewardPictures(rewardPictures));
+    // The reward screens and the message popup draw from the one folder of reward pictures, loaded once.
+    const auto rewardSprites = std::make_shared<const SpriteMap>(loadSpriteFolder(rewardPictures));
+    const auto pictures = std::make_shared<const RewardPictures>(findRewardPictures(*rewardSprites));
     runtime.prefabs().add("ChestReward", gamePanel([pictures](Node& parent, GameManager& game) -> Node& {
                               return buildChestRewardPanel(parent, game, *pictures);
                           }));
@@ -37,10 +40,11 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
                               return buildChestPopup(parent, game, *pictures);
                           }));
     runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo,
-                                cards = std::make_shared<const CardsDataStorage>(loadCardPictures(cardPictures))](
-                                   Scene& scene) {
+                                cards = std::make_shared<const CardsDataStorage>(loadCardPictures(cardPictures)),
+                                rewardSprites](Scene& scene) {
         buildGameScene(runtime, scene, online, soundEffects, splashLogo);
         GameManager::Instance->cardsDataStorage = *cards;
+        GameManager::Instance->messageObject->pictures = *rewardSprites;
     });
 }
 

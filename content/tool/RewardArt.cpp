@@ -1,7 +1,6 @@
 #include "content/tool/RewardArt.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -32,6 +31,9 @@ constexpr Colour kTicket{0xE5, 0x48, 0x4D, 255};
 constexpr Colour kTicketLight{0xFF, 0xB3, 0xA8, 255};
 constexpr Colour kWhite{0xFF, 0xFF, 0xFF, 255};
 constexpr Colour kSky{0x4F, 0xC3, 0xF7, 255};
+constexpr Colour kRise{0x2E, 0x9E, 0x5B, 255};
+constexpr Colour kFall{0xC6, 0x3B, 0x3B, 255};
+constexpr Colour kChart{0x35, 0x63, 0xE9, 255};
 
 Outline star(float cx, float cy, float outer, float inner) {
     Outline points;
@@ -44,14 +46,20 @@ Outline star(float cx, float cy, float outer, float inner) {
 }
 
 Outline gem(float cx, float cy, float w, float h) {
-    return {{cx - w / 2, cy - h * 0.15f}, {cx - w * 0.28f, cy - h / 2}, {cx + w * 0.28f, cy - h / 2},
-            {cx + w / 2, cy - h * 0.15f}, {cx, cy + h / 2}};
+    return {{cx - w / 2, cy - h * 0.15f},
+            {cx - w * 0.28f, cy - h / 2},
+            {cx + w * 0.28f, cy - h / 2},
+            {cx + w / 2, cy - h * 0.15f},
+            {cx, cy + h / 2}};
 }
 
 void drawGem(Picture& p, float cx, float cy, float w, float h) {
     fillPolygon(p, gem(cx, cy, w, h), kGem);
-    fillPolygon(p, {{cx - w * 0.28f, cy - h / 2}, {cx + w * 0.28f, cy - h / 2}, {cx + w * 0.16f, cy - h * 0.15f},
-                    {cx - w * 0.16f, cy - h * 0.15f}},
+    fillPolygon(p,
+                {{cx - w * 0.28f, cy - h / 2},
+                 {cx + w * 0.28f, cy - h / 2},
+                 {cx + w * 0.16f, cy - h * 0.15f},
+                 {cx - w * 0.16f, cy - h * 0.15f}},
                 kGemLight);
     fillPolygon(p, {{cx - w * 0.16f, cy - h * 0.15f}, {cx + w * 0.16f, cy - h * 0.15f}, {cx, cy + h / 2}},
                 Colour{0xA9, 0x80, 0xF5, 255});
@@ -99,6 +107,133 @@ void drawNotes(Picture& p, float cx, float cy, float w, float h) {
     drawCoin(p, cx + w * 0.38f, cy + h * 0.45f, h * 0.42f);
 }
 
+// An emblem drawn centred on (cx, cy) within a square of side s.
+using Emblem = void (*)(Picture&, float cx, float cy, float s);
+
+void drawEther(Picture& p, float cx, float cy, float w, float h) {
+    fillPolygon(p, {{cx, cy - h / 2}, {cx + w / 2, cy + h * 0.05f}, {cx, cy + h * 0.2f}, {cx - w / 2, cy + h * 0.05f}},
+                Colour{0x7F, 0xD8, 0xE6, 255});
+    fillPolygon(p, {{cx - w / 2, cy + h * 0.12f}, {cx, cy + h * 0.27f}, {cx + w / 2, cy + h * 0.12f}, {cx, cy + h / 2}},
+                Colour{0x3A, 0x8F, 0xA8, 255});
+}
+
+void drawHouse(Picture& p, float cx, float cy, float s, Colour wall) {
+    fillPolygon(p, {{cx - s * 0.44f, cy - s * 0.02f}, {cx, cy - s * 0.42f}, {cx + s * 0.44f, cy - s * 0.02f}}, kTicket);
+    fillRect(p, static_cast<int>(cx - s * 0.32f), static_cast<int>(cy - s * 0.04f), static_cast<int>(s * 0.64f),
+             static_cast<int>(s * 0.42f), wall);
+    fillRect(p, static_cast<int>(cx - s * 0.08f), static_cast<int>(cy + s * 0.14f), static_cast<int>(s * 0.16f),
+             static_cast<int>(s * 0.24f), kDarkWood);
+}
+
+// An arrow pointing up (rising) or down.
+void drawArrow(Picture& p, float cx, float cy, float s, bool rising, Colour colour) {
+    const float d = rising ? 1.0f : -1.0f;
+    fillPolygon(p,
+                {{cx, cy - d * s * 0.4f},
+                 {cx + s * 0.3f, cy - d * s * 0.05f},
+                 {cx + s * 0.12f, cy - d * s * 0.05f},
+                 {cx + s * 0.12f, cy + d * s * 0.38f},
+                 {cx - s * 0.12f, cy + d * s * 0.38f},
+                 {cx - s * 0.12f, cy - d * s * 0.05f},
+                 {cx - s * 0.3f, cy - d * s * 0.05f}},
+                colour);
+}
+
+// Three bars of a chart, climbing or falling.
+void drawBars(Picture& p, float cx, float cy, float s, bool rising, Colour colour) {
+    for (int i = 0; i < 3; ++i) {
+        const float height = s * (0.25f + 0.25f * static_cast<float>(rising ? i : 2 - i));
+        fillRect(p, static_cast<int>(cx - s * 0.36f + static_cast<float>(i) * s * 0.26f),
+                 static_cast<int>(cy + s * 0.38f - height), static_cast<int>(s * 0.2f), static_cast<int>(height),
+                 colour);
+    }
+}
+
+void drawSocialPoints(Picture& p, float cx, float cy, float s) {
+    fillEllipse(p, cx, cy, s * 0.46f, s * 0.46f, kSky);
+    fillPolygon(p, star(cx, cy + s * 0.02f, s * 0.36f, s * 0.15f), kWhite);
+}
+
+// The reward of each resource, by the suffix of its reward_ and particle_ pictures.
+const std::pair<const char*, Emblem> kRewardEmblems[] = {
+    {"cash", [](Picture& p, float cx, float cy,
+                float s) { drawNotes(p, cx - s * 0.025f, cy + s * 0.025f, s * 0.7f, s * 0.375f); }},
+    {"gems", [](Picture& p, float cx, float cy, float s) { drawGem(p, cx, cy, s * 0.75f, s * 0.65f); }},
+    {"tickets", [](Picture& p, float cx, float cy, float s) { drawTicket(p, cx, cy, s * 0.8f, s * 0.425f); }},
+    {"social_points", drawSocialPoints},
+    {"crypto", [](Picture& p, float cx, float cy, float s) { drawEther(p, cx, cy, s * 0.5f, s * 0.8f); }},
+};
+
+// A ribbon with a medallion carrying the emblem of one kind of message; the popup letters its title below.
+Picture drawBanner(Colour colour, Emblem emblem) {
+    constexpr int w = 600, h = 440;
+    Picture p = blankPicture(w, h, kClear);
+    const Colour dark = mix(colour, Colour{0, 0, 0, 255}, 0.35f);
+    fillPolygon(p, {{0, 200}, {130, 200}, {130, 330}, {0, 330}, {50, 265}}, dark);
+    fillPolygon(p, {{600, 200}, {470, 200}, {470, 330}, {600, 330}, {550, 265}}, dark);
+    fillRect(p, 60, 180, 480, 130, colour);
+    fillEllipse(p, 300, 220, 205, 205, dark);
+    fillEllipse(p, 300, 220, 188, 188, mix(colour, kWhite, 0.55f));
+    emblem(p, 300, 220, 260);
+    return p;
+}
+
+std::vector<std::pair<std::string, Picture>> headerPictures() {
+    const std::pair<const char*, std::pair<Colour, Emblem>> kinds[] = {
+        {"header_real_estate",
+         {{0x3F, 0x8F, 0x6E, 255}, [](Picture& p, float cx, float cy, float s) { drawHouse(p, cx, cy, s, kGold); }}},
+        {"header_trading_win",
+         {kRise, [](Picture& p, float cx, float cy, float s) { drawArrow(p, cx, cy, s, true, kRise); }}},
+        {"header_trading_loss",
+         {kFall, [](Picture& p, float cx, float cy, float s) { drawArrow(p, cx, cy, s, false, kFall); }}},
+        {"header_stock_win",
+         {kChart, [](Picture& p, float cx, float cy, float s) { drawBars(p, cx, cy, s, true, kRise); }}},
+        {"header_stock_loss",
+         {{0x6B, 0x72, 0x80, 255},
+          [](Picture& p, float cx, float cy, float s) { drawBars(p, cx, cy, s, false, kFall); }}},
+        {"header_level_up",
+         {{0xE0, 0x8A, 0x1E, 255},
+          [](Picture& p, float cx, float cy, float s) { fillPolygon(p, star(cx, cy, s * 0.45f, s * 0.19f), kGold); }}},
+        {"header_purchase",
+         {{0x7C, 0x4D, 0xD6, 255},
+          [](Picture& p, float cx, float cy, float s) { drawGem(p, cx, cy, s * 0.75f, s * 0.65f); }}},
+        {"header_conversion",
+         {{0x1F, 0x8A, 0x9E, 255},
+          [](Picture& p, float cx, float cy, float s) {
+              drawCoin(p, cx - s * 0.18f, cy + s * 0.1f, s * 0.24f);
+              drawEther(p, cx + s * 0.2f, cy - s * 0.05f, s * 0.3f, s * 0.5f);
+          }}},
+        {"header_offer",
+         {{0xD9, 0x4F, 0x8A, 255},
+          [](Picture& p, float cx, float cy, float s) { drawHeart(p, cx, cy - s * 0.05f, s * 0.7f, kWhite); }}},
+        {"header_chapter",
+         {kWood,
+          [](Picture& p, float cx, float cy, float s) {
+              fillRect(p, static_cast<int>(cx - s * 0.4f), static_cast<int>(cy - s * 0.28f),
+                       static_cast<int>(s * 0.38f), static_cast<int>(s * 0.56f), kWhite);
+              fillRect(p, static_cast<int>(cx + s * 0.02f), static_cast<int>(cy - s * 0.28f),
+                       static_cast<int>(s * 0.38f), static_cast<int>(s * 0.56f), kWhite);
+          }}},
+        {"header_ad_reward",
+         {{0xE5, 0x5B, 0x2D, 255},
+          [](Picture& p, float cx, float cy, float s) {
+              fillPolygon(p, {{cx - s * 0.2f, cy - s * 0.3f}, {cx + s * 0.32f, cy}, {cx - s * 0.2f, cy + s * 0.3f}},
+                          kWhite);
+          }}},
+        {"header_uplift",
+         {kSky,
+          [](Picture& p, float cx, float cy, float s) {
+              drawArrow(p, cx, cy - s * 0.08f, s * 0.7f, true, kGold);
+              drawArrow(p, cx, cy + s * 0.16f, s * 0.7f, true, kDeepGold);
+          }}},
+        {"header_bonus",
+         {kDeepGold, [](Picture& p, float cx, float cy, float s) { drawTicket(p, cx, cy, s * 0.8f, s * 0.425f); }}},
+    };
+    std::vector<std::pair<std::string, Picture>> pictures;
+    for (const auto& [name, look] : kinds) pictures.emplace_back(name, drawBanner(look.first, look.second));
+    return pictures;
+}
+
 Picture drawChest(int w, int h) {
     Picture p = blankPicture(w, h, kClear);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
@@ -109,8 +244,7 @@ Picture drawChest(int w, int h) {
     // The lid, tipped back.
     fillPolygon(p, {{W * 0.1f, H * 0.42f}, {W * 0.9f, H * 0.42f}, {W * 0.82f, H * 0.2f}, {W * 0.18f, H * 0.2f}},
                 kDarkWood);
-    fillPolygon(p, {{W * 0.14f, H * 0.4f}, {W * 0.86f, H * 0.4f}, {W * 0.8f, H * 0.24f}, {W * 0.2f, H * 0.24f}},
-                kWood);
+    fillPolygon(p, {{W * 0.14f, H * 0.4f}, {W * 0.86f, H * 0.4f}, {W * 0.8f, H * 0.24f}, {W * 0.2f, H * 0.24f}}, kWood);
     // Coins heaped inside.
     for (int i = 0; i < 7; ++i) fillEllipse(p, W * (0.2f + 0.1f * i), H * 0.46f, W * 0.07f, H * 0.05f, kGold);
     // The body with its bands and lock.
@@ -173,53 +307,60 @@ Picture drawCardBackground(Colour frame, Colour top, Colour bottom) {
     return p;
 }
 
-Picture drawIcon(const std::function<void(Picture&, float)>& emblem) {
-    constexpr int size = 160;
+Picture drawSquare(int size, Emblem emblem) {
     Picture p = blankPicture(size, size, kClear);
-    emblem(p, static_cast<float>(size));
+    const float s = static_cast<float>(size);
+    emblem(p, s / 2, s / 2, s);
     return p;
 }
 
 std::expected<void, std::string> writePicture(const fs::path& file, const Picture& picture) {
-    constexpr auto kReadable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                               fs::perms::others_read;
-    if (!writeFileAtomic(file, encodePng(picture), kReadable)) return std::unexpected(file.string() + ": cannot be written");
+    constexpr auto kReadable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    if (!writeFileAtomic(file, encodePng(picture), kReadable))
+        return std::unexpected(file.string() + ": cannot be written");
     return {};
 }
 
 std::vector<std::pair<std::string, Picture>> rewardPictures() {
-    const Colour rarityFrames[] = {{0xF2, 0xC1, 0x4E, 255}, {0xB0, 0x6C, 0xF0, 255}, {0x4F, 0xA3, 0xF7, 255},
-                                   {0xB8, 0xC2, 0xCC, 255}};
+    const Colour rarityFrames[] = {
+        {0xF2, 0xC1, 0x4E, 255}, {0xB0, 0x6C, 0xF0, 255}, {0x4F, 0xA3, 0xF7, 255}, {0xB8, 0xC2, 0xCC, 255}};
     std::vector<std::pair<std::string, Picture>> pictures;
     pictures.emplace_back("chest", drawChest(760, 640));
     pictures.emplace_back("bag", drawBag(640, 640));
     pictures.emplace_back("glow", drawGlow(512));
-    pictures.emplace_back("card_cash", drawCardBackground(kDarkGreen, {0x2E, 0x8B, 0x57, 255}, {0x14, 0x4D, 0x30, 255}));
-    pictures.emplace_back("card_gems", drawCardBackground({0x5B, 0x34, 0xA8, 255}, {0x7C, 0x4D, 0xD6, 255},
-                                                          {0x33, 0x1C, 0x6E, 255}));
-    pictures.emplace_back("card_tickets", drawCardBackground({0xA8, 0x2A, 0x2F, 255}, {0xE0, 0x5A, 0x4F, 255},
-                                                             {0x6E, 0x16, 0x1C, 255}));
+    pictures.emplace_back("card_cash",
+                          drawCardBackground(kDarkGreen, {0x2E, 0x8B, 0x57, 255}, {0x14, 0x4D, 0x30, 255}));
+    pictures.emplace_back(
+        "card_gems", drawCardBackground({0x5B, 0x34, 0xA8, 255}, {0x7C, 0x4D, 0xD6, 255}, {0x33, 0x1C, 0x6E, 255}));
+    pictures.emplace_back(
+        "card_tickets", drawCardBackground({0xA8, 0x2A, 0x2F, 255}, {0xE0, 0x5A, 0x4F, 255}, {0x6E, 0x16, 0x1C, 255}));
     for (int r = 0; r < 4; ++r)
         pictures.emplace_back("card_rarity_" + std::to_string(r),
                               drawCardBackground(rarityFrames[r], mix(rarityFrames[r], {0x1B, 0x2A, 0x49, 255}, 0.55f),
                                                  {0x10, 0x18, 0x2E, 255}));
-    Picture cash = blankPicture(400, 400, kClear);
-    drawNotes(cash, 190, 210, 280, 150);
-    pictures.emplace_back("reward_cash", std::move(cash));
-    Picture gems = blankPicture(400, 400, kClear);
-    drawGem(gems, 200, 200, 300, 260);
-    pictures.emplace_back("reward_gems", std::move(gems));
-    Picture tickets = blankPicture(400, 400, kClear);
-    drawTicket(tickets, 200, 200, 320, 170);
-    pictures.emplace_back("reward_tickets", std::move(tickets));
-    pictures.emplace_back("icon_cash", drawIcon([](Picture& p, float s) { drawCoin(p, s / 2, s / 2, s * 0.44f); }));
-    pictures.emplace_back("icon_gems", drawIcon([](Picture& p, float s) { drawGem(p, s / 2, s / 2, s * 0.9f, s * 0.78f); }));
-    pictures.emplace_back("icon_tickets",
-                          drawIcon([](Picture& p, float s) { drawTicket(p, s / 2, s / 2, s * 0.92f, s * 0.5f); }));
-    pictures.emplace_back("icon_socialpoints", drawIcon([](Picture& p, float s) {
-                              fillEllipse(p, s / 2, s / 2, s * 0.46f, s * 0.46f, kSky);
-                              fillPolygon(p, star(s / 2, s * 0.52f, s * 0.36f, s * 0.15f), kWhite);
+    // The rewards, and the small copies that fly them to their counters.
+    for (const auto& [kind, emblem] : kRewardEmblems) {
+        pictures.emplace_back(std::string("reward_") + kind, drawSquare(400, emblem));
+        pictures.emplace_back(std::string("particle_") + kind, drawSquare(96, emblem));
+    }
+    constexpr int icon = 160;
+    pictures.emplace_back(
+        "icon_cash", drawSquare(icon, [](Picture& p, float cx, float cy, float s) { drawCoin(p, cx, cy, s * 0.44f); }));
+    pictures.emplace_back("icon_gems", drawSquare(icon, [](Picture& p, float cx, float cy, float s) {
+                              drawGem(p, cx, cy, s * 0.9f, s * 0.78f);
                           }));
+    pictures.emplace_back("icon_tickets", drawSquare(icon, [](Picture& p, float cx, float cy, float s) {
+                              drawTicket(p, cx, cy, s * 0.92f, s * 0.5f);
+                          }));
+    pictures.emplace_back("icon_socialpoints", drawSquare(icon, drawSocialPoints));
+    pictures.emplace_back("icon_real_estate", drawSquare(icon, [](Picture& p, float cx, float cy, float s) {
+                              drawHouse(p, cx, cy, s, kGold);
+                          }));
+    pictures.emplace_back("icon_ether", drawSquare(icon, [](Picture& p, float cx, float cy, float s) {
+                              drawEther(p, cx, cy, s * 0.56f, s * 0.9f);
+                          }));
+    for (auto& header : headerPictures()) pictures.push_back(std::move(header));
     return pictures;
 }
 
@@ -234,8 +375,9 @@ Picture drawCardPicture(const std::string& name, const std::string& type) {
     constexpr int size = 440;
     const float s = static_cast<float>(size);
     const bool good = type == "Good", donation = type == "Donation";
-    const Colour ground = good ? Colour{0x2B, 0x3A, 0x67, 255} : donation ? Colour{0x7A, 0x2E, 0x4F, 255}
-                                                                          : Colour{0x1F, 0x6E, 0x6A, 255};
+    const Colour ground = good       ? Colour{0x2B, 0x3A, 0x67, 255}
+                          : donation ? Colour{0x7A, 0x2E, 0x4F, 255}
+                                     : Colour{0x1F, 0x6E, 0x6A, 255};
     Picture p = blankPicture(size, size, ground);
     fillVerticalGradient(p, 0, size, mix(ground, kWhite, 0.25f), ground);
     fillEllipse(p, s / 2, s * 0.4f, s * 0.3f, s * 0.3f, mix(ground, kWhite, 0.35f));
@@ -251,8 +393,7 @@ Picture drawCardPicture(const std::string& name, const std::string& type) {
         Log::warning("card " + name + " without its name: " + lettering.error());
         return p;
     }
-    drawPicture(p, *lettering, (size - lettering->width) / 2,
-                static_cast<int>(s * 0.87f) - lettering->height / 2);
+    drawPicture(p, *lettering, (size - lettering->width) / 2, static_cast<int>(s * 0.87f) - lettering->height / 2);
     return p;
 }
 
@@ -277,7 +418,8 @@ std::expected<void, std::string> writeRewardPictures(const fs::path& cardTable, 
         byIndex[static_cast<std::size_t>(*at)] = &card;
     }
     for (std::size_t index = 0; index < byIndex.size(); ++index) {
-        const Picture picture = drawCardPicture(textMember(*byIndex[index], "itemName"), textMember(*byIndex[index], "type"));
+        const Picture picture =
+            drawCardPicture(textMember(*byIndex[index], "itemName"), textMember(*byIndex[index], "type"));
         if (auto written = writePicture(cards / ("card_" + std::to_string(index) + ".png"), picture); !written)
             return written;
     }

@@ -61,7 +61,9 @@ TEST_F(ContentToolTest, ArchiveHoldsEveryFileTheDocumentNames) {
 
 // The reward screens' pictures, and one picture a card of the table in its cardIndex order.
 TEST_F(ContentToolTest, DrawsTheRewardPicturesAndEveryCardInIndexOrder) {
-    for (const char* name : {"chest", "bag", "glow", "card_rarity_3", "reward_gems", "icon_socialpoints"})
+    for (const char* name : {"chest", "bag", "glow", "card_rarity_3", "reward_gems", "icon_socialpoints",
+                             "header_purchase", "header_bonus", "reward_social_points", "reward_crypto",
+                             "particle_cash", "particle_crypto", "icon_real_estate", "icon_ether"})
         EXPECT_GT(picture(out / "rewards" / (std::string(name) + ".png")).width, 0) << name;
     EXPECT_EQ(readFile(out / "cards" / "card_0.png"), encodePng(drawCardPicture("River Cleanup", "Donation")));
     EXPECT_EQ(readFile(out / "cards" / "card_1.png"), encodePng(drawCardPicture("Brass Compass", "Good")));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,31 @@ TEST_F(MessagePopupTest, BadgeLayoutFillsTheGridTwoByTwoAndEveryRowFlies) {
         EXPECT_EQ(popup().adsRewardList.size(), static_cast<std::size_t>(c.rows));
         closePopup();
     }
+}
+
+// The popup shows the loaded picture of each name in its tables, and keeps the name.
+TEST_F(MessagePopupTest, ThePicturesShownAreTheLoadedSpritesOfTheirNames) {
+    const auto loaded = [](std::string name) {
+        Picture picture;
+        picture.width = picture.height = 1;
+        picture.rgba.assign(4, 255);
+        return std::make_shared<const Sprite>(
+            Sprite{std::move(name), std::make_shared<const Picture>(std::move(picture)), {0, 0, 1, 1}});
+    };
+    for (const char* name : {"header_purchase", "reward_gems", "particle_gems"}) popup().pictures[name] = loaded(name);
+    game().showMessage(message(MessageCategory::NORMAL, MessageType::PURCHASE, "Welcome Reward",
+                               {row("GEMS", ResourceType::GEMS, 25, true)}));
+    waitForLayout();
+    const Image& flyer = *popup().normalRewardPicture->node().child(0)->get<Image>();
+    for (const Image* image :
+         std::initializer_list<const Image*>{popup().mainImage, popup().normalRewardPicture, &flyer}) {
+        ASSERT_NE(image->sprite, nullptr) << image->spriteName;
+        EXPECT_EQ(image->sprite, popup().pictures.at(image->spriteName));
+        EXPECT_NE(image->sprite->picture, nullptr);
+    }
+    EXPECT_EQ(popup().mainImage->spriteName, "header_purchase");
+    EXPECT_EQ(popup().normalRewardPicture->spriteName, "reward_gems");
+    EXPECT_EQ(flyer.spriteName, "particle_gems");
 }
 
 TEST_F(MessagePopupTest, NormalLayoutShowsItsMessageAndOnlyFlyingRowsFly) {
