@@ -331,8 +331,7 @@ const RewardPicture& MessageManager::rewardPictureOf(ResourceType type) const {
 
 void MessageManager::showPicture(Image& image, const std::string& name) const {
     image.spriteName = name;
-    const auto found = pictures.find(name);
-    image.sprite = found != pictures.end() ? found->second : nullptr;
+    image.sprite = pictures ? pictures->find(name) : nullptr;
 }
 
 void MessageManager::showRewardPicture(Image& picture, ResourceType type) const {

@@ -133,8 +133,8 @@ public:
     QueuedAction closeAct;
     QueuedAction rvButtonAct;
     Node* closeButton = nullptr;  // a mark only: the tap anywhere closes
-    // The loaded pictures behind the sprite names of the tables, by name.
-    SpriteMap pictures;
+    // The pictures behind the sprite names of the tables, by name.
+    std::shared_ptr<const SpriteFolder> pictures;
 
 private:
     struct AdSession {

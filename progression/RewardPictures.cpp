@@ -17,16 +17,10 @@ std::shared_ptr<const Sprite> loadSprite(const std::filesystem::path& folder, co
     return std::move(*sprite);
 }
 
-std::shared_ptr<const Sprite> findSprite(const SpriteMap& sprites, const std::string& name) {
-    if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
-    if (!sprites.empty()) Log::warning("a reward picture is missing: " + name);
-    return nullptr;
-}
-
 template <std::size_t N>
-std::vector<std::shared_ptr<const Sprite>> findSprites(const SpriteMap& sprites, const char* const (&names)[N]) {
+std::vector<std::shared_ptr<const Sprite>> findSprites(const SpriteFolder& sprites, const char* const (&names)[N]) {
     std::vector<std::shared_ptr<const Sprite>> found;
-    for (const char* name : names) found.push_back(findSprite(sprites, name));
+    for (const char* name : names) found.push_back(sprites.find(name));
     return found;
 }
 
@@ -34,11 +28,11 @@ std::vector<std::shared_ptr<const Sprite>> findSprites(const SpriteMap& sprites,
 
 std::string cardPictureName(std::size_t cardIndex) { return "card_" + std::to_string(cardIndex); }
 
-RewardPictures findRewardPictures(const SpriteMap& sprites) {
+RewardPictures findRewardPictures(const SpriteFolder& sprites) {
     RewardPictures pictures;
-    pictures.chest = findSprite(sprites, "chest");
-    pictures.bag = findSprite(sprites, "bag");
-    pictures.glow = findSprite(sprites, "glow");
+    pictures.chest = sprites.find("chest");
+    pictures.bag = sprites.find("bag");
+    pictures.glow = sprites.find("glow");
     pictures.cardBackgrounds = findSprites(sprites, kRewardCardBackgrounds);
     pictures.rewardImages = findSprites(sprites, kRewardImages);
     pictures.icons = findSprites(sprites, kRewardIcons);

@@ -30,9 +30,8 @@ inline constexpr const char* kRewardIcons[] = {"icon_cash", "icon_gems", "icon_t
 // The card picture of `cardIndex`, in the cards folder.
 std::string cardPictureName(std::size_t cardIndex);
 
-// The reward screens' pictures among the loaded pictures of their folder; none loaded gives none, and a missing
-// one is logged.
-RewardPictures findRewardPictures(const SpriteMap& sprites);
+// The reward screens' pictures from their folder; a missing one is null and logged.
+RewardPictures findRewardPictures(const SpriteFolder& sprites);
 // card_0.png, card_1.png, ... up to the first that is missing, in `cardIndex` order.
 CardsDataStorage loadCardPictures(const std::filesystem::path& folder);
 

@@ -30,21 +30,21 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
-    // The reward screens and the message popup draw from the one folder of reward pictures, loaded once.
-    const auto rewardSprites = std::make_shared<const SpriteMap>(loadSpriteFolder(rewardPictures));
-    const auto pictures = std::make_shared<const RewardPictures>(findRewardPictures(*rewardSprites));
-    runtime.prefabs().add("ChestReward", gamePanel([pictures](Node& parent, GameManager& game) -> Node& {
-                              return buildChestRewardPanel(parent, game, *pictures);
+    // The reward screens and the message popup draw from the one folder of reward pictures; each picture is
+    // decoded when a screen shows it and goes with the last screen that holds it.
+    const auto rewardSprites = std::make_shared<const SpriteFolder>(rewardPictures);
+    runtime.prefabs().add("ChestReward", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildChestRewardPanel(parent, game, findRewardPictures(*rewardSprites));
                           }));
-    runtime.prefabs().add("ChestPopup", gamePanel([pictures](Node& parent, GameManager& game) -> Node& {
-                              return buildChestPopup(parent, game, *pictures);
+    runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));
                           }));
     runtime.scene().setBuilder([&runtime, online, soundEffects, splashLogo,
                                 cards = std::make_shared<const CardsDataStorage>(loadCardPictures(cardPictures)),
                                 rewardSprites](Scene& scene) {
         buildGameScene(runtime, scene, online, soundEffects, splashLogo);
         GameManager::Instance->cardsDataStorage = *cards;
-        GameManager::Instance->messageObject->pictures = *rewardSprites;
+        GameManager::Instance->messageObject->pictures = rewardSprites;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/data/SpriteFolder.h"
 
-#include "platform/data/Files.h"
+#include <utility>
+
 #include "platform/data/PictureDecoding.h"
 #include "platform/log/Log.h"
 
@@ -17,20 +18,19 @@ std::expected<std::shared_ptr<const Sprite>, std::string> loadSpriteFile(const s
     return std::make_shared<const Sprite>(std::move(sprite));
 }
 
-SpriteMap loadSpriteFolder(const std::filesystem::path& folder) {
-    SpriteMap sprites;
-    if (folder.empty()) return sprites;
-    for (const std::string& entry : listFolder(folder)) {
-        const std::filesystem::path file = folder / entry;
-        if (file.extension() != ".png") continue;
-        auto sprite = loadSpriteFile(file, file.stem().string());
-        if (!sprite) {
-            Log::warning("a picture is left out: " + sprite.error());
-            continue;
-        }
-        sprites.emplace(file.stem().string(), std::move(*sprite));
+SpriteFolder::SpriteFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::shared_ptr<const Sprite> SpriteFolder::find(std::string_view name) const {
+    if (folder_.empty()) return nullptr;
+    if (const auto kept = shown_.find(name); kept != shown_.end())
+        if (auto sprite = kept->second.lock()) return sprite;
+    auto sprite = loadSpriteFile(folder_ / (std::string(name) + ".png"), std::string(name));
+    if (!sprite) {
+        Log::warning("a picture is missing: " + sprite.error());
+        return nullptr;
     }
-    return sprites;
+    shown_.insert_or_assign(std::string(name), *sprite);
+    return std::move(*sprite);
 }
 
 }  // namespace kav

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "content/tool/PictureEncoding.h"
 #include "core/GameFlags.h"
 #include "core/MessageFixture.h"
 #include "core/utility/PreferenceKeys.h"
+#include "platform/data/Files.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "support/TempFolder.h"
 
 namespace kav::test {
 namespace {
@@ -111,16 +114,16 @@ TEST_F(MessagePopupTest, BadgeLayoutFillsTheGridTwoByTwoAndEveryRowFlies) {
     }
 }
 
-// The popup shows the loaded picture of each name in its tables, and keeps the name.
+// The popup shows the picture of each name in its tables from its folder, and keeps the name; a picture goes when
+// no screen shows it any more.
 TEST_F(MessagePopupTest, ThePicturesShownAreTheLoadedSpritesOfTheirNames) {
-    const auto loaded = [](std::string name) {
-        Picture picture;
-        picture.width = picture.height = 1;
-        picture.rgba.assign(4, 255);
-        return std::make_shared<const Sprite>(
-            Sprite{std::move(name), std::make_shared<const Picture>(std::move(picture)), {0, 0, 1, 1}});
-    };
-    for (const char* name : {"header_purchase", "reward_gems", "particle_gems"}) popup().pictures[name] = loaded(name);
+    TempFolder folder;
+    Picture dot;
+    dot.width = dot.height = 1;
+    dot.rgba.assign(4, 255);
+    for (const char* name : {"header_purchase", "reward_gems", "particle_gems"})
+        ASSERT_TRUE(writeFileAtomic(folder.path() / (std::string(name) + ".png"), encodePng(dot)));
+    popup().pictures = std::make_shared<const SpriteFolder>(folder.path());
     game().showMessage(message(MessageCategory::NORMAL, MessageType::PURCHASE, "Welcome Reward",
                                {row("GEMS", ResourceType::GEMS, 25, true)}));
     waitForLayout();
@@ -128,7 +131,7 @@ TEST_F(MessagePopupTest, ThePicturesShownAreTheLoadedSpritesOfTheirNames) {
     for (const Image* image :
          std::initializer_list<const Image*>{popup().mainImage, popup().normalRewardPicture, &flyer}) {
         ASSERT_NE(image->sprite, nullptr) << image->spriteName;
-        EXPECT_EQ(image->sprite, popup().pictures.at(image->spriteName));
+        EXPECT_EQ(image->sprite, popup().pictures->find(image->spriteName)) << "one decoded copy while shown";
         EXPECT_NE(image->sprite->picture, nullptr);
     }
     EXPECT_EQ(popup().mainImage->spriteName, "header_purchase");
