@@ -17,26 +17,15 @@ namespace {
 
 constexpr Color kText = Color::rgb(0xF6F1E4);
 
-Image& addPicture(Node& parent, const char* name, const RectLayout& rect, const std::shared_ptr<const Sprite>& sprite,
-                  Color colour = {}) {
-    Node& node = parent.addChild(name);
-    node.rect = rect;
-    auto& image = node.add<Image>(colour);
-    image.sprite = sprite;
-    if (sprite != nullptr) image.spriteName = sprite->name;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 std::shared_ptr<const Sprite> pictureAt(const std::vector<std::shared_ptr<const Sprite>>& list, std::size_t index) {
     return index < list.size() ? list[index] : nullptr;
 }
 
 Node& addReward(Node& popup, const char* name, const RewardPictures& pictures, std::size_t kind, Text*& text) {
-    Node& reward = addPicture(popup, name, RectLayout::at({0.5f, 0.45f}, {520, 700}), pictureAt(pictures.cardBackgrounds, kind))
+    Node& reward = addRewardImage(popup, name, RectLayout::at({0.5f, 0.45f}, {520, 700}),
+                                  pictureAt(pictures.cardBackgrounds, kind))
                        .node();
-    addPicture(reward, "Picture", RectLayout::at({0.5f, 0.4f}, {400, 400}), pictureAt(pictures.rewardImages, kind));
+    addRewardImage(reward, "Picture", RectLayout::at({0.5f, 0.4f}, {400, 400}), pictureAt(pictures.rewardImages, kind));
     text = &addText(reward, "Amount", RectLayout::spanX(0, 1, 0.87f, 120), 72, kText);
     text->bold = true;
     reward.setActive(false);
@@ -116,8 +105,8 @@ Node& buildChestPopup(Node& parent, GameManager& game, const RewardPictures& pic
     popup.add<Button>([&chest] { chest.moveNext(); });
     const RectLayout chestPlace = RectLayout::at({0.5f, 0.55f}, {760, 640});
     // Closed, the chest is drawn in the shade; open, in full light.
-    chest.chestImage = &addPicture(popup, "Chest", chestPlace, pictures.chest, Color::rgb(0x8C8C8C)).node();
-    chest.chestOpened = &addPicture(popup, "ChestOpened", chestPlace, pictures.chest).node();
+    chest.chestImage = &addRewardImage(popup, "Chest", chestPlace, pictures.chest, Color::rgb(0x8C8C8C)).node();
+    chest.chestOpened = &addRewardImage(popup, "ChestOpened", chestPlace, pictures.chest).node();
     chest.chestOpened->setActive(false);
     chest.cashRewardContainer = &addReward(popup, "Cash", pictures, 0, chest.cashRewardText);
     chest.gemsRewardContainer = &addReward(popup, "Gems", pictures, 1, chest.gemsRewardText);

@@ -33,18 +33,6 @@ public:
     Tween glow;
 };
 
-Image& addImage(Node& parent, const char* name, const RectLayout& rect, std::shared_ptr<const Sprite> sprite,
-                Color color = {}) {
-    Node& node = parent.addChild(name);
-    node.rect = rect;
-    auto& image = node.add<Image>(color);
-    image.sprite = std::move(sprite);
-    if (image.sprite != nullptr) image.spriteName = image.sprite->name;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 Text& addLabel(Node& parent, const char* name, const RectLayout& rect, float size, Color color = kText) {
     Text& text = addText(parent, name, rect, size, color);
     text.bold = true;
@@ -66,8 +54,10 @@ void showOff(Scene& scene, ChestMotion& motion, Node& card, Node& glow, ChestAni
                                                            card.rect.scale = {s, s};
                                                        },
                                                    .onComplete = [&trigger] { trigger.triggerAnimation(); }});
-    motion.glow = startTween(scene.scheduler(), {.from = 0.0f, .to = 1.0f, .duration = kShowOffLength,
-                                                 .onStep = [&glow](float t) { glow.rect.scale = {t, t}; }});
+    motion.glow = startTween(scene.scheduler(),
+                             {.from = 0.0f, .to = 1.0f, .duration = kShowOffLength, .onStep = [&glow](float t) {
+                                  glow.rect.scale = {t, t};
+                              }});
 }
 
 void bindStates(Node& container, Node& chest, Node& card, Node& glow) {
@@ -97,13 +87,13 @@ void bindStates(Node& container, Node& chest, Node& card, Node& glow) {
 // Children 0 to 2 make the currency bar; child 3 is the social-points bar: its slider with the label inside,
 // then the level.
 void buildBar(Node& bar) {
-    addImage(bar, "Frame", RectLayout::fill(), nullptr, Color::rgb(0x0F1A33, 235));
+    addRewardImage(bar, "Frame", RectLayout::fill(), nullptr, Color::rgb(0x0F1A33, 235));
     addLabel(bar, "Amount", RectLayout::fill(150, 0, 40, 0), 72, kGold);
-    addImage(bar, "Shine", RectLayout::fill(0, 0, 0, 92), nullptr, Color::rgb(0xFFFFFF, 28));
+    addRewardImage(bar, "Shine", RectLayout::fill(0, 0, 0, 92), nullptr, Color::rgb(0xFFFFFF, 28));
     Node& points = bar.addChild("SocialPoints");
     points.rect = RectLayout::fill();
     points.add<Image>(Color::rgb(0x0F1A33, 235)).raycastTarget = false;
-    Image& slider = addImage(points, "Slider", RectLayout::fill(150, 26, 150, 26), nullptr, Color::rgb(0x4FC3F7));
+    Image& slider = addRewardImage(points, "Slider", RectLayout::fill(150, 26, 150, 26), nullptr, Color::rgb(0x4FC3F7));
     slider.preserveAspect = false;
     slider.fillAmount = 0.0f;
     addLabel(slider.node(), "Label", RectLayout::fill(), 52);
@@ -125,19 +115,19 @@ Node& buildChestRewardPanel(Node& parent, GameManager& game, const RewardPicture
     Node& bar = container.addChild("Bar");
     bar.rect = RectLayout::at({0.5f, 0}, {1100, 150}, {0, 430});
     buildBar(bar);
-    Image& icon = addImage(container, "Icon", RectLayout::at({0.5f, 0}, {170, 170}, {-560, 430}), nullptr);
-    Image& glow = addImage(container, "Glow", RectLayout::at({0.5f, 0.5f}, {1300, 1300}, {0, -60}), pictures.glow,
-                           kGold);
+    Image& icon = addRewardImage(container, "Icon", RectLayout::at({0.5f, 0}, {170, 170}, {-560, 430}), nullptr);
+    Image& glow =
+        addRewardImage(container, "Glow", RectLayout::at({0.5f, 0.5f}, {1300, 1300}, {0, -60}), pictures.glow, kGold);
     Node& card = container.addChild("Card");
     card.rect = RectLayout::at({0.5f, 0.5f}, {620, 820}, {0, -60});
     auto& background = card.add<Image>();
     background.preserveAspect = true;
-    Image& picture = addImage(card, "Picture", RectLayout::at({0.5f, 0.42f}, {440, 440}), nullptr);
+    Image& picture = addRewardImage(card, "Picture", RectLayout::at({0.5f, 0.42f}, {440, 440}), nullptr);
     Text& cardText = addLabel(card, "Label", RectLayout::spanX(0.08f, 0.92f, 0.87f, 120), 52);
-    Image& chest = addImage(container, "Chest", RectLayout::at({0.5f, 1}, {760, 640}, {0, -360}), nullptr);
+    Image& chest = addRewardImage(container, "Chest", RectLayout::at({0.5f, 1}, {760, 640}, {0, -360}), nullptr);
     Node& count = container.addChild("Count");
     count.rect = RectLayout::at({0.5f, 1}, {150, 150}, {250, -660});
-    addImage(count, "Badge", RectLayout::fill(), pictures.glow, Color::rgb(0xE0483E));
+    addRewardImage(count, "Badge", RectLayout::fill(), pictures.glow, Color::rgb(0xE0483E));
     Text& countText = addLabel(count, "Number", RectLayout::fill(), 70);
     count.setActive(false);
     for (Node* hidden : {&fillBarText.node(), &bar, &icon.node(), &card}) hidden->setActive(false);

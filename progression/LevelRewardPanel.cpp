@@ -26,9 +26,8 @@ constexpr Color kInk = Color::rgb(0xF4F1EA);
 constexpr Color kMuted = Color::rgb(0x9FB0D0);
 
 Text& addLabel(Node& parent, const char* name, const RectLayout& rect, std::string text, float size, Color color) {
-    Node& node = parent.addChild(name);
-    node.rect = rect;
-    auto& label = node.add<Text>(std::move(text), size, color);
+    Text& label = addText(parent, name, rect, size, color);
+    label.text = std::move(text);
     label.wrap = false;
     return label;
 }

@@ -26,6 +26,18 @@ std::vector<std::shared_ptr<const Sprite>> findSprites(const SpriteFolder& sprit
 
 }  // namespace
 
+Image& addRewardImage(Node& parent, const char* name, const RectLayout& rect, std::shared_ptr<const Sprite> sprite,
+                      Color colour) {
+    Node& node = parent.addChild(name);
+    node.rect = rect;
+    auto& image = node.add<Image>(colour);
+    image.sprite = std::move(sprite);
+    if (image.sprite != nullptr) image.spriteName = image.sprite->name;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
 std::string cardPictureName(std::size_t cardIndex) { return "card_" + std::to_string(cardIndex); }
 
 RewardPictures findRewardPictures(const SpriteFolder& sprites) {

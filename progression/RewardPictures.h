@@ -7,6 +7,9 @@
 
 #include "core/player/CardsDataStorage.h"
 #include "platform/data/SpriteFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/RectLayout.h"
 
 namespace kav {
 
@@ -29,6 +32,11 @@ inline constexpr const char* kRewardImages[] = {"reward_cash", "reward_gems", "r
 inline constexpr const char* kRewardIcons[] = {"icon_cash", "icon_gems", "icon_tickets", "icon_socialpoints"};
 // The card picture of `cardIndex`, in the cards folder.
 std::string cardPictureName(std::size_t cardIndex);
+
+// A picture of the reward screens under `parent`, kept to its aspect and letting taps through; without a sprite
+// it shows `colour`.
+Image& addRewardImage(Node& parent, const char* name, const RectLayout& rect, std::shared_ptr<const Sprite> sprite,
+                      Color colour = {});
 
 // The reward screens' pictures from their folder; a missing one is null and logged.
 RewardPictures findRewardPictures(const SpriteFolder& sprites);
