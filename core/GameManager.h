@@ -30,6 +30,7 @@
 #include "core/player/CardReward.h"
 #include "core/player/CardsDataStorage.h"
 #include "core/player/PlayerBean.h"
+#include "core/player/ShopData.h"
 #include "core/player/StoryChapterInfoProgress.h"
 #include "core/player/StoryReward.h"
 #include "platform/data/Json.h"
@@ -253,6 +254,7 @@ public:
     StoryReward currentStoryReward;
     std::string chestRewardPrefab = "ChestReward";  // the animated chest screen's template
     CardsDataStorage cardsDataStorage;
+    ShopData shopData = readShopData(shopCatalogue());  // the shop's catalogue, configured with the game
 
 private:
     const std::any* flagEntry(FlagName key) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/KAVMonoBehaviour.h"
@@ -16,6 +17,15 @@ public:
     virtual void chestReady() {}
     // A reward screen has closed and offers a story's next chapter (`afterLevelUp`: after a chapter's end).
     virtual void openStoryInfoAfterLevlup(const std::string& /*storyId*/, bool /*afterLevelUp*/) {}
+
+    // The shop: rebuild every section from the catalogue and the offer states (after a purchase, a new pack).
+    virtual void loadItems() {}
+    // The featured pack was bought: its offer shows as obtained.
+    virtual void disableFeaturedPackPanel() {}
+    // The pack offers' and the daily ad bonus's time left, each second while the shop shows.
+    virtual void showStarterPackExpirationDate(std::int64_t /*remainingMilliseconds*/) {}
+    virtual void showFeaturedPackExpirationDate(std::int64_t /*remainingMilliseconds*/) {}
+    virtual void showDailyAdRewardTimer() {}
 };
 
 }  // namespace kav
