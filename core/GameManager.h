@@ -221,6 +221,8 @@ public:
     void firebaseInit();
 
     Runtime& runtime() { return runtime_; }
+    // The backend client, for the panels that call cloud scripts of their own.
+    BackendCalls& backend() { return backend_; }
     // The behaviour on top of the main panel shown now; null when none is shown or it is no home panel.
     HomePanel* shownPanel() const;
 
