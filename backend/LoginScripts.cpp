@@ -2,6 +2,7 @@
 
 #include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
+#include "backend/CryptoFacility.h"
 #include "backend/DisplayName.h"
 #include "backend/LoyaltyCalendar.h"
 #include "backend/PlayerResult.h"
@@ -10,7 +11,9 @@
 namespace kav {
 namespace {
 
-Json answeredResult(const ScriptCall& call) {
+// The result tells the facility's ether and price of now.
+Json answeredResult(ScriptCall& call) {
+    settleMining(call.player.record, call.nowMs);
     Json result = playerResult(call.player, call.nowMs);
     makeContentAddressesAbsolute(result, call.contentBase);
     return result;

@@ -1,6 +1,7 @@
 #include "backend/ScriptRegistry.h"
 
 #include "backend/ChoiceScripts.h"
+#include "backend/CryptoScripts.h"
 #include "backend/CurrencyScripts.h"
 #include "backend/FreeChest.h"
 #include "backend/LoginScripts.h"
@@ -22,6 +23,7 @@ ScriptRegistry standardScripts() {
     addLoginScripts(registry);
     addCurrencyScripts(registry);
     addChoiceScripts(registry);
+    addCryptoScripts(registry);
     addStoryScripts(registry);
     addTestStoryScripts(registry);
     registry.add("getChestReward", getChestReward);

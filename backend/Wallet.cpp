@@ -61,6 +61,27 @@ void spend(Json& record, std::string_view currency, std::int64_t amount, std::in
         record["server"]["ticketsRechargeFrom"] = nowMs;
 }
 
+std::int64_t cashPerGem(const Json& record) {
+    const double rate = std::max(static_cast<double>(integerMember(record, "level", 1)) * 6.5,
+                                 static_cast<double>(integerMember(record, "dailyIncome")) * 0.0015);
+    return std::max<std::int64_t>(static_cast<std::int64_t>(rate), 1);
+}
+
+bool payCash(Json& record, std::int64_t price, std::int64_t nowMs) {
+    const std::int64_t cash = balance(record, "CS");
+    if (cash >= price) {
+        spend(record, "CS", price, nowMs);
+        return true;
+    }
+    const std::int64_t rate = cashPerGem(record);
+    const std::int64_t shortfall = price - cash;
+    const std::int64_t gems = shortfall / rate + (shortfall % rate > 0 ? 1 : 0);
+    if (gems > balance(record, "GM")) return false;
+    spend(record, "GM", gems, nowMs);
+    setBalance(record, "CS", cash + gems * rate - price);
+    return true;
+}
+
 void earn(Json& record, std::string_view currency, std::int64_t amount) {
     setBalance(record, currency, balance(record, currency) + amount);
 }
