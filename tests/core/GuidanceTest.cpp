@@ -63,9 +63,9 @@ TEST_F(GuidanceTest, DeepLinksLeaveFlagsForTheLibraryInTheirOrder) {
 }
 
 TEST_F(GuidanceTest, AMiningLinkWhoseCheckFailsShowsTheInvestmentsHub) {
+    server().setSwitch("checkCryptoStatus", {Switch::ScriptError{"no mining today"}});
     Utility::notificationData = std::map<std::string, std::string>{{"open_mining", "1"}};
     game().checkDeeplink();
-    // The stand-in has no mining script: the check fails with a script error.
     ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/ErrorPopup"); }));
     driver.advance(0.6);
     EXPECT_EQ(game().currentPrefabType, PrefabType::INVESTMENTS);
