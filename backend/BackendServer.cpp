@@ -58,6 +58,8 @@ std::expected<BackendState, std::string> openState(const BackendServerSettings& 
     if (!catalogue) return std::unexpected(catalogue.error());
     auto cards = CardTable::parse(cardTable());
     if (!cards) return std::unexpected(cards.error());
+    auto storePackList = StoreCatalogue::parse(storePacks());
+    if (!storePackList) return std::unexpected(storePackList.error());
     auto store = PlayerStore::open(settings.dataDirectory / "backend.sqlite3");
     if (!store) return std::unexpected(store.error());
     ChapterDocuments documents = ChapterDocuments::open(settings.contentDirectory, *titleData);
@@ -65,6 +67,7 @@ std::expected<BackendState, std::string> openState(const BackendServerSettings& 
                        std::move(*cards), standardScripts(),  SessionTickets(),      googleCodes,
                        gameCenterCodes,   std::move(documents)};
     state.storyRewardsByChest = settings.storyRewardsByChest;
+    state.storePacks = std::move(*storePackList);
     return state;
 }
 

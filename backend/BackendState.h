@@ -8,6 +8,7 @@
 #include "backend/ScriptRegistry.h"
 #include "backend/SessionTickets.h"
 #include "backend/SignInCodes.h"
+#include "backend/StoreCatalogue.h"
 #include "backend/StoryCatalogue.h"
 #include "backend/TitleData.h"
 
@@ -30,6 +31,7 @@ struct BackendState {
     // The story new players start in; none sends them to the onboarding chapter first.
     std::string newPlayersStory = {};
     bool storyRewardsByChest = false;  // what new players' "getStoryRewardsByChest" says
+    StoreCatalogue storePacks = {};    // the goods of the store's products
 };
 
 }  // namespace kav

@@ -8,5 +8,6 @@ namespace kav {
 std::string_view defaultTitleData();  // backend/data/titleData.json
 std::string_view storyCatalogue();    // backend/data/catalogue.json
 std::string_view cardTable();         // backend/data/cards.json
+std::string_view storePacks();        // backend/data/store.json
 
 }  // namespace kav

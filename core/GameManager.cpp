@@ -37,8 +37,12 @@ bool isMiniGame(PrefabType type) {
 
 std::string GameManager::pushToken;
 
-GameManager::GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend)
-    : SingleInstance(this, "game managers"), GameSceneParts(std::move(parts)), runtime_(runtime), backend_(backend) {}
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend, InAppPurchases& purchases)
+    : SingleInstance(this, "game managers"),
+      GameSceneParts(std::move(parts)),
+      runtime_(runtime),
+      backend_(backend),
+      purchases_(purchases) {}
 
 void GameManager::awake() {
     runtime_.frameLoop().setTargetFrameRate(kFrameRateCap);

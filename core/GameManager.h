@@ -44,6 +44,7 @@ namespace kav {
 
 class BackendCalls;
 class HomePanel;
+class InAppPurchases;
 class PlayerResultIntake;
 class Node;
 class Runtime;
@@ -55,8 +56,8 @@ class GameManager : public Behaviour, public SingleInstance<GameManager>, public
 public:
     static std::string pushToken;
 
-    // `backend` is the client the game manager calls for logins, tickets and cloud scripts.
-    GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend);
+    // `backend` is the client the game manager calls for logins, tickets and cloud scripts; `purchases` the store.
+    GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend, InAppPurchases& purchases);
 
     // Creation, first frame, every frame, pause and resume.
     void awake() override;
@@ -223,6 +224,8 @@ public:
     Runtime& runtime() { return runtime_; }
     // The backend client, for the panels that call cloud scripts of their own.
     BackendCalls& backend() { return backend_; }
+    // The store's prices and purchases, for the shop and the offer popup.
+    InAppPurchases& inAppPurchases() { return purchases_; }
     // The behaviour on top of the main panel shown now; null when none is shown or it is no home panel.
     HomePanel* shownPanel() const;
 
@@ -297,6 +300,7 @@ private:
 
     Runtime& runtime_;
     BackendCalls& backend_;
+    InAppPurchases& purchases_;
     TimerCountdowns countdowns_{*this, {timerSet, currentPlayer, loginCompleted}, *this, countdownCalls()};
     ChapterContent chapters_{runtime_, *this, chapterFields(), chapterCalls()};
     StoryCovers covers_{runtime_, *this, chapters_, coverFields()};

@@ -14,6 +14,7 @@
 #include "core/SoundManager.h"
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
+#include "online/IAPManager.h"
 #include "online/PlayFabManager.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
@@ -91,9 +92,11 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.missingResourcesManager = &missingResources;
     parts.loyaltyRewardPanel = &buildLoyaltyRewardPanel(root);
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
-    GameManager& manager = root.add<GameManager>(runtime, parts, backend);
+    IAPManager& purchases = root.add<IAPManager>(runtime, backend);
+    GameManager& manager = root.add<GameManager>(runtime, parts, backend, purchases);
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);
+    purchases.setGameManager(manager);
     parts.messageObject->setGameManager(manager);
     missingResources.setWallet(Wallet(manager));
     parts.loyaltyRewardPanel->get<LoyaltyRewardManager>()->setGameManager(manager);
