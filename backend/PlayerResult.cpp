@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/AdReward.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
 
@@ -62,6 +63,7 @@ Json playerResult(const Account& account, std::int64_t nowMs) {
     result["nextChestRewardTime"] = millisecondsUntil(server, "chestReadyAt", nowMs);
     result["virtualCurrencyRechargeTimes"] = rechargeTimes(record, nowMs);
     result["nextLoyaltyReward"] = kDayMs - (nowMs % kDayMs + kDayMs) % kDayMs;
+    result["dailyAdReward"] = adRewardAvailable(record, nowMs) ? 1 : 0;
     result["displayName"] = account.displayName;
     result["starterPackCatalog"] = starterPackCatalog(server, nowMs);
     result["featuredPackInfo"] = featuredPackInfo(server, nowMs);

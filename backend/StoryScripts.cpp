@@ -4,7 +4,6 @@
 
 #include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
-#include "backend/PlayerGoals.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
 
@@ -87,8 +86,6 @@ ScriptResult getStoryResult(ScriptCall& call) {
     record["chaptersCompleted"] = chaptersCompleted;
     record["currentStoryId"] = storyId;
     Json card = rewardCard(record, tableCard(call.cards, chaptersCompleted), call.cards);
-    const auto& goals = goalTable();
-    const bool goalReached = goals && advanceGoal(record, *goals, "chapter", 1);
 
     Json reward = {{"gems", gems},
                    {"tickets", tickets},
@@ -97,7 +94,7 @@ ScriptResult getStoryResult(ScriptCall& call) {
                    {"card", std::move(card)},
                    {"storiesState", recordMap(record, "storiesState")},
                    {"chaptersCompleted", record["chaptersCompleted"]},
-                   {"goalAchievedInfo", goalReached ? "chapter" : ""},
+                   {"goalAchievedInfo", ""},
                    {"currentStoryId", storyFinished ? "" : storyId},
                    {"deleteSharedStoryId", false},
                    {"storyChoices", recordMap(record, "storyChoices")},

@@ -17,6 +17,8 @@ public:
     // The call path: `action` runs with the script's answer, on the main thread.
     virtual void callCloudScript(const std::string& functionName, CloudScriptAction action,
                                  std::optional<Json> parameters = std::nullopt, bool transparent = true) = 0;
+    // A player event on the backend; its success and failure are only logged.
+    virtual void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters) = 0;
 
 protected:
     ~BackendCalls() = default;

@@ -276,7 +276,8 @@ TimerCountdowns::Calls GameManager::countdownCalls() {
                     if (HomePanel* library = shownPanel();
                         library != nullptr && currentPrefabType == PrefabType::LIBRARY)
                         library->chestReady();
-                }};
+                },
+            .shownPanel = [this] { return shownPanel(); }};
 }
 
 ChapterContent::Fields GameManager::chapterFields() {

@@ -316,7 +316,8 @@ void MessageManager::close() {
 }
 
 void MessageManager::rewardsToHud() {
-    // Nothing flies to the top bar yet: every reward lands at once.
+    // Nothing flies to the top bar yet: every reward that would lands at once, in the record and its counter.
+    for (const FlyingReward& flyer : flyers) game_->consumeResources(flyer.type, flyer.flyingValue);
     node().setActive(false);
     game_->messageClosed();
 }

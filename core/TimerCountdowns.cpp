@@ -1,5 +1,6 @@
 #include "core/TimerCountdowns.h"
 
+#include "core/HomePanel.h"
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
 #include "core/utility/UtilityValues.h"
@@ -86,6 +87,7 @@ Routine TimerCountdowns::launchDailyTimer(std::int64_t midnightTime) {
     while (true) {
         if (record_.timers[kDailyTimer] <= 0) resetDay();
         record_.timers[kDailyTimer] -= kTick;
+        if (HomePanel* panel = calls_.shownPanel()) panel->showDailyAdRewardTimer();
         co_await Wait::seconds(1);
     }
 }
@@ -105,21 +107,28 @@ void TimerCountdowns::resetDay() {
 }
 
 Routine TimerCountdowns::launchStarterPackTimer(std::int64_t starterPackExpirationTime) {
-    return offerCountdown(kStarterPackTimer, starterPackExpirationTime, [this] {
-        if (record_.player.starterPackInfo) record_.player.starterPackInfo->expired = true;
-    });
+    return offerCountdown(kStarterPackTimer, starterPackExpirationTime, &HomePanel::showStarterPackExpirationDate,
+                          [this] {
+                              if (record_.player.starterPackInfo) record_.player.starterPackInfo->expired = true;
+                              // The shop's rebuild leaves the expired offer out.
+                              if (HomePanel* panel = calls_.shownPanel()) panel->loadItems();
+                          });
 }
 
 Routine TimerCountdowns::launchFeaturedPackTimer(std::int64_t featuredPackExpirationTime) {
-    return offerCountdown(kFeaturedPackTimer, featuredPackExpirationTime, {});
+    return offerCountdown(kFeaturedPackTimer, featuredPackExpirationTime, &HomePanel::showFeaturedPackExpirationDate,
+                          {});
 }
 
-// A running countdown of the same offer goes on; this one then ends at once.
-Routine TimerCountdowns::offerCountdown(const char* timer, std::int64_t start, std::function<void()> expired) {
+// A running countdown of the same offer goes on; this one then ends at once. Each second the shown panel, when it is
+// the shop, writes the time left.
+Routine TimerCountdowns::offerCountdown(const char* timer, std::int64_t start, void (HomePanel::*show)(std::int64_t),
+                                        std::function<void()> expired) {
     if (record_.timers.contains(timer)) co_return;
     record_.timers[timer] = start;
     while (std::int64_t* remaining = runningTimer(timer)) {
         *remaining -= kTick;
+        if (HomePanel* panel = calls_.shownPanel()) (panel->*show)(*remaining);
         co_await Wait::seconds(1);
     }
     record_.timers.erase(timer);

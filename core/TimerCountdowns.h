@@ -12,6 +12,7 @@
 namespace kav {
 
 class Behaviour;
+class HomePanel;
 struct PlayerBean;
 struct TopBar;
 
@@ -29,6 +30,7 @@ public:
     struct Calls {
         std::function<void()> askTicketInfo;  // the backend says how many tickets there are now
         std::function<void()> chestReady;
+        std::function<HomePanel*()> shownPanel;  // the home panel the countdowns show their time on, when any
     };
 
     // The routines belong to `owner`; the ticket countdown shows on `bar`.
@@ -47,7 +49,8 @@ public:
 
 private:
     Routine chestCountdown();
-    Routine offerCountdown(const char* timer, std::int64_t start, std::function<void()> expired);
+    Routine offerCountdown(const char* timer, std::int64_t start, void (HomePanel::*show)(std::int64_t),
+                           std::function<void()> expired);
     void showTicketCountdown(std::int64_t remaining);
     void resetDay();
     std::int64_t* runningTimer(const char* name);

@@ -56,7 +56,7 @@ public:
     // Smaller requests.
     void updatePlayerStats(const std::string& name, int value);
     void updateStoryStats(int chaptersCount, int storyID);
-    void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters);
+    void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters) override;
     void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action, bool showLoading);
     void registerForPush();
     void getTicketInfo() override;

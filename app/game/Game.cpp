@@ -11,10 +11,8 @@
 #include "moneygames/InvestmentsManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
-#include "progression/AchievementManager.h"
 #include "progression/ChestManager.h"
 #include "progression/ChestRewardPanel.h"
-#include "progression/CollectibleCatalogPanel.h"
 #include "progression/LevelRewardPanel.h"
 #include "progression/RewardPictures.h"
 #include "progression/ShopManager.h"
@@ -28,25 +26,17 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     Utility::restoreDefaults();
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), gamePanel(buildLibraryPanel));
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
-    runtime.prefabs().add(prefabName(PrefabType::SHOP), gamePanel(buildShopPanel));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
-    // The reward screens and the message popup draw from the one folder of reward pictures; each picture is
+    // The reward screens, the shop and the message popup draw from the one folder of reward pictures; each picture is
     // decoded when a screen shows it and goes with the last screen that holds it.
     const auto rewardSprites = std::make_shared<const SpriteFolder>(rewardPictures);
+    runtime.prefabs().add(prefabName(PrefabType::SHOP), gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildShopPanel(parent, game, *rewardSprites);
+                          }));
     runtime.prefabs().add("ChestReward", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestRewardPanel(parent, game, findRewardPictures(*rewardSprites));
-                          }));
-    runtime.prefabs().add(prefabName(PrefabType::CARDS),
-                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
-                              return buildCardsPanel(parent, game, findRewardPictures(*rewardSprites));
-                          }));
-    runtime.prefabs().add(prefabName(PrefabType::ACHIEVEMENT),
-                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
-                              const RewardPictures pictures = findRewardPictures(*rewardSprites);
-                              return buildAchievementPanel(parent, game, {pictures.icons.at(2), pictures.icons.at(1)},
-                                                           {});
                           }));
     runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));

@@ -4,8 +4,7 @@
 
 namespace kav {
 
-// The player's copies of one card. The catalogue works on copies of these, so that its cells and the player's map
-// both count a purchase.
+// The player's copies of one card.
 struct MyCardInfo {
     std::int32_t number = 0;
 };

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "backend/AdReward.h"
+#include "backend/EmbeddedData.h"
 #include "backend/FreeChest.h"
 #include "backend/PushReward.h"
 #include "tests/backend/BackendFixture.h"
@@ -118,6 +120,26 @@ TEST_F(BackendRewards, APushRewardIsPendingAfterADayAwayAndPaidOnce) {
     EXPECT_EQ(reward["rewardValue"], kPushRewardGems);
     EXPECT_EQ(wallet()["GM"].get<int>() - before["GM"].get<int>(), kPushRewardGems);
     EXPECT_EQ(result(ticket, "rewardPlayerViaPushNotification")["status"], "nothingToReward");
+}
+
+// The bonus pays its own amount whatever the client asks, once a UTC day, and the player result tells when it is due.
+TEST_F(BackendRewards, TheShopsAdBonusPaysOnceADay) {
+    EXPECT_EQ(result(ticket, "getPlayer")["dailyAdReward"], 1);
+    const Json before = wallet();
+    const Json reward = result(ticket, "rewardPlayerViaRV", {{"type", "GM"}, {"value", 500}});
+    EXPECT_EQ(reward["status"], "succeeded");
+    EXPECT_EQ(reward["rewardValue"], kAdRewardDiamonds);
+    EXPECT_EQ(wallet()["GM"].get<int>() - before["GM"].get<int>(), kAdRewardDiamonds);
+    EXPECT_EQ(result(ticket, "getPlayer")["dailyAdReward"], 0);
+    advance(std::chrono::hours(13));
+    EXPECT_EQ(result(ticket, "rewardPlayerViaRV", {{"type", "GM"}, {"value", 5}})["status"], "alreadyRewarded");
+    EXPECT_EQ(wallet()["GM"].get<int>() - before["GM"].get<int>(), kAdRewardDiamonds) << "paid once";
+    advance(std::chrono::hours(1));
+    EXPECT_EQ(result(ticket, "getPlayer")["dailyAdReward"], 1) << "a new day";
+    EXPECT_EQ(result(ticket, "rewardPlayerViaRV", {{"type", "GM"}, {"value", 5}})["status"], "succeeded");
+    // What the game announces is what the bonus pays.
+    const Json config = parseJson(defaultTitleData()).value()["config"];
+    EXPECT_EQ(config["diamondAdReward"], std::to_string(kAdRewardDiamonds));
 }
 
 }  // namespace

@@ -98,9 +98,8 @@ TEST_F(NavigationTest, TipsReplaceEachOtherAndAControlWithoutItsPanelLeavesTheSc
     game().currentPlayer.level = 3;
     game().enableFooterButtons(true);
     ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
-    settle();
-    EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT) << "the goals came from the backend first";
-    EXPECT_EQ(tipsShown(), 0);
+    EXPECT_EQ(driver.text("Game/Footer/GoalsTip/Text").value_or(""), "Coming soon") << "no goals panel yet";
+    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
     ASSERT_EQ(driver.tap("Game/Footer/Shop"), TapResult::Tapped);
     EXPECT_EQ(tipsShown(), 0) << "the panel changes";
     settle();

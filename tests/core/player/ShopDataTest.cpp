@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/EmbeddedData.h"
+#include "backend/StoreCatalogue.h"
 #include "support/LogCapture.h"
 
 namespace kav {
@@ -47,6 +49,29 @@ TEST(ShopDataTest, TheGamesCatalogueReadsWhole) {
     for (const ShopItem& item : data.diamondsItems) EXPECT_GT(item.oCustomData.diamonds, 0) << item.ItemId;
     for (const ShopItem& item : data.ticketsItems) EXPECT_GT(item.oCustomData.tickets, 0) << item.ItemId;
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+// The shop shows what each pack gives; the backend grants it. Both read their own file, which must agree.
+TEST(ShopDataTest, EveryPackGivesWhatTheBackendGrants) {
+    const ShopData data = readShopData(shopCatalogue());
+    const auto store = StoreCatalogue::parse(storePacks());
+    ASSERT_TRUE(store) << store.error();
+    const struct {
+        const std::vector<ShopItem>& items;
+        std::string_view catalog;
+    } lists[] = {{data.diamondsItems, StoreCatalogue::kDiamonds},
+                 {data.ticketsItems, StoreCatalogue::kTickets},
+                 {data.startePackItems, StoreCatalogue::kStarterPacks}};
+    for (const auto& list : lists) {
+        EXPECT_EQ(list.items.size(), store->packs(list.catalog).size()) << list.catalog;
+        for (const ShopItem& item : list.items) {
+            const StorePack* pack = store->find(list.catalog, item.ItemId);
+            ASSERT_NE(pack, nullptr) << item.ItemId;
+            EXPECT_EQ(item.oCustomData.diamonds, pack->diamonds) << item.ItemId;
+            EXPECT_EQ(item.oCustomData.tickets, pack->tickets) << item.ItemId;
+            EXPECT_EQ(item.oCustomData.cash, pack->cash) << item.ItemId;
+        }
+    }
 }
 
 }  // namespace
