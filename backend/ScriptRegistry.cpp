@@ -1,10 +1,12 @@
 #include "backend/ScriptRegistry.h"
 
 #include "backend/AdReward.h"
+#include "backend/CardScripts.h"
 #include "backend/ChoiceScripts.h"
 #include "backend/CryptoScripts.h"
 #include "backend/CurrencyScripts.h"
 #include "backend/FreeChest.h"
+#include "backend/GoalScripts.h"
 #include "backend/LoginScripts.h"
 #include "backend/PushReward.h"
 #include "backend/StoryScripts.h"
@@ -27,6 +29,8 @@ ScriptRegistry standardScripts() {
     addCryptoScripts(registry);
     addStoryScripts(registry);
     addTestStoryScripts(registry);
+    addCardScripts(registry);
+    addGoalScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

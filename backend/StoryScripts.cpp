@@ -4,6 +4,7 @@
 
 #include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
+#include "backend/PlayerGoals.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
 
@@ -86,6 +87,8 @@ ScriptResult getStoryResult(ScriptCall& call) {
     record["chaptersCompleted"] = chaptersCompleted;
     record["currentStoryId"] = storyId;
     Json card = rewardCard(record, tableCard(call.cards, chaptersCompleted), call.cards);
+    const auto& goals = goalTable();
+    const bool goalReached = goals && advanceGoal(record, *goals, "chapter", 1);
 
     Json reward = {{"gems", gems},
                    {"tickets", tickets},
@@ -94,7 +97,7 @@ ScriptResult getStoryResult(ScriptCall& call) {
                    {"card", std::move(card)},
                    {"storiesState", recordMap(record, "storiesState")},
                    {"chaptersCompleted", record["chaptersCompleted"]},
-                   {"goalAchievedInfo", ""},
+                   {"goalAchievedInfo", goalReached ? "chapter" : ""},
                    {"currentStoryId", storyFinished ? "" : storyId},
                    {"deleteSharedStoryId", false},
                    {"storyChoices", recordMap(record, "storyChoices")},

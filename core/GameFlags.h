@@ -30,6 +30,7 @@ inline constexpr FlagKey<int> OPEN_FEATURED{"openFeatured"};
 inline constexpr FlagKey<std::string> OPEN_STORY{"openStory"};
 inline constexpr FlagKey<int> PUSH_NOTIFICATION_REWARD{"pushNotificationReward"};
 inline constexpr FlagKey<Json> CRYPTO_DATA{"cryptoData"};
+inline constexpr FlagKey<Json> STOCKS_DATA{"stocksData"};
 
 // Navigation between the panels.
 inline constexpr FlagKey<bool> FROM_STORY{"fromStory"};

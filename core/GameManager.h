@@ -29,11 +29,14 @@
 #include "core/TimerCountdowns.h"
 #include "core/player/CardReward.h"
 #include "core/player/CardsDataStorage.h"
+#include "core/player/MyAchievement.h"
+#include "core/player/MyCardInfo.h"
 #include "core/player/PlayerBean.h"
 #include "core/player/ShopData.h"
 #include "core/player/StoryChapterInfoProgress.h"
 #include "core/player/StoryReward.h"
 #include "platform/data/Json.h"
+#include "platform/data/OrderedMap.h"
 #include "platform/media/Tween.h"
 #include "platform/sched/TaskHandle.h"
 #include "platform/services/CrashReporter.h"
@@ -199,6 +202,12 @@ public:
     void showLoyaltyRewards(std::int32_t cash, std::int32_t gems, std::int32_t tickets, const Json& cardMap);
     // A card reward object read, its level-up's unlocks counted into the badges and left as flags.
     CardReward takeCardReward(const Json& cardMap);
+    // A level-up's unlocked cards counted into the badges and "newCardsUnlocked", its follow-ups as "levelupData".
+    void takeLevelUpUnlocks(const CardReward& reward);
+
+    // The card catalogue and the goals, loaded from the backend before their panels open.
+    void getAllCards();
+    void getAllAchievements(bool transparent);
 
     // Deep links and tutorial guidance.
     void checkDeeplink();
@@ -260,6 +269,11 @@ public:
     std::string chestRewardPrefab = "ChestReward";  // the animated chest screen's template
     CardsDataStorage cardsDataStorage;
     ShopData shopData = readShopData(shopCatalogue());  // the shop's catalogue, configured with the game
+    // The catalogue by card name, in the backend's order; the player's copies, none until a catalogue brings them;
+    // the goals by type.
+    OrderedMap<std::string, CardInfo> allCardsAvailable;
+    std::optional<OrderedMap<std::string, MyCardInfo>> myCards;
+    OrderedMap<std::string, MyAchievement> allAchievements;
 
 private:
     const std::any* flagEntry(FlagName key) const;
@@ -269,6 +283,8 @@ private:
     void goToLibrary();
     void onCryptoStatus(const CloudScriptResult& result);
     void onChestReward(const CloudScriptResult& result);
+    void onAllCards(const CloudScriptResult& result);
+    void onAllAchievements(const CloudScriptResult& result);
     // What closing the level-up panel leads to: the tutorial's next step while it runs.
     void afterLevelUpSeen();
     Routine goalBanner(std::function<void()> action);

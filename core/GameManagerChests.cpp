@@ -52,13 +52,17 @@ void GameManager::showChestRewardDisplay(std::int32_t cash, std::int32_t gems, s
 
 CardReward GameManager::takeCardReward(const Json& cardMap) {
     CardReward reward = readCardReward(cardMap);
+    takeLevelUpUnlocks(reward);
+    return reward;
+}
+
+void GameManager::takeLevelUpUnlocks(const CardReward& reward) {
     if (reward.unlockedCardList) {
         Utility::addCardsToCollectiblesBadge(runtime_.preferences(), *reward.unlockedCardList,
                                              [this] { updateFooterBadge(); });
         addOrUpdateFlag(NEW_CARDS_UNLOCKED, static_cast<int>(reward.unlockedCardList->size()));
     }
     if (reward.levelupData && !reward.levelupData->empty()) addOrUpdateFlag(LEVELUP_DATA, *reward.levelupData);
-    return reward;
 }
 
 void GameManager::getChestReward() {

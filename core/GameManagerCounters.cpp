@@ -6,6 +6,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MissingResourcesOffer.h"
+#include "core/Wallet.h"
 #include "core/utility/EconomyFormulas.h"
 #include "core/utility/NumberFormat.h"
 #include "core/utility/UtilityValues.h"
@@ -130,7 +131,8 @@ ValueRoutine<bool> GameManager::payForChapter() {
 
 Routine GameManager::showMissingResources(std::int64_t cashValue, std::int32_t ticketValue, bool sub, bool subGems) {
     MissingResourcesOffer& popup = *missingResourcesManager;
-    // Nothing of an earlier gate is left for this caller to spend.
+    // Nothing of an earlier gate is left for this caller to spend or report.
+    deleteFlag(VIRTUAL_CURRENCY_TRANSACTION);
     popup.cashToConsume = 0;
     popup.gemsToConsume = 0;
     popup.success = false;

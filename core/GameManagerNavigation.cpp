@@ -131,9 +131,13 @@ void GameManager::goToMenu(int menuIndex) {
                 displayTip(*tabTip(menuIndex), "Unlocks at level " + std::to_string(unlockLevel(menuIndex)));
                 return;
             }
-            showPrefab(menuIndex == InvestmentsTab ? PrefabType::INVESTMENTS
-                       : menuIndex == CardsTab     ? PrefabType::CARDS
-                                                   : PrefabType::ACHIEVEMENT);
+            // The catalogue and the goals come from the backend first; their panels open on the answer.
+            if (menuIndex == CardsTab)
+                getAllCards();
+            else if (menuIndex == GoalsTab)
+                getAllAchievements(true);
+            else
+                showPrefab(PrefabType::INVESTMENTS);
             break;
         case ShopTab:
             if (currentPrefabType != PrefabType::SHOP) {

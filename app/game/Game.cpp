@@ -11,8 +11,10 @@
 #include "moneygames/InvestmentsManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
+#include "progression/AchievementManager.h"
 #include "progression/ChestManager.h"
 #include "progression/ChestRewardPanel.h"
+#include "progression/CollectibleCatalogPanel.h"
 #include "progression/LevelRewardPanel.h"
 #include "progression/RewardPictures.h"
 #include "progression/ShopManager.h"
@@ -37,6 +39,16 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
                           }));
     runtime.prefabs().add("ChestReward", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestRewardPanel(parent, game, findRewardPictures(*rewardSprites));
+                          }));
+    runtime.prefabs().add(prefabName(PrefabType::CARDS),
+                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildCardsPanel(parent, game, findRewardPictures(*rewardSprites));
+                          }));
+    runtime.prefabs().add(prefabName(PrefabType::ACHIEVEMENT),
+                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              const RewardPictures pictures = findRewardPictures(*rewardSprites);
+                              return buildAchievementPanel(parent, game, {pictures.icons.at(2), pictures.icons.at(1)},
+                                                           {});
                           }));
     runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));

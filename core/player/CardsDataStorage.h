@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct CardsDataStorage {
     std::optional<std::int32_t> pictureIndex(std::int32_t cardIndex) const {
         if (cardelements.empty()) return std::nullopt;
         return cardIndex >= 0 && static_cast<std::size_t>(cardIndex) < cardelements.size() ? cardIndex : 0;
+    }
+    // The picture shown for `cardIndex` by that rule; null when the table is empty.
+    std::shared_ptr<const Sprite> cardImage(std::int32_t cardIndex) const {
+        const auto index = pictureIndex(cardIndex);
+        return index ? cardelements[static_cast<std::size_t>(*index)].cardImage : nullptr;
     }
 };
 

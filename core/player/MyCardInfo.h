@@ -4,7 +4,8 @@
 
 namespace kav {
 
-// The player's copies of one card.
+// The player's copies of one card. The catalogue works on copies of these, so that its cells and the player's map
+// both count a purchase.
 struct MyCardInfo {
     std::int32_t number = 0;
 };

@@ -125,6 +125,18 @@ void readRecord(const Json& object, CardInfo& record) {
         .field("acquiredMethod", record.acquiredMethod);
 }
 
+void readRecord(const Json& object, MyCardInfo& record) { JsonBinder(object, "MyCardInfo").field("number", record.number); }
+
+void readRecord(const Json& object, MyAchievement& record) {
+    JsonBinder(object, "MyAchievement")
+        .field("status", record.status)
+        .field("valueToReach", record.valueToReach)
+        .field("valueReached", record.valueReached)
+        .field("achievementLevel", record.achievementLevel)
+        .field("gemsReward", record.gemsReward)
+        .field("ticketsReward", record.ticketsReward);
+}
+
 void readRecord(const Json& object, LoyaltyRewardBean& record) {
     JsonBinder(object, "LoyaltyRewardBean")
         .field("type", record.type)

@@ -8,6 +8,8 @@
 
 #include "core/player/CardInfo.h"
 #include "core/player/LoyaltyRecords.h"
+#include "core/player/MyAchievement.h"
+#include "core/player/MyCardInfo.h"
 #include "core/player/PlayerBean.h"
 #include "platform/data/JsonBinder.h"
 
@@ -26,6 +28,8 @@ void readRecord(const Json& object, StarterPackInfo& record);
 void readRecord(const Json& object, FeaturedPackInfo& record);
 void readRecord(const Json& object, CoverFeaturedStoryInfo& record);
 void readRecord(const Json& object, CardInfo& record);
+void readRecord(const Json& object, MyCardInfo& record);
+void readRecord(const Json& object, MyAchievement& record);
 void readRecord(const Json& object, LoyaltyRewardBean& record);
 void readRecord(const Json& object, LoyaltyRewardData& record);
 

@@ -98,8 +98,9 @@ TEST_F(NavigationTest, TipsReplaceEachOtherAndAControlWithoutItsPanelLeavesTheSc
     game().currentPlayer.level = 3;
     game().enableFooterButtons(true);
     ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
-    EXPECT_EQ(driver.text("Game/Footer/GoalsTip/Text").value_or(""), "Coming soon") << "no goals panel yet";
-    EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT) << "the goals came from the backend first";
+    EXPECT_EQ(tipsShown(), 0);
     ASSERT_EQ(driver.tap("Game/Footer/Shop"), TapResult::Tapped);
     EXPECT_EQ(tipsShown(), 0) << "the panel changes";
     settle();

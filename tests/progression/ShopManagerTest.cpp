@@ -204,9 +204,11 @@ TEST_F(ShopManagerTest, TheDailyAdBonusIsWatchedOnceAndLandsInTheTopBar) {
     EXPECT_EQ(driver.text(card + "/Description"), "Next rewarded ad will unlock soon");
     EXPECT_FALSE(driver.find(card + "/Watch")->get<Button>()->interactable);
     EXPECT_TRUE(shown(card + "/Timer"));
+    driver.advance(2);
     ASSERT_EQ(driver.tap("Game/MessagePopup"), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([&] { return game().currentPlayer.gems == gems + 5; }));
-    EXPECT_EQ(driver.text("Game/TopBar/Gems/Value"), std::to_string(gems + 5));
+    driver.advance(2);
+    EXPECT_EQ(driver.text("Game/TopBar/Gems/Value"), std::to_string(gems + 5)) << "the counter counted to it";
 }
 
 TEST_F(ShopManagerTest, ARefusedOrFailedAdBonusKeepsItAvailable) {

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameFixture.h"
+#include "core/GameFlags.h"
+#include "core/utility/CollectiblesBadges.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+#include "core/Wallet.h"
+#include "progression/AchievementElementManager.h"
+#include "progression/AchievementManager.h"
+#include "progression/CollectibleCatalogManager.h"
+
+namespace kav::test {
+namespace {
+
+constexpr const char* kCards = "Game/MainPanel/CardsPanel";
+constexpr const char* kGoals = "Game/MainPanel/AchievementPanel/Scroll/Rows";
+
+struct CardsAndGoalsTest : GameFixture, ::testing::Test {
+    void SetUp() override {
+        startGame();
+        ASSERT_TRUE(homeShown);
+    }
+    void settle() { driver.advance(0.6); }
+    Json stored() {
+        return server().playerRecord(game().currentPlayer.id).value_or(Json::object()).value("Record", Json::object());
+    }
+    void openCards() {
+        game().currentPlayer.level = 6;
+        game().enableFooterButtons(true);
+        ASSERT_EQ(driver.tap("Game/Footer/Cards"), TapResult::Tapped);
+        settle();
+        ASSERT_EQ(game().currentPrefabType, PrefabType::CARDS);
+    }
+    std::vector<std::string> rowTypes() {
+        std::vector<std::string> types;
+        for (const auto& row : driver.find(kGoals)->children())
+            types.push_back(row->get<AchievementElementManager>()->myAchievementType);
+        return types;
+    }
+};
+
+TEST_F(CardsAndGoalsTest, TheCatalogueListsItsTabsPaddedAndBuysACopyThroughTheBackend) {
+    Utility::addCardToCollectiblesBadge(runtime.preferences(), CardInfo{.itemName = "Steel Watch", .type = "Good"},
+                                        [] {});
+    openCards();
+    auto& catalogue = *CollectibleCatalogManager::Instance;
+    for (const auto& list : catalogue.allCardInfoList) EXPECT_EQ(list.size(), 15u) << "padded to five rows";
+    EXPECT_EQ(catalogue.categoryText->text, "GOODS");
+    EXPECT_TRUE(driver.visible(std::string(kCards) + "/Tabs/GOODS/Badge"));
+    driver.advance(1.4);
+    EXPECT_FALSE(driver.visible(std::string(kCards) + "/Tabs/GOODS/Badge")) << "seen after 1.3 s";
+    EXPECT_FALSE(runtime.preferences().has(Utility::COLLECTIBLES_BADGES));
+
+    const std::int64_t cash = game().currentPlayer.cash;
+    const int owned = catalogue.allCardInfoList[0][0].myCard.number;  // the onboarding gave one
+    ASSERT_EQ(driver.tap(std::string(kCards) + "/ScrollGOODS/Grid/Card"), TapResult::Tapped);
+    EXPECT_TRUE(driver.visible(std::string(kCards) + "/Popup"));
+    EXPECT_EQ(catalogue.popupTypeText->text, std::to_string(owned) + "/80");
+    ASSERT_EQ(driver.tap(std::string(kCards) + "/Popup/Buy"), TapResult::Tapped);
+    settle();
+    driver.advance(1.0);
+    EXPECT_FALSE(driver.visible(std::string(kCards) + "/Popup"));
+    EXPECT_EQ(game().currentPlayer.cash, cash - 1500);
+    EXPECT_EQ(stored()["virtualCurrency"]["CS"], game().currentPlayer.cash) << "the record and the backend agree";
+    EXPECT_EQ((*game().myCards)["Steel Watch"].number, owned + 1);
+    EXPECT_EQ(catalogue.allCardInfoList[0][0].myCard.number, owned + 1);
+    EXPECT_EQ(stored()["server"]["myCards"]["Steel Watch"]["number"], owned + 1);
+    EXPECT_EQ(game().currentPlayer.socialPoints, stored()["socialPoints"]);
+    EXPECT_FALSE(game().isFlagOn(VIRTUAL_CURRENCY_TRANSACTION));
+}
+
+TEST_F(CardsAndGoalsTest, GoalRowsFollowTheLevelAndACollectedRewardReachesTheRecord) {
+    game().currentPlayer.level = 4;
+    game().enableFooterButtons(true);
+    ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
+    settle();
+    ASSERT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT);
+    EXPECT_EQ(rowTypes(), (std::vector<std::string>{"instantTrading", "card", "mining", "chapter"}));
+    game().currentPlayer.level = 10;
+    AchievementManager::Instance->loadAchievements();
+    driver.frames(1);
+    EXPECT_EQ(rowTypes(), (std::vector<std::string>{"instantTrading", "card", "mining", "chapter", "trading",
+                                                     "realEstate"}));
+
+    // A chapter finished on the backend reaches the first adventure goal.
+    game().allAchievements["chapter"].status = "achieved";
+    AchievementManager::Instance->loadAchievements();
+    driver.frames(1);
+    const std::string chapterRow = std::string(kGoals) + "/Goal";
+    EXPECT_FALSE(driver.visible(chapterRow + "/Collect")) << "the first row is instant trading";
+    const std::int32_t gems = game().currentPlayer.gems;
+    AchievementManager::Instance->collectAchievement("chapter", *driver.find(kGoals)->child(3)->get<AchievementElementManager>());
+    settle();
+    EXPECT_EQ(game().currentPlayer.gems, gems) << "the backend has no reached chapter goal: nothing is paid";
+}
+
+}  // namespace
+}  // namespace kav::test
