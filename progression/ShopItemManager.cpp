@@ -14,6 +14,8 @@ namespace kav {
 namespace {
 
 constexpr std::int32_t kBestOffer = 2;
+constexpr Color kOnGold = Color::rgb(0x14203A);
+constexpr Color kOnRed = Color::rgb(0xF4F1EA);
 // What a buy button says while the store has no price for its product.
 constexpr const char* kNoPrice = "Unavailable";
 
@@ -26,6 +28,8 @@ void showPicture(Image& image, const std::vector<std::shared_ptr<const Sprite>>&
     if (index < 0 || static_cast<std::size_t>(index) >= pictures.size() || pictures[index] == nullptr) return;
     image.sprite = pictures[static_cast<std::size_t>(index)];
     image.spriteName = image.sprite->name;
+    image.color = {};
+    image.preserveAspect = true;
 }
 
 }  // namespace
@@ -72,7 +76,10 @@ void ShopItemManager::showDeal() {
     dealImage->node().setActive(deal > 0);
     if (deal <= 0) return;
     showPicture(*dealImage, dealTextures, deal - 1);
-    dealImage->node().child(0)->get<Text>()->text = deal == kBestOffer ? "BEST OFFER" : "HOT DEAL";
+    Text& words = *dealImage->node().child(0)->get<Text>();
+    words.text = deal == kBestOffer ? "BEST OFFER" : "HOT DEAL";
+    // Dark on the gold of the best offer, light on the red of a hot deal.
+    words.color = deal == kBestOffer ? kOnGold : kOnRed;
 }
 
 void ShopItemManager::generateStarterPackItem(const ShopItem& shopItem, const std::string& catalog) {

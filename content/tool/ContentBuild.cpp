@@ -9,6 +9,7 @@
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/GameLogo.h"
 #include "content/tool/RewardArt.h"
+#include "content/tool/ShopArt.h"
 #include "content/tool/SoundEffects.h"
 #include "content/tool/StoryCoverFiles.h"
 #include "platform/data/Files.h"
@@ -111,6 +112,7 @@ std::expected<void, std::string> buildContent(const fs::path& stories, const fs:
     if (auto written = writeRewardPictures(catalogue.parent_path() / "cards.json", out / "rewards", out / "cards");
         !written)
         return written;
+    if (auto written = writeShopPictures(out / "rewards"); !written) return written;
     return buildCovers(stories, catalogue, out);
 }
 
