@@ -46,6 +46,16 @@ void buildFreeChestCorner(Node& panel, GameManager& game) {
     });
 }
 
+// The way to the day's free diamonds, at the heading's right.
+void buildDailyGiftButton(Node& panel) {
+    Node& gift = panel.addChild("DailyGift");
+    gift.rect = RectLayout::at({0.96f, 0}, {320, 100}, {0, 60}, {1, 0});
+    gift.add<Image>(Color::rgb(0xF2C14E));
+    Text& label = addText(gift, "Label", RectLayout::fill(), 42, Color::rgb(0x14203A));
+    label.text = "Daily Gift";
+    label.bold = true;
+}
+
 }  // namespace
 
 void NewLibraryManager::awake() {
@@ -220,6 +230,11 @@ void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryS
     game_.runtime().analytics().logEvent("episode_finish", parameters);
 }
 
+void NewLibraryManager::getDailyGift() {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
+    game_.goToStore(3);
+}
+
 Node& buildLibraryPanel(Node& parent, GameManager& game) {
     Node& panel = parent.addChild("LibraryPanel");
     panel.rect = RectLayout::fill();
@@ -231,8 +246,10 @@ Node& buildLibraryPanel(Node& parent, GameManager& game) {
     headingText.horizontal = TextAlign::Start;
     addStoryLists(panel, game);
     buildFreeChestCorner(panel, game);
+    buildDailyGiftButton(panel);
     buildStoryPopup(panel);
-    panel.add<NewLibraryManager>(game);
+    auto& library = panel.add<NewLibraryManager>(game);
+    panel.child("DailyGift")->add<Button>([&library] { library.getDailyGift(); });
     return panel;
 }
 

@@ -48,6 +48,8 @@ public:
     void openFeaturedStoryInfo(const std::string& storyId);
     // A drag on a cover has ended.
     void OnDragEnd();
+    // The daily gift: the shop at its daily rewards.
+    void getDailyGift();
     void closePopup();
     // Acts on the first deep link the game manager left as a flag.
     void deeplink();

@@ -177,6 +177,23 @@ TEST_F(ShopManagerTest, OpensScrolledToTheSectionItsCallerAskedFor) {
         << "at its top";
 }
 
+TEST_F(ShopManagerTest, TheLibrarysDailyGiftAndThePlusButtonsOpenTheShop) {
+    const struct {
+        const char* control;
+        const char* section;
+    } ways[] = {{"Game/MainPanel/LibraryPanel/DailyGift", "DailyRewards/Card/Watch"},
+                {"Game/TopBar/Gems/Plus", "Diamonds/Grid/Item0"},
+                {"Game/TopBar/Tickets/Plus", "Tickets/Grid/Item0"}};
+    for (const auto& way : ways) {
+        ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
+        ASSERT_EQ(driver.tap(way.control), TapResult::Tapped) << way.control;
+        ASSERT_TRUE(driver.framesUntil([this] { return shopLoaded() && !driver.visible("Game/LoadingScreen"); }));
+        driver.frames(2);
+        EXPECT_EQ(driver.reach(at(way.section)), TapResult::Tapped) << way.control << " shows its section";
+        game().showPrefab(PrefabType::LIBRARY);
+    }
+}
+
 TEST_F(ShopManagerTest, TheDailyAdBonusIsWatchedOnceAndLandsInTheTopBar) {
     openShop(3);
     const std::string card = at("DailyRewards/Card");
