@@ -56,11 +56,12 @@ void ShopItemManager::keep(const ShopItem& shopItem, const std::string& catalog)
     item = shopItem;
     item.catalog = catalog;
     priceText->text = storePrice(game_, item.ItemId);
-    showFirstPurchaseMark(node(), game_);
 }
 
 void ShopItemManager::generateShopItem(const ShopItem& shopItem, std::int32_t index, const std::string& catalog) {
     keep(shopItem, catalog);
+    // The first purchase of a currency pack gives double; starter packs have no such bonus.
+    showFirstPurchaseMark(node(), game_);
     showDeal();
     if (item.ItemClass == "simpleItemDiamonds") {
         showPicture(*currencyImage, diamondImageList, index);

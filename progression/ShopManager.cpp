@@ -124,8 +124,8 @@ Routine ShopManager::autoscroll(Node& target) {
 
 void ShopManager::loadItems() {
     starterPackSection->setActive(false);
-    if (!firstPackPurchased(game_))
-        for (Node* panel : firstPaymentBonusPanels) panel->setActive(true);
+    // The bonus is announced only while it is still to take, also after a purchase made with the shop open.
+    for (Node* panel : firstPaymentBonusPanels) panel->setActive(!firstPackPurchased(game_));
     loadCurrencyPacks();
     loadStarterPacks();
     loadFeaturedPack();

@@ -94,12 +94,13 @@ TEST_F(ShopManagerTest, ShowsItsSectionsWithThePacksTheirBadgesAndFirstPurchaseM
     }
     EXPECT_TRUE(shown(at("Diamonds/FirstPurchaseBonus")));
     EXPECT_EQ(driver.text(at("StarterPacks/Grid/Pack0/Discount/Text")), "50% DISCOUNT");
+    EXPECT_FALSE(shown(at("StarterPacks/Grid/Pack0/Card/FirstPurchase"))) << "no first-purchase bonus on a starter pack";
 
     game().currentPlayer.extraData["firstPackPurchase"] = true;
     ShopManager::Instance->loadItems();
     driver.frames(1);
     EXPECT_FALSE(shown(at("Diamonds/Grid/Item0/Card/FirstPurchase"))) << "a rebuilt tile drops its mark";
-    EXPECT_FALSE(shown(at("StarterPacks/Grid/Pack0/Card/FirstPurchase")));
+    EXPECT_FALSE(shown(at("Tickets/FirstPurchaseBonus"))) << "the bonus is taken";
 
     game().showPrefab(PrefabType::LIBRARY);
     driver.frames(1);
