@@ -4,12 +4,12 @@
 
 namespace kav::EventManager {
 
+// The analytics service counts a payment as one spending per currency, named after the item's kind and the item.
 void virtualCurrencyPaimentEvent(Analytics& analytics, const std::string& itemId, std::string_view itemType,
                                  std::int32_t amount, const VirtualCurrencyTransaction& prices) {
-    Json price = Json::object();
-    for (const auto& [currency, value] : prices) price[currency] = value;
-    analytics.logEvent("virtual_currency_payment",
-                       Json{{"item_id", itemId}, {"item_type", itemType}, {"amount", amount}, {"price", price}});
+    const std::string source = std::string(itemType) + "_" + itemId;
+    for (const auto& [currency, price] : prices)
+        analytics.currencyAccrual(currency, std::int64_t{price} * amount, source, CurrencyFlow::Spent);
 }
 
 void virtualCurrencyPaimentEvent(Analytics& analytics, const std::string& itemId, std::string_view itemType,

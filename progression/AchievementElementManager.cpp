@@ -230,12 +230,12 @@ Routine AchievementElementManager::showFlyingRewad(FlyingReward flyer, std::shar
     co_await Wait::seconds(kArrivalSeconds);
 }
 
-Node& buildAchievementRow(Node& parent, GameManager& game, std::vector<std::shared_ptr<const Sprite>> icons,
-                          std::array<std::shared_ptr<const Sprite>, 2> flyers) {
+Node& buildAchievementRow(Node& parent, GameManager& game, const GoalRowPictures& pictures) {
+    const auto& flyers = pictures.flyers;
     Node& row = parent.addChild("Goal");
     row.add<Image>(Color::rgb(0x1F2E52));
     auto& goal = row.add<AchievementElementManager>(game);
-    goal.iconsList = std::move(icons);
+    goal.iconsList = pictures.icons;
     goal.flyingRewardTextures = flyers;
     goal.achievementIcon = &addRewardImage(row, "Icon", RectLayout::at({0, 0.5f}, {200, 200}, {130, 0}), nullptr);
     Text& title = addText(row, "Title", RectLayout::fill(250, 24, 330, 230), 52, kGold);
@@ -245,6 +245,7 @@ Node& buildAchievementRow(Node& parent, GameManager& game, std::vector<std::shar
     Text& description = addText(row, "Description", RectLayout::fill(250, 96, 330, 120), 40, kInk);
     description.horizontal = TextAlign::Start;
     description.richText = true;
+    description.inlineSprites = {pictures.currency};
     goal.descriptionText = &description;
 
     Node& progress = row.addChild("Progress");

@@ -64,9 +64,15 @@ private:
     std::vector<Tween> flight_;
 };
 
-// A goal row under `parent`; `icons` are the goal types' icons by display index, `flyers` the ticket and diamond
-// pictures that fly.
-Node& buildAchievementRow(Node& parent, GameManager& game, std::vector<std::shared_ptr<const Sprite>> icons,
-                          std::array<std::shared_ptr<const Sprite>, 2> flyers);
+// The pictures of a goal row: the goal types' icons by display index, the ticket and diamond pictures that fly,
+// and the currency of the descriptions' "<sprite index= 0>".
+struct GoalRowPictures {
+    std::vector<std::shared_ptr<const Sprite>> icons;
+    std::array<std::shared_ptr<const Sprite>, 2> flyers;
+    std::shared_ptr<const Sprite> currency;
+};
+
+// A goal row under `parent`.
+Node& buildAchievementRow(Node& parent, GameManager& game, const GoalRowPictures& pictures);
 
 }  // namespace kav

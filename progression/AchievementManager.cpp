@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "core/player/PlayerRecordJson.h"
 #include "progression/AchievementElementManager.h"
+#include "progression/RewardPictures.h"
 
 namespace kav {
 namespace {
@@ -66,6 +67,7 @@ void AchievementManager::loadAchievements() {
         if (goal == game_.allAchievements.end() || !shownAtLevel(type, level)) continue;
         indexByType.try_emplace(type, index);
         Node& row = achievementElementPrefab(*scrollParent);
+        row.name = type;  // a path per row: "Rows/card/Collect"
         row.rect = RectLayout::spanX(0.03f, 0.97f, 0, kRowHeight, y);
         row.get<AchievementElementManager>()->initialize(goal->second, type);
         y += kRowHeight + kRowGap;
@@ -147,8 +149,7 @@ Routine AchievementManager::showReward(std::int32_t gemsReward, std::int32_t tic
 
 namespace kav {
 
-Node& buildAchievementPanel(Node& parent, GameManager& game, std::array<std::shared_ptr<const Sprite>, 2> flyers,
-                            std::vector<std::shared_ptr<const Sprite>> icons) {
+Node& buildAchievementPanel(Node& parent, GameManager& game, const RewardPictures& pictures) {
     Node& panel = parent.addChild("AchievementPanel");
     panel.rect = RectLayout::fill();
     panel.add<Image>(Color::rgb(0x14203A));
@@ -164,8 +165,11 @@ Node& buildAchievementPanel(Node& parent, GameManager& game, std::array<std::sha
     view.add<ScrollView>(rows);
     auto& screen = panel.add<AchievementManager>(game);
     screen.scrollParent = &rows;
-    screen.achievementElementPrefab = [&game, flyers, icons](Node& under) -> Node& {
-        return buildAchievementRow(under, game, icons, flyers);
+    const GoalRowPictures rowPictures{.icons = pictures.goalIcons,
+                                      .flyers = {pictures.icons.at(2), pictures.icons.at(1)},
+                                      .currency = pictures.icons.at(0)};
+    screen.achievementElementPrefab = [&game, rowPictures](Node& under) -> Node& {
+        return buildAchievementRow(under, game, rowPictures);
     };
     return panel;
 }

@@ -20,6 +20,7 @@ namespace kav {
 class AchievementElementManager;
 class GameManager;
 class Node;
+struct RewardPictures;
 
 // The goals screen: one row per goal type in a fixed order, the collection of a reached goal's reward through
 // the backend, its flight to the top bar, and the rows rebuilt from the records the backend returns.
@@ -52,7 +53,6 @@ private:
 };
 
 // "AchievementPanel", registered as the panel of the goals tab.
-Node& buildAchievementPanel(Node& parent, GameManager& game, std::array<std::shared_ptr<const Sprite>, 2> flyers,
-                            std::vector<std::shared_ptr<const Sprite>> icons);
+Node& buildAchievementPanel(Node& parent, GameManager& game, const RewardPictures& pictures);
 
 }  // namespace kav

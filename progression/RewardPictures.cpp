@@ -48,6 +48,7 @@ RewardPictures findRewardPictures(const SpriteFolder& sprites) {
     pictures.cardBackgrounds = findSprites(sprites, kRewardCardBackgrounds);
     pictures.rewardImages = findSprites(sprites, kRewardImages);
     pictures.icons = findSprites(sprites, kRewardIcons);
+    pictures.goalIcons = findSprites(sprites, kGoalIcons);
     return pictures;
 }
 

@@ -23,6 +23,7 @@ struct RewardPictures {
     std::vector<std::shared_ptr<const Sprite>> cardBackgrounds;
     std::vector<std::shared_ptr<const Sprite>> rewardImages;
     std::vector<std::shared_ptr<const Sprite>> icons;
+    std::vector<std::shared_ptr<const Sprite>> goalIcons;  // in the goals screen's display order
 };
 
 // The file names the content tool writes and the game reads.
@@ -30,6 +31,8 @@ inline constexpr const char* kRewardCardBackgrounds[] = {
     "card_cash", "card_gems", "card_tickets", "card_rarity_0", "card_rarity_1", "card_rarity_2", "card_rarity_3"};
 inline constexpr const char* kRewardImages[] = {"reward_cash", "reward_gems", "reward_tickets"};
 inline constexpr const char* kRewardIcons[] = {"icon_cash", "icon_gems", "icon_tickets", "icon_socialpoints"};
+inline constexpr const char* kGoalIcons[] = {"goal_instantTrading", "goal_card",    "goal_mining",
+                                             "goal_chapter",        "goal_trading", "goal_realEstate"};
 // The card picture of `cardIndex`, in the cards folder.
 std::string cardPictureName(std::size_t cardIndex);
 

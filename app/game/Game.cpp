@@ -46,9 +46,7 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
                           }));
     runtime.prefabs().add(prefabName(PrefabType::ACHIEVEMENT),
                           gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
-                              const RewardPictures pictures = findRewardPictures(*rewardSprites);
-                              return buildAchievementPanel(parent, game, {pictures.icons.at(2), pictures.icons.at(1)},
-                                                           {});
+                              return buildAchievementPanel(parent, game, findRewardPictures(*rewardSprites));
                           }));
     runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));

@@ -314,14 +314,6 @@ Picture drawSquare(int size, Emblem emblem) {
     return p;
 }
 
-std::expected<void, std::string> writePicture(const fs::path& file, const Picture& picture) {
-    constexpr auto kReadable =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-    if (!writeFileAtomic(file, encodePng(picture), kReadable))
-        return std::unexpected(file.string() + ": cannot be written");
-    return {};
-}
-
 std::vector<std::pair<std::string, Picture>> rewardPictures() {
     const Colour rarityFrames[] = {
         {0xF2, 0xC1, 0x4E, 255}, {0xB0, 0x6C, 0xF0, 255}, {0x4F, 0xA3, 0xF7, 255}, {0xB8, 0xC2, 0xCC, 255}};

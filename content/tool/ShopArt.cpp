@@ -179,14 +179,9 @@ std::vector<std::pair<std::string, Picture>> shopPictures() {
 }
 
 std::expected<void, std::string> writeShopPictures(const fs::path& folder) {
-    constexpr auto kReadable =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     if (!makeFolders(folder)) return std::unexpected(folder.string() + ": cannot be made");
-    for (const auto& [name, picture] : shopPictures()) {
-        const fs::path file = folder / (name + ".png");
-        if (!writeFileAtomic(file, encodePng(picture), kReadable))
-            return std::unexpected(file.string() + ": cannot be written");
-    }
+    for (const auto& [name, picture] : shopPictures())
+        if (auto written = writePicture(folder / (name + ".png"), picture); !written) return written;
     return {};
 }
 

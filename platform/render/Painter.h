@@ -70,8 +70,12 @@ private:
     std::map<std::string, CachedTexture> texts_;
     std::map<std::pair<const Picture*, bool>, CachedTexture> pictures_;
     ScaledPictures scaled_{renderer_};
-    RichTextPainter richText_{renderer_, [this](const SDL_FRect& area, float alpha, const std::string& name) {
-                                  drawImage(area, alpha, Image(name));
+    RichTextPainter richText_{renderer_, [this](const SDL_FRect& area, float alpha, const std::string& name,
+                                                std::shared_ptr<const Sprite> picture) {
+                                  Image image(name);
+                                  image.sprite = std::move(picture);
+                                  image.preserveAspect = true;
+                                  drawImage(area, alpha, image);
                               }};
 };
 

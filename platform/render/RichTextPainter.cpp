@@ -67,7 +67,7 @@ void RichTextPainter::draw(const SDL_FRect& area, float alpha, float scale, cons
     for (const Line& line : lines) {
         float x = alignedStart(text.horizontal, area.x, area.w, line.width);
         for (const Piece& piece : line.pieces) {
-            drawPiece(piece, x, top, lineHeight, pixelSize, scale, piece.run->color.value_or(text.color), alpha);
+            drawPiece(piece, x, top, lineHeight, pixelSize, scale, piece.run->color.value_or(text.color), alpha, text);
             x += piece.width;
         }
         top += lineHeight;
@@ -147,7 +147,7 @@ float RichTextPainter::naturalWidth(const std::string& text, const RichRun& run,
 }
 
 void RichTextPainter::drawPiece(const Piece& piece, float x, float top, float lineHeight, int pixelSize, float scale,
-                                Color color, float alpha) {
+                                Color color, float alpha, const Text& text) {
     const RichRun& run = *piece.run;
     if (run.mark) {
         const Color mark = *run.mark;
@@ -158,7 +158,11 @@ void RichTextPainter::drawPiece(const Piece& piece, float x, float top, float li
         SDL_RenderFillRectF(renderer_, &behind);
     }
     if (run.isSprite()) {
-        drawSprite_({x, top, piece.width, lineHeight}, alpha, spriteName(run));
+        const auto index = run.sprite.empty() ? run.spriteIndex : std::nullopt;
+        std::shared_ptr<const Sprite> picture;
+        if (index && static_cast<std::size_t>(*index) < text.inlineSprites.size())
+            picture = text.inlineSprites[static_cast<std::size_t>(*index)];
+        drawSprite_({x, top, piece.width, lineHeight}, alpha, spriteName(run), std::move(picture));
         return;
     }
     if (piece.text == " ") return;

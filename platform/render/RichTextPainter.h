@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,8 +20,10 @@ namespace kav {
 // line height, wrapped by words across runs. Textures of pieces are kept while used and let go a while after.
 class RichTextPainter {
 public:
-    // Draws the named sprite into a pixel rectangle (the owner knows pictures and placeholders).
-    using SpriteDrawer = std::function<void(const SDL_FRect& area, float alpha, const std::string& spriteName)>;
+    // Draws the named sprite, or its picture when the text has one, into a pixel rectangle (the owner knows
+    // pictures and placeholders).
+    using SpriteDrawer = std::function<void(const SDL_FRect& area, float alpha, const std::string& spriteName,
+                                            std::shared_ptr<const Sprite> picture)>;
 
     RichTextPainter(SDL_Renderer* renderer, SpriteDrawer drawSprite);
     ~RichTextPainter();
@@ -54,7 +57,7 @@ private:
     float measure(const std::string& text, const RichRun& run, int pixelSize, float scale);
     float naturalWidth(const std::string& text, const RichRun& run, int pixelSize);
     void drawPiece(const Piece& piece, float x, float top, float lineHeight, int pixelSize, float scale, Color color,
-                   float alpha);
+                   float alpha, const Text& text);
     void drawGlyphs(const std::string& text, const RichRun& run, float x, float top, int pixelSize, Color color,
                     float alpha);
     TTF_Font* face(int pixelSize, const RichRun& run);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/data/Sprite.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Geometry.h"
 
@@ -24,6 +27,8 @@ public:
     bool bold = false;
     bool wrap = true;
     bool richText = false;       // `text` holds mark-up (see RichText.h)
+    // The pictures of the mark-up's "<sprite index=N>", by N; an index without one shows its placeholder.
+    std::vector<std::shared_ptr<const Sprite>> inlineSprites;
     bool raycastTarget = false;  // labels let taps through to what they label
 
     bool isRaycastTarget() const override { return raycastTarget; }

@@ -90,8 +90,8 @@ TEST_F(CardsAndGoalsTest, GoalRowsFollowTheLevelAndACollectedRewardReachesTheRec
     game().allAchievements["chapter"].status = "achieved";
     AchievementManager::Instance->loadAchievements();
     driver.frames(1);
-    const std::string chapterRow = std::string(kGoals) + "/Goal";
-    EXPECT_FALSE(driver.visible(chapterRow + "/Collect")) << "the first row is instant trading";
+    EXPECT_TRUE(driver.visible(std::string(kGoals) + "/chapter/Collect"));
+    EXPECT_FALSE(driver.visible(std::string(kGoals) + "/chapter/Go"));
     const std::int32_t gems = game().currentPlayer.gems;
     AchievementManager::Instance->collectAchievement("chapter", *driver.find(kGoals)->child(3)->get<AchievementElementManager>());
     settle();
