@@ -44,8 +44,10 @@ struct CardsAndGoalsTest : GameFixture, ::testing::Test {
 };
 
 TEST_F(CardsAndGoalsTest, TheCatalogueListsItsTabsPaddedAndBuysACopyThroughTheBackend) {
-    Utility::addCardToCollectiblesBadge(runtime.preferences(), CardInfo{.itemName = "Steel Watch", .type = "Good"},
-                                        [] {});
+    CardInfo seen;
+    seen.itemName = "Steel Watch";
+    seen.type = "Good";
+    Utility::addCardToCollectiblesBadge(runtime.preferences(), seen, [] {});
     openCards();
     auto& catalogue = *CollectibleCatalogManager::Instance;
     for (const auto& list : catalogue.allCardInfoList) EXPECT_EQ(list.size(), 15u) << "padded to five rows";
