@@ -3,7 +3,6 @@
 #include <string>
 
 #include "backend/CardRewards.h"
-#include "backend/DiamondRate.h"
 #include "backend/PlayerGoals.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
@@ -27,27 +26,6 @@ ScriptResult getAllCards(ScriptCall& call) {
     return Json{{"status", "succeeded"}, {"allCards", std::move(all)}, {"myCards", mine ? *mine : Json::object()}};
 }
 
-// What one copy costs the player now: cash, with a shortfall sold for diamonds as the game's payment check sells
-// it, or diamonds (every method but cash).
-struct Payment {
-    std::int64_t cash = 0;
-    std::int64_t diamonds = 0;
-    std::int64_t cashBought = 0;
-};
-
-std::expected<Payment, std::string> priceOf(const Json& record, const Json& card) {
-    const std::int64_t price = integerMember(card, "price");
-    if (textMember(card, "acquiredMethod") != "0") {
-        if (balance(record, "GM") < price) return std::unexpected("not enough diamonds");
-        return Payment{.diamonds = price};
-    }
-    const std::int64_t shortfall = price - balance(record, "CS");
-    if (shortfall <= 0) return Payment{.cash = price};
-    const std::int64_t diamonds = diamondsForCash(record, shortfall);
-    if (balance(record, "GM") < diamonds) return std::unexpected("not enough cash or diamonds");
-    return Payment{.cash = price, .diamonds = diamonds, .cashBought = diamonds * cashPerDiamond(record)};
-}
-
 // The full records of the cards named in a level-up's "unlockedCardList".
 Json unlockedCardsInfo(const CardTable& cards, const Json& unlocked) {
     Json infos = Json::object();
@@ -64,20 +42,25 @@ ScriptResult addCardToPlayer(ScriptCall& call) {
     Json& record = call.player.record;
     if (integerMember(record, "level", 1) < integerMember(*card, "lvlToUnlock"))
         return refused("the card opens at level " + std::to_string(integerMember(*card, "lvlToUnlock")));
-    const auto payment = priceOf(record, *card);
-    if (!payment) return refused(payment.error());
     const auto& goals = goalTable();
     if (!goals) return std::unexpected("addCardToPlayer: " + goals.error());
-    if (payment->cashBought > 0) earn(record, "CS", payment->cashBought);
-    if (payment->diamonds > 0) spend(record, "GM", payment->diamonds, call.nowMs);
-    if (payment->cash > 0) spend(record, "CS", payment->cash, call.nowMs);
+    // Cash, with a shortfall bought with diamonds as the game's spending gate buys it; every other method is
+    // paid in diamonds.
+    const std::int64_t price = integerMember(*card, "price");
+    const bool byCash = textMember(*card, "acquiredMethod") == "0";
+    if (byCash) {
+        if (!payCash(record, price, call.nowMs)) return refused("not enough cash or diamonds");
+    } else {
+        if (balance(record, "GM") < price) return refused("not enough diamonds");
+        spend(record, "GM", price, call.nowMs);
+    }
 
     Json result = rewardCard(record, *card, call.cards);
     result.erase("cardInfo");
     result["status"] = "succeeded";
     if (result.contains("unlockedCardList"))
         result["unlockedCardsInfo"] = unlockedCardsInfo(call.cards, result["unlockedCardList"]);
-    if (advanceGoal(record, *goals, "card", payment->cash)) result["goalAchievedInfo"] = "card";
+    if (advanceGoal(record, *goals, "card", byCash ? price : 0)) result["goalAchievedInfo"] = "card";
     return result;
 }
 

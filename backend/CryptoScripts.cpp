@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/CryptoFacility.h"
+#include "backend/PlayerGoals.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
 
@@ -52,7 +53,10 @@ ScriptResult convertCrypto(ScriptCall& call) {
     if (cash < 1) return Json{{"status", "nothingToSell"}};
     info["cryptoAmount"] = 0.0;
     earn(record, "CS", cash);
-    return Json{{"status", "succeeded"}, {"cryptoInfo", info}, {"cashAdded", std::to_string(cash)}};
+    Json answer = {{"status", "succeeded"}, {"cryptoInfo", info}, {"cashAdded", std::to_string(cash)}};
+    if (const auto& goals = goalTable(); goals && advanceGoal(record, *goals, "mining", cash))
+        answer["goalAchievedInfo"] = "mining";
+    return answer;
 }
 
 }  // namespace
