@@ -45,6 +45,12 @@ constexpr const char* kStarterCatalog = "starterPackCatalog";
 
 enum FeaturedRow { ExtraDiamondsRow = 0, TicketsRow = 1, CashRow = 2, CardRow = 3 };
 
+// A countdown of the game manager's timer map, while it runs.
+std::optional<std::int64_t> timeLeft(const GameManager& game, std::string_view timer) {
+    const auto entry = game.timerSet.find(timer);
+    return entry == game.timerSet.end() ? std::nullopt : std::optional(entry->second);
+}
+
 void playSfx(SFXList sound) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(sound);
 }
@@ -161,6 +167,7 @@ void ShopManager::loadStarterPacks() {
         addStarterPackTile(*starterPackGrid, index, game_, pictures_).generateStarterPackItem(items[index], kStarterCatalog);
     starterPackGrid->rect.sizeDelta.y = starterGridHeight(count);
     starterPackSection->setActive(true);
+    if (const auto left = timeLeft(game_, "starterPackTimer")) showStarterPackExpirationDate(*left);
 }
 
 void ShopManager::loadFeaturedPack() {
@@ -176,6 +183,7 @@ void ShopManager::loadFeaturedPack() {
     if (pack.card > 0) showRow(holder, CardRow, "1");
     featuredPriceText(holder).text = storePrice(game_, pack.itemId);
     if (pack.purchased) disableFeaturedPackPanel();
+    if (const auto left = timeLeft(game_, "featuredPackTimer")) showFeaturedPackExpirationDate(*left);
 }
 
 // The sections shown stack from the top; the scroll is as long as they are.
@@ -210,8 +218,7 @@ void ShopManager::showFeaturedPackExpirationDate(std::int64_t remainingMilliseco
 }
 
 void ShopManager::showDailyAdRewardTimer() {
-    const auto timer = game_.timerSet.find("dailyTimer");
-    dailyAdRewardTimerText->text = dailyAdTimerText(timer == game_.timerSet.end() ? 0 : timer->second);
+    dailyAdRewardTimerText->text = dailyAdTimerText(timeLeft(game_, "dailyTimer").value_or(0));
 }
 
 void ShopManager::setupDailyAdPanel() {

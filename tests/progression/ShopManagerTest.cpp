@@ -109,6 +109,7 @@ TEST_F(ShopManagerTest, ShowsItsSectionsWithThePacksTheirBadgesAndFirstPurchaseM
 
 TEST_F(ShopManagerTest, TheStarterPacksShowOnlyWhileTheirOfferIsOpen) {
     openShop(0);
+    EXPECT_TRUE(driver.text(at("StarterPacks/Expiry"))->starts_with("Ends in 2d ")) << "from the start, not a second later";
     auto& offer = game().currentPlayer.starterPackInfo;
     ASSERT_TRUE(offer);
     const struct {
