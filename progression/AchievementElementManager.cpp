@@ -63,6 +63,24 @@ Vec2 centre(const Node& node) {
     return rect.min() + rect.size() * 0.5f;
 }
 
+Text* counterText(GameManager& game, ResourceType type) {
+    switch (type) {
+        case ResourceType::CASH: return game.cash;
+        case ResourceType::GEMS: return game.gems;
+        case ResourceType::TICKETS: return game.ticket;
+        default: return nullptr;
+    }
+}
+
+std::int64_t recordValue(const GameManager& game, ResourceType type) {
+    switch (type) {
+        case ResourceType::CASH: return game.currentPlayer.cash;
+        case ResourceType::GEMS: return game.currentPlayer.gems;
+        case ResourceType::TICKETS: return game.currentPlayer.tickets;
+        default: return 0;
+    }
+}
+
 bool cardOnboarding(const Preferences& preferences) {
     return preferences.getInt(Utility::ACHIEVEMENT_CARD_ONBOARDING) != 0;
 }
@@ -222,7 +240,9 @@ Routine AchievementElementManager::showFlyingRewad(FlyingReward flyer, std::shar
                                                  .ease = Ease::CubicIn,
                                                  .onStep = [&particle](float y) { particle.rect.position.y = y; }}));
     }
-    // The record takes the amount now; its counter counts up to it over the flight.
+    // The record takes the amount now; its counter counts up to it over the flight, from the record's value
+    // whatever the counter showed.
+    if (Text* counter = counterText(game_, flyer.type)) counter->text = std::to_string(recordValue(game_, flyer.type));
     game_.consumeResources(flyer.type, flyer.flyingValue);
     co_await Wait::seconds(kFlightSeconds);
     if (icon != nullptr) flight_.push_back(punchScale(node().scene().scheduler(), *icon, {0.2f, 0.2f}, kArrivalSeconds));

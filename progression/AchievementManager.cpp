@@ -1,5 +1,6 @@
 #include "progression/AchievementManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/BackendCalls.h"
@@ -14,7 +15,7 @@
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/InertialScrollView.h"
 #include "platform/ui/Text.h"
 #include "core/player/PlayerRecordJson.h"
 #include "progression/AchievementElementManager.h"
@@ -29,6 +30,7 @@ constexpr int kRealEstateLevel = 10;
 constexpr float kRowHeight = 330.0f;
 constexpr float kRowGap = 24.0f;
 constexpr float kRowsTop = 20.0f;
+constexpr float kSwipeSpeed = 1000.0f;
 
 bool shownAtLevel(const std::string& type, int level) {
     if (type == "trading") return level >= kTradingLevel;
@@ -55,6 +57,11 @@ void AchievementManager::start() {
                                                                  {"user_id", player.id},
                                                                  {"level", player.level}});
     IsLoaded = true;
+}
+
+void AchievementManager::stopDrag() {
+    if (scrollView != nullptr && std::abs(scrollView->velocity.y) >= kSwipeSpeed && SoundManager::Instance != nullptr)
+        SoundManager::Instance->PlaySfx(SFXList::SWIPE);
 }
 
 void AchievementManager::loadAchievements() {
@@ -162,9 +169,11 @@ Node& buildAchievementPanel(Node& parent, GameManager& game, const RewardPicture
     Node& rows = view.addChild("Rows");
     rows.rect = RectLayout::spanX(0, 1, 0, 0);
     rows.rect.pivot = {0.5f, 0};
-    view.add<ScrollView>(rows);
+    auto& scroll = view.add<InertialScrollView>(rows, false, true);
     auto& screen = panel.add<AchievementManager>(game);
     screen.scrollParent = &rows;
+    screen.scrollView = &scroll;
+    scroll.onEndDrag = [&screen] { screen.stopDrag(); };
     const GoalRowPictures rowPictures{.icons = pictures.goalIcons,
                                       .flyers = {pictures.icons.at(2), pictures.icons.at(1)},
                                       .currency = pictures.icons.at(0)};

@@ -19,6 +19,7 @@ namespace kav {
 
 class AchievementElementManager;
 class GameManager;
+class InertialScrollView;
 class Node;
 struct RewardPictures;
 
@@ -40,7 +41,11 @@ public:
     Routine showReward(std::int32_t gemsReward, std::int32_t ticketsReward, AchievementElementManager& elementManager,
                        std::string typeAchievement, std::int32_t goalLevel);
 
+    // The end of a drag on the rows: a fast one plays the swipe sound.
+    void stopDrag();
+
     std::function<Node&(Node& parent)> achievementElementPrefab;
+    InertialScrollView* scrollView = nullptr;
     Node* scrollParent = nullptr;
     std::map<std::string, int> indexByType;
     std::map<int, std::string> typeByIndex;

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/InertialScrollView.h"
 #include "platform/ui/Text.h"
 #include "progression/CollectibleCatalogManager.h"
 #include "progression/CollectibleManager.h"
@@ -64,7 +64,7 @@ void buildGrids(Node& panel, CollectibleCatalogManager& catalogue) {
         Node& grid = view.addChild("Grid");
         grid.rect = RectLayout::spanX(0, 1, 0, 0);
         grid.rect.pivot = {0.5f, 0};
-        view.add<ScrollView>(grid);
+        view.add<InertialScrollView>(grid, false, true);
         view.setActive(false);
         group.panelToShowList.push_back(&view);
         catalogue.categoryContentList[static_cast<std::size_t>(i)] = &grid;

@@ -75,7 +75,7 @@ TEST_F(CardsAndGoalsTest, TheCatalogueListsItsTabsPaddedAndBuysACopyThroughTheBa
     EXPECT_FALSE(game().isFlagOn(VIRTUAL_CURRENCY_TRANSACTION));
 }
 
-TEST_F(CardsAndGoalsTest, GoalRowsFollowTheLevelAndACollectedRewardReachesTheRecord) {
+TEST_F(CardsAndGoalsTest, GoalRowsFollowTheLevelAndACollectionTheBackendRefusesPaysNothing) {
     game().currentPlayer.level = 4;
     game().enableFooterButtons(true);
     ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
@@ -88,7 +88,7 @@ TEST_F(CardsAndGoalsTest, GoalRowsFollowTheLevelAndACollectedRewardReachesTheRec
     EXPECT_EQ(rowTypes(), (std::vector<std::string>{"instantTrading", "card", "mining", "chapter", "trading",
                                                      "realEstate"}));
 
-    // A chapter finished on the backend reaches the first adventure goal.
+    // The client believes the adventure goal reached; the backend knows better.
     game().allAchievements["chapter"].status = "achieved";
     AchievementManager::Instance->loadAchievements();
     driver.frames(1);
@@ -98,6 +98,34 @@ TEST_F(CardsAndGoalsTest, GoalRowsFollowTheLevelAndACollectedRewardReachesTheRec
     AchievementManager::Instance->collectAchievement("chapter", *driver.find(kGoals)->child(3)->get<AchievementElementManager>());
     settle();
     EXPECT_EQ(game().currentPlayer.gems, gems) << "the backend has no reached chapter goal: nothing is paid";
+}
+
+TEST_F(CardsAndGoalsTest, AReachedGoalFliesItsTicketsThenDiamondsAndTheRecordAgreesWithTheBackend) {
+    openCards();
+    ASSERT_EQ(driver.tap(std::string(kCards) + "/ScrollGOODS/Grid/Card"), TapResult::Tapped);
+    ASSERT_EQ(driver.tap(std::string(kCards) + "/Popup/Buy"), TapResult::Tapped);
+    settle();
+    driver.advance(3.0);  // the goal banner
+    ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
+    settle();
+    const std::string collect = std::string(kGoals) + "/card/Collect";
+    ASSERT_TRUE(driver.visible(collect)) << "1500 cash spent on cards reaches the first card goal";
+    EXPECT_EQ(driver.text(std::string(kGoals) + "/card/Progress/Label").value_or(""), "1500/1000");
+    const std::int32_t gems = game().currentPlayer.gems;
+    const std::int32_t tickets = game().currentPlayer.tickets;
+    ASSERT_EQ(driver.tap(collect), TapResult::Tapped);
+    driver.frames(2);
+    driver.advance(0.5);
+    EXPECT_EQ(game().currentPlayer.tickets, tickets + 1) << "the tickets fly first";
+    EXPECT_EQ(game().currentPlayer.gems, gems);
+    driver.advance(1.0);
+    EXPECT_EQ(game().currentPlayer.gems, gems + 5);
+    driver.advance(1.0);
+    EXPECT_EQ(stored()["virtualCurrency"]["GM"], game().currentPlayer.gems);
+    EXPECT_EQ(stored()["virtualCurrency"]["TK"], game().currentPlayer.tickets);
+    EXPECT_TRUE(driver.visible(std::string(kGoals) + "/card/Go")) << "the next level is under way";
+    EXPECT_EQ(driver.text(std::string(kGoals) + "/card/Progress/Label").value_or(""), "1500/6000");
+    EXPECT_EQ(game().allAchievements["card"].achievementLevel, 2);
 }
 
 }  // namespace
