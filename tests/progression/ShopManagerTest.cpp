@@ -177,6 +177,11 @@ TEST_F(ShopManagerTest, OpensScrolledToTheSectionItsCallerAskedFor) {
     driver.frames(2);
     EXPECT_EQ(driver.find(at(""))->canvasRect().y, driver.find(at("FeaturedOffer"))->canvasRect().y)
         << "at its top";
+    for (const auto& [chip, section] : {std::pair{"ToTickets", "Tickets/Grid/Item0"}, {"ToDiamonds", "Diamonds"}}) {
+        ASSERT_EQ(driver.tap(std::string("Game/MainPanel/ShopPanel/") + chip), TapResult::Tapped);
+        EXPECT_EQ(driver.reach(at(section)), TapResult::Tapped) << chip << " jumps to its section";
+    }
+    EXPECT_EQ(driver.find(at(""))->canvasRect().y, driver.find(at("Diamonds"))->canvasRect().y) << "at its top";
 }
 
 TEST_F(ShopManagerTest, TheLibrarysDailyGiftAndThePlusButtonsOpenTheShop) {
