@@ -295,7 +295,7 @@ void onDailyAdReward(GameManager& game, const CloudScriptResult& result) {
     info.rewards.push_back({"DIAMONDS", ResourceType::GEMS, RewardValue(std::to_string(*amount), *amount, true)});
     game.showMessage(std::move(info));
     player.dailyAdReward = 0;
-    if (ShopManager::Instance != nullptr) ShopManager::Instance->init();
+    if (ShopManager::Instance != nullptr) ShopManager::Instance->setupDailyAdPanel();
     game.runtime().analytics().logEvent("prize_opened", Json{{"episodes", Utility::episodesText(player)},
                                                              {"diamonds_reward", *amount},
                                                              {"type", "video"},

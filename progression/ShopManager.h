@@ -60,6 +60,8 @@ public:
     void showDailyAdRewardTimer() override;
     // The rewarded ad watched for the daily bonus has paid out.
     void getAdsRewards();
+    // The daily bonus's description, button and timer as the record's `dailyAdReward` says.
+    void setupDailyAdPanel();
 
     void buyFeaturedPack();
     void watchAds();
@@ -71,7 +73,6 @@ public:
     Routine autoscroll(Node& target);
 
 private:
-    void setupDailyAdPanel();
     void loadCurrencyPacks();
     void loadStarterPacks();
     void loadFeaturedPack();
