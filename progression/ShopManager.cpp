@@ -257,7 +257,8 @@ void ShopManager::watchAds() {
                                 game.runtime().analytics().logEvent("rewarded_ad_completed", Json::object());
                                 if (ShopManager::Instance != nullptr) ShopManager::Instance->getAdsRewards();
                             },
-                        .onHidden = {},
+                        // Closed without the reward: the tag must not route a later ad here.
+                        .onHidden = [&game] { game.deleteFlag(AD_UNIT); },
                         .onDisplayFailed =
                             [&game](const std::string& error) {
                                 game.deleteFlag(AD_UNIT);

@@ -216,6 +216,9 @@ TEST_F(ShopManagerTest, TheDailyAdBonusIsWatchedOnceAndLandsInTheTopBar) {
     ASSERT_EQ(driver.tap(card + "/Watch"), TapResult::Tapped);
     ASSERT_TRUE(ads.showing());
     EXPECT_EQ(*game().getFlagData(AD_UNIT), "shop") << "tagged before the ad shows";
+    ASSERT_TRUE(ads.finish(false));
+    EXPECT_FALSE(game().isFlagOn(AD_UNIT)) << "closed early: untagged, and nothing paid";
+    ASSERT_EQ(driver.tap(card + "/Watch"), TapResult::Tapped);
     const int gems = game().currentPlayer.gems;
     ASSERT_TRUE(ads.finish(true));
     EXPECT_FALSE(game().isFlagOn(AD_UNIT));
