@@ -9,6 +9,7 @@
 #include "backend/GoalScripts.h"
 #include "backend/LoginScripts.h"
 #include "backend/PushReward.h"
+#include "backend/StockScripts.h"
 #include "backend/StoryScripts.h"
 #include "backend/TestStoryScripts.h"
 
@@ -31,6 +32,7 @@ ScriptRegistry standardScripts() {
     addTestStoryScripts(registry);
     addCardScripts(registry);
     addGoalScripts(registry);
+    addStockScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

@@ -38,6 +38,12 @@ struct SP500Info {
     OrderedMap<std::string, Tricker> stocks;
 };
 
+// One sample of a stock's price history.
+struct RealTimeStock {
+    std::string date;
+    double price = 0;
+};
+
 struct InstantTradingInfo {
     std::int32_t dailyTradingSessionCount = 0;
     bool adChance = false;  // today's extra session by rewarded ad is available

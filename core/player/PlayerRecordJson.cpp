@@ -65,6 +65,22 @@ void readRecord(const Json& object, RealEstateInfo& record) {
     if (auto assets = readRecordMapMember<RealEstateAsset>(binder, "assets")) record.assets = *assets;
 }
 
+void readRecord(const Json& object, Tricker& record) {
+    JsonBinder(object, "Tricker")
+        .field("status", record.status)
+        .field("tradeAmount", record.tradeAmount)
+        .field("bidAmount", record.bidAmount);
+}
+
+void readRecord(const Json& object, SP500Info& record) {
+    JsonBinder binder(object, "SP500Info");
+    if (auto stocks = readRecordMapMember<Tricker>(binder, "stocks")) record.stocks = *stocks;
+}
+
+void readRecord(const Json& object, RealTimeStock& record) {
+    JsonBinder(object, "RealTimeStock").field("date", record.date).field("price", record.price);
+}
+
 void readRecord(const Json& object, InstantTradingInfo& record) {
     JsonBinder(object, "InstantTradingInfo")
         .field("dailyTradingSessionCount", record.dailyTradingSessionCount)

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/media/Chart.h"
 #include "platform/media/SkeletonView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -63,6 +64,16 @@ void addSkeleton(Bytes& out, const SkeletonView& skeleton) {
     }
 }
 
+void addChart(Bytes& out, const Chart& chart) {
+    out << 'C' << chart.horizontalViewOrigin() << chart.horizontalViewSize() << chart.verticalViewOrigin()
+        << chart.verticalViewSize();
+    for (const Chart::Drawn& series : chart.drawn()) {
+        out << series.style.line << series.style.thickness << series.style.fill.has_value()
+            << series.style.fill.value_or(Color{}) << series.points.size();
+        for (const ChartPoint& p : series.points) out << p.x << p.y;
+    }
+}
+
 }  // namespace
 
 std::string frameFingerprint(const Scene& scene, const std::vector<DrawItem>& items) {
@@ -79,6 +90,8 @@ std::string frameFingerprint(const Scene& scene, const std::vector<DrawItem>& it
                 addField(out, *field);
             else if (const auto* skeleton = dynamic_cast<const SkeletonView*>(component.get()))
                 addSkeleton(out, *skeleton);
+            else if (const auto* chart = dynamic_cast<const Chart*>(component.get()))
+                addChart(out, *chart);
         }
     }
     return out.take();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/media/Chart.h"
 #include "platform/media/SkeletonView.h"
+#include "platform/render/ChartPainter.h"
 #include "platform/render/PixelChecks.h"
 #include "platform/render/SdlLibraries.h"
 #include "platform/render/SkeletonPainter.h"
@@ -120,6 +122,8 @@ void Painter::drawItem(const DrawItem& item) {
             drawLabel({area.x + pad, area.y, area.w - 2 * pad, area.h}, item.alpha,
                       {shown, field->fontSize, empty ? field->placeholderColor : field->color, TextAlign::Start,
                        TextAlign::Center, false, false});
+        } else if (const auto* chart = dynamic_cast<const Chart*>(component.get())) {
+            paintChart(renderer_, *chart, area, scale_, item.alpha);
         } else if (const auto* skeleton = dynamic_cast<const SkeletonView*>(component.get())) {
             paintSkeleton(
                 renderer_, *skeleton, area, scale_, item.alpha,
