@@ -9,6 +9,7 @@
 #include "core/utility/UtilityValues.h"
 #include "library/NewLibraryManager.h"
 #include "moneygames/InvestmentsManager.h"
+#include "moneygames/StockMarketLayout.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
 #include "progression/AchievementManager.h"
@@ -28,6 +29,7 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     Utility::restoreDefaults();
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), gamePanel(buildLibraryPanel));
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
+    runtime.prefabs().add(prefabName(PrefabType::SP500), gamePanel(buildStockMarketPanel));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
