@@ -4,32 +4,22 @@
 // Budgets: a median frame under 5 ms, a peak under 200 MB. Prints both against their budgets; exits with 1 over
 // either.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <expected>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/embedded/EmbeddedBackend.h"
-#include "app/game/Game.h"
+#include "bench/BenchGame.h"
 #include "bench/MedianReporter.h"
 #include "core/GameManager.h"
-#include "platform/data/Files.h"
-#include "platform/render/Display.h"
-#include "platform/sched/Clock.h"
-#include "platform/sched/WallClock.h"
 #include "platform/shell/Driver.h"
-#include "platform/shell/Runtime.h"
 #include "platform/ui/Text.h"
 #include "story/StoryLineComponent.h"
 #include "story/StorySerializedManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,41 +29,14 @@ constexpr int kLinesPlayed = 6;
 constexpr const char* kPanel = "Game/MainPanel/StoriesPanel";
 constexpr const char* kNextLine = "Game/MainPanel/StoriesPanel/Center/NextLineButton";
 
-// A fresh data folder, removed with everything in it at the end.
-struct ScratchFolder {
-    ScratchFolder() : path(fs::temp_directory_path() / ("kav-bench-story-" + std::to_string(::getpid()))) {
-        kav::removeTree(path);
-        kav::makeFolders(path);
-    }
-    ~ScratchFolder() { kav::removeTree(path); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    fs::path path;
-};
-
 // The whole game on a manual clock in a scratch folder, logged in to its embedded backend over loopback and
 // drawing into an offscreen picture, as a first start that opens the onboarding chapter.
 class StorySession {
 public:
-    StorySession()
-        : clock_(new kav::ManualClock),
-          runtime_(std::unique_ptr<kav::Clock>(clock_), std::make_unique<kav::ManualWallClock>(), folder_.path),
-          driver_(runtime_, *clock_) {}
-
     // Plays from start-up to the guide's first line, standing on the stage and starting to type.
     std::expected<void, std::string> open() {
-        auto display = kav::openOffscreen(1080, 1920);
-        if (!display) return std::unexpected(display.error());
-        runtime_.attachDisplay(std::move(*display));
-        auto started = kav::EmbeddedBackend::start(folder_.path / "backend");
-        if (!started) return std::unexpected(started.error());
-        backend_ = std::move(*started);
-        backend_->connectSignIns(runtime_);
-        kav::installGame(runtime_, backend_->onlineSettings());
-
         // A new player's first start opens the onboarding chapter by itself.
-        runtime_.scene().build();
-        driver_.frames(1);
+        if (auto started = game_.start(); !started) return started;
         if (!driver_.framesUntil([this] { return story() && story()->buildDone; }))
             return std::unexpected("the story panel was not built");
         driver_.advance(1.5);
@@ -102,24 +65,15 @@ public:
     }
 
 private:
-    void step() {
-        clock_->advance(kav::Driver::frameSeconds);
-        runtime_.frame();
-        runtime_.display()->present(runtime_.scene());
-    }
+    void step() { game_.step(); }
 
     kav::StorySerializedManager* story() const {
         kav::Node* panel = driver_.find(kPanel);
         return panel ? panel->get<kav::StorySerializedManager>() : nullptr;
     }
 
-    // Declared first so the folder goes last, and the backend after the runtime, whose connections must close
-    // before the server stops.
-    ScratchFolder folder_;
-    std::unique_ptr<kav::EmbeddedBackend> backend_;
-    kav::ManualClock* clock_;
-    kav::Runtime runtime_;
-    kav::Driver driver_;
+    kav::BenchGame game_{"story"};
+    kav::Driver& driver_ = game_.driver();
     kav::Text* line_ = nullptr;
     std::string typedLine_;
 };

@@ -1,0 +1,99 @@
+// One frame of the stock market: update and software render at 1080 x 1920 of the list of five stocks while each
+// row's chart draws its history in, with the market fetched from the game's own backend. A chart that has drawn
+// in is given its history again in reverse, so every frame has all five charts moving.
+// Budget: a median frame under 5 ms. Prints it against its budget; exits with 1 over it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <expected>
+#include <string>
+
+#include "bench/BenchGame.h"
+#include "bench/MedianReporter.h"
+#include "core/GameFlags.h"
+#include "core/GameManager.h"
+#include "moneygames/MoneyGameReply.h"
+#include "moneygames/SPManager.h"
+#include "moneygames/StockMarketLayout.h"
+#include "moneygames/StockSparkline.h"
+#include "platform/media/Chart.h"
+#include "platform/shell/Driver.h"
+#include "platform/ui/Node.h"
+
+namespace {
+
+constexpr double kFrameBudgetMs = 5.0;
+
+// The whole game on a manual clock in a scratch folder, logged in to its embedded backend over loopback and
+// drawing into an offscreen picture, with the stock market open.
+class StockSession {
+public:
+    std::expected<void, std::string> open() {
+        if (auto started = game_.start(); !started) return started;
+        auto* game = &kav::GameManager::Instance;
+        if (!driver_.framesUntil([game] { return *game && (*game)->loginCompleted; }))
+            return std::unexpected("the game did not log in");
+        driver_.advance(2.0);
+        kav::GameManager& manager = **game;
+        kav::sendMoneyGameScript(manager, "checkStocks", std::nullopt, {.succeeded = [&manager](const kav::Json& map) {
+                                     manager.addOrUpdateFlag(kav::STOCKS_DATA, map);
+                                     manager.showPrefab(kav::PrefabType::SP500);
+                                 }});
+        if (!driver_.framesUntil([] { return kav::SPManager::Instance && kav::SPManager::Instance->IsLoaded; }))
+            return std::unexpected("the stock market did not open");
+        driver_.advance(1.0);
+        return {};
+    }
+
+    void frame() {
+        kav::SPManager& market = *kav::SPManager::Instance;
+        const kav::StockRowViews first = kav::stockRow(*market.StockButtonsContainer, 0);
+        if (!first.sparkline->node().get<kav::Chart>()->animating()) {
+            for (auto& [key, history] : market.stockValues) std::ranges::reverse(history);
+            market.setupStockList();
+        }
+        game_.step();
+    }
+
+private:
+    kav::BenchGame game_{"stocks"};
+    kav::Driver& driver_ = game_.driver();
+};
+
+StockSession* session() {
+    static const std::unique_ptr<StockSession> opened = []() -> std::unique_ptr<StockSession> {
+        auto made = std::make_unique<StockSession>();
+        if (auto ready = made->open(); !ready) {
+            std::fprintf(stderr, "stock session: %s\n", ready.error().c_str());
+            return nullptr;
+        }
+        return made;
+    }();
+    return opened.get();
+}
+
+void BM_StockFrame(benchmark::State& state) {
+    StockSession* stocks = session();
+    if (!stocks) {
+        state.SkipWithError("the stock market did not open");
+        return;
+    }
+    for (auto _ : state) stocks->frame();
+}
+BENCHMARK(BM_StockFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    kav::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto frame = reporter.times_.find("BM_StockFrame");
+    if (frame == reporter.times_.end() || !session()) return 1;
+    const bool fits = frame->second < kFrameBudgetMs;
+    std::printf("stock market frame: median %.2f ms (budget %.0f ms) %s\n", frame->second, kFrameBudgetMs,
+                fits ? "PASS" : "FAIL");
+    return fits ? 0 : 1;
+}
