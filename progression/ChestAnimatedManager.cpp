@@ -226,10 +226,8 @@ Routine chestAnimatedManager::revealCard() {
     if (rarity < glowColorList.size()) cardGlow->color = glowColorList[rarity];
     show(*rewardCard, rewardContainerImageList, rarity);
     const CardsDataStorage& pictures = game_.cardsDataStorage;
-    const std::optional<std::int32_t> picture = pictures.pictureIndex(cardInfo.cardIndex);
-    cardInfo.cardIndex = picture.value_or(0);
-    rewardCardImage->sprite =
-        picture ? pictures.cardelements[static_cast<std::size_t>(*picture)].cardImage : nullptr;
+    cardInfo.cardIndex = pictures.pictureIndex(cardInfo.cardIndex).value_or(0);
+    rewardCardImage->sprite = pictures.cardImage(cardInfo.cardIndex);
     rewardCardImage->spriteName = rewardCardImage->sprite != nullptr ? rewardCardImage->sprite->name : "";
     rewardCardText->text = upperCase(cardInfo.itemName);
     fillBarText->text = "YOUR SOCIALPOINTS:";

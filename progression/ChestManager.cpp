@@ -87,9 +87,7 @@ void ChestManager::creditShown() {
 void ChestManager::showCard() {
     cardRewardContainer->setActive(true);
     auto& picture = *cardRewardContainer->child(0)->get<Image>();
-    const CardsDataStorage& pictures = game_.cardsDataStorage;
-    const auto index = pictures.pictureIndex(cardInfo.cardIndex);
-    picture.sprite = index ? pictures.cardelements[static_cast<std::size_t>(*index)].cardImage : nullptr;
+    picture.sprite = game_.cardsDataStorage.cardImage(cardInfo.cardIndex);
     picture.spriteName = picture.sprite != nullptr ? picture.sprite->name : "";
     std::string name = cardInfo.itemName;
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

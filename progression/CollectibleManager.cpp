@@ -102,6 +102,7 @@ void CollectibleManager::showBuyable(const CardInfo& card, bool isNew) {
 
 void CollectibleManager::showPicture(const CardInfo& card) {
     collectibleImage->sprite = game_.cardsDataStorage.cardImage(card.cardIndex);
+    collectibleImage->spriteName = collectibleImage->sprite != nullptr ? collectibleImage->sprite->name : "";
 }
 
 void CollectibleManager::showCardInfo() {

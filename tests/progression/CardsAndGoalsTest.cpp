@@ -128,5 +128,53 @@ TEST_F(CardsAndGoalsTest, AReachedGoalFliesItsTicketsThenDiamondsAndTheRecordAgr
     EXPECT_EQ(game().allAchievements["card"].achievementLevel, 2);
 }
 
+TEST_F(CardsAndGoalsTest, EachTabIsPaddedToWholeRowsAndAnUnknownTypeIsListedWithTheGoods) {
+    const auto card = [](std::string name, std::string type) {
+        CardInfo info;
+        info.itemName = std::move(name);
+        info.type = std::move(type);
+        info.lvlToUnlock = 1;
+        info.acquiredMethod = "0";
+        return info;
+    };
+    game().allCardsAvailable.clear();
+    for (int i = 0; i < 10; ++i) game().allCardsAvailable["Good " + std::to_string(i)] = card("Good " + std::to_string(i), "Good");
+    game().allCardsAvailable["Heirloom"] = card("Heirloom", "Valuable");
+    for (int i = 0; i < 3; ++i)
+        game().allCardsAvailable["Gift " + std::to_string(i)] = card("Gift " + std::to_string(i), "Donation");
+    runtime.preferences().setString(Utility::COLLECTIBLES_BADGES, R"({"Vehicles": {"Old Car": 2}})");
+    game().currentPlayer.level = 6;
+    game().showPrefab(PrefabType::CARDS);
+    settle();
+    auto& catalogue = *CollectibleCatalogManager::Instance;
+    const auto cards = [](const std::vector<CardInfoGroup>& list) {
+        return std::ranges::count_if(list, [](const CardInfoGroup& cell) { return !cell.isEmpty; });
+    };
+    EXPECT_EQ(catalogue.allCardInfoList[0].size(), 16u) << "11 goods and 5 padding cells";
+    EXPECT_EQ(catalogue.allCardInfoList[0][10].cardInfo->itemName, "Heirloom");
+    EXPECT_EQ(catalogue.allCardInfoList[1].size(), 15u) << "3 donations and 12 padding cells";
+    EXPECT_EQ(cards(catalogue.allCardInfoList[1]), 3);
+    EXPECT_EQ(catalogue.allCardInfoList[2].size(), 15u) << "no experiences: 15 padding cells";
+    EXPECT_FALSE(runtime.preferences().has(Utility::COLLECTIBLES_BADGES)) << "an old kind's badges are dropped";
+
+    catalogue.addCard(card("New Gift", "Donation"), MyCardInfo{}, true);
+    EXPECT_EQ(catalogue.allCardInfoList[1][3].cardInfo->itemName, "New Gift") << "before the padding";
+    EXPECT_EQ(catalogue.allCardInfoList[1].size(), 16u);
+}
+
+TEST_F(CardsAndGoalsTest, AGoButtonWithoutItsGameSaysSo) {
+    game().currentPlayer.level = 4;
+    game().enableFooterButtons(true);
+    ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
+    settle();
+    ASSERT_EQ(driver.tap(std::string(kGoals) + "/instantTrading/Go"), TapResult::Tapped);
+    EXPECT_EQ(driver.text(std::string(kGoals) + "/instantTrading/Tip/Label").value_or(""), "Coming soon");
+    EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT);
+    ASSERT_EQ(driver.tap(std::string(kGoals) + "/card/Go"), TapResult::Tapped);
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT) << "the cards tab opens at level 6";
+    EXPECT_TRUE(driver.visible("Game/Footer/CardsTip"));
+}
+
 }  // namespace
 }  // namespace kav::test
