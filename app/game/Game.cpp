@@ -8,6 +8,7 @@
 #include "core/TutorialArrow.h"
 #include "core/utility/UtilityValues.h"
 #include "library/NewLibraryManager.h"
+#include "moneygames/CryptoManager.h"
 #include "moneygames/InvestmentsManager.h"
 #include "moneygames/StockMarketLayout.h"
 #include "online/OnlineSettings.h"
@@ -49,6 +50,10 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::ACHIEVEMENT),
                           gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildAchievementPanel(parent, game, findRewardPictures(*rewardSprites));
+                          }));
+    runtime.prefabs().add(prefabName(PrefabType::CRYPTOMINING),
+                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildCryptoMiningPanel(parent, game, rewardSprites);
                           }));
     runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));

@@ -110,12 +110,6 @@ void drawNotes(Picture& p, float cx, float cy, float w, float h) {
 // An emblem drawn centred on (cx, cy) within a square of side s.
 using Emblem = void (*)(Picture&, float cx, float cy, float s);
 
-void drawEther(Picture& p, float cx, float cy, float w, float h) {
-    fillPolygon(p, {{cx, cy - h / 2}, {cx + w / 2, cy + h * 0.05f}, {cx, cy + h * 0.2f}, {cx - w / 2, cy + h * 0.05f}},
-                Colour{0x7F, 0xD8, 0xE6, 255});
-    fillPolygon(p, {{cx - w / 2, cy + h * 0.12f}, {cx, cy + h * 0.27f}, {cx + w / 2, cy + h * 0.12f}, {cx, cy + h / 2}},
-                Colour{0x3A, 0x8F, 0xA8, 255});
-}
 
 void drawHouse(Picture& p, float cx, float cy, float s, Colour wall) {
     fillPolygon(p, {{cx - s * 0.44f, cy - s * 0.02f}, {cx, cy - s * 0.42f}, {cx + s * 0.44f, cy - s * 0.02f}}, kTicket);
@@ -362,6 +356,13 @@ std::string textMember(const Json& object, std::string_view name) {
 }
 
 }  // namespace
+
+void drawEther(Picture& p, float cx, float cy, float w, float h) {
+    fillPolygon(p, {{cx, cy - h / 2}, {cx + w / 2, cy + h * 0.05f}, {cx, cy + h * 0.2f}, {cx - w / 2, cy + h * 0.05f}},
+                Colour{0x7F, 0xD8, 0xE6, 255});
+    fillPolygon(p, {{cx - w / 2, cy + h * 0.12f}, {cx, cy + h * 0.27f}, {cx + w / 2, cy + h * 0.12f}, {cx, cy + h / 2}},
+                Colour{0x3A, 0x8F, 0xA8, 255});
+}
 
 Picture drawCardPicture(const std::string& name, const std::string& type) {
     constexpr int size = 440;

@@ -17,6 +17,9 @@ std::expected<void, std::string> writeRewardPictures(const std::filesystem::path
                                                      const std::filesystem::path& rewards,
                                                      const std::filesystem::path& cards);
 
+// The ether sign, two stacked diamonds of teal, centred on (cx, cy) in a w by h box.
+void drawEther(Picture& p, float cx, float cy, float w, float h);
+
 // One card's picture: its kind's colours and emblem ("Good", "Experience", "Donation"), with its name below.
 Picture drawCardPicture(const std::string& name, const std::string& type);
 

@@ -9,6 +9,7 @@
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/ContentArt.h"
 #include "content/tool/ContentBuild.h"
+#include "content/tool/MiningArt.h"
 #include "content/tool/PictureEncoding.h"
 #include "content/tool/RewardArt.h"
 #include "content/tool/SoundEffects.h"
@@ -68,6 +69,22 @@ TEST_F(ContentToolTest, DrawsTheRewardPicturesAndEveryCardInIndexOrder) {
     EXPECT_EQ(readFile(out / "cards" / "card_0.png"), encodePng(drawCardPicture("River Cleanup", "Donation")));
     EXPECT_EQ(readFile(out / "cards" / "card_1.png"), encodePng(drawCardPicture("Brass Compass", "Good")));
     EXPECT_FALSE(fileExists(out / "cards" / "card_2.png"));
+}
+
+// The mining panel's facility at every level it can reach, each a step on from the one before, and its coin.
+TEST_F(ContentToolTest, DrawsTheMiningFacilityAtEveryLevel) {
+    std::optional<std::string> previous;
+    for (int level = 1; level <= kMiningFacilityLevels; ++level) {
+        const fs::path file = out / "rewards" / ("mining_facility_" + std::to_string(level) + ".png");
+        const Picture drawn = picture(file);
+        EXPECT_EQ(drawn.width, 700) << level;
+        EXPECT_EQ(drawn.height, 480) << level;
+        const std::optional<std::string> bytes = readFile(file);
+        EXPECT_NE(bytes, previous) << level;
+        previous = bytes;
+    }
+    EXPECT_FALSE(fileExists(out / "rewards" / "mining_facility_16.png"));
+    EXPECT_EQ(picture(out / "rewards" / "mining_ether.png").width, 256);
 }
 
 // A cover carries its story's title, lettered on its lowest band.
