@@ -2,7 +2,6 @@
 
 #include "content/tool/Canvas.h"
 #include "content/tool/PictureEncoding.h"
-#include "platform/data/Files.h"
 
 namespace kav {
 
@@ -38,11 +37,7 @@ Picture drawGameLogo(int size) {
 }
 
 std::expected<void, std::string> writeGameLogo(const std::filesystem::path& file) {
-    constexpr auto kReadable = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                               std::filesystem::perms::group_read | std::filesystem::perms::others_read;
-    if (!writeFileAtomic(file, encodePng(drawGameLogo(kLogoSize)), kReadable))
-        return std::unexpected(file.string() + ": cannot be written");
-    return {};
+    return writePicture(file, drawGameLogo(kLogoSize));
 }
 
 }  // namespace kav
