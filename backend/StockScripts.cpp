@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "backend/PlayerGoals.h"
 #include "backend/StockMarket.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
@@ -64,7 +65,11 @@ ScriptResult openStocksTrade(ScriptCall& call) {
     bet = {{"status", bidType == "Up" ? "tradeUp" : "tradeDown"},
            {"tradeAmount", stockPrice(*key, call.nowMs)},
            {"bidAmount", stake}};
-    return Json{{"status", "succeeded"}, {"sp500Info", bets(record)}};
+    Json answer = {{"status", "succeeded"}, {"sp500Info", bets(record)}};
+    // A first investment reaches the stock market's first goal.
+    if (const auto& goals = goalTable(); goals && advanceGoal(record, *goals, "trading", 0))
+        answer["goalAchievedInfo"] = "trading";
+    return answer;
 }
 
 }  // namespace
@@ -92,8 +97,8 @@ ScriptResult closeStocksTrade(ScriptCall& call) {
     if (status != "tradeUp" && status != "tradeDown") return Json{{"status", "noTrade"}};
     const Json* tradeAmount = findMember(bet, "tradeAmount");
     const double reference = tradeAmount ? readNumber(*tradeAmount).value_or(0) : 0;
-    const StockSettlement paid =
-        settleStockBet(status == "tradeUp", stockPrice(*key, call.nowMs), reference, integerMember(bet, "bidAmount"));
+    const std::int64_t stake = integerMember(bet, "bidAmount");
+    const StockSettlement paid = settleStockBet(status == "tradeUp", stockPrice(*key, call.nowMs), reference, stake);
     earn(record, "CS", paid.cashReward);
     bet = idleBet();
     Json result = {{"status", "succeeded"},
@@ -101,6 +106,10 @@ ScriptResult closeStocksTrade(ScriptCall& call) {
                    {"earn", paid.earn ? "true" : "false"},
                    {"cashReward", std::to_string(paid.cashReward)}};
     if (paid.refund) result["refund"] = "true";
+    // What a won bet made above its stake counts as the stock market's revenue.
+    const std::int64_t revenue = paid.earn ? std::max<std::int64_t>(0, paid.cashReward - stake) : 0;
+    if (const auto& goals = goalTable(); goals && advanceGoal(record, *goals, "trading", revenue))
+        result["goalAchievedInfo"] = "trading";
     return result;
 }
 

@@ -84,6 +84,13 @@ TEST_F(CardGoalScriptsTest, AReachedGoalPaysOnceWithItsOwnStatusWords) {
     EXPECT_EQ(result(ticket, "collectAchievementReward", {{"type", "nothing"}})["status"], "failed");
 }
 
+TEST_F(CardGoalScriptsTest, AFirstStockBetReachesTheStockMarketsFirstGoal) {
+    const Json bet = result(ticket, "openStocksTrade", {{"stocks", "GOOGLE_STOCKS"}, {"bidType", "Up"}});
+    ASSERT_EQ(bet["status"], "succeeded");
+    EXPECT_EQ(bet["goalAchievedInfo"], "trading");
+    EXPECT_EQ(result(ticket, "getAllAchievement")["myAchievements"]["trading"]["status"], "achieved");
+}
+
 TEST(PlayerGoals, ALadderIsClimbedLevelByLevelAndStaysCollectedAtItsTop) {
     const auto table = GoalTable::parse(R"({"goals": {
         "instantTrading": [{"valueToReach": 1, "gemsReward": 1, "ticketsReward": 0}],
