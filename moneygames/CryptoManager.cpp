@@ -67,11 +67,11 @@ Image& addPicture(Node& parent, const char* name, const RectLayout& rect, std::s
 void buildStat(Node& stats, const char* name, int row, const char* caption, std::shared_ptr<const Sprite> icon,
                Color iconColour) {
     Node& line = stats.addChild(name);
-    line.rect = RectLayout::at({0.5f, 0}, {1320, 130}, {0, row * 150.0f}, {0.5f, 0});
+    line.rect = RectLayout::at({0.5f, 0}, {1320, 170}, {0, row * 195.0f}, {0.5f, 0});
     line.add<Image>(kCard);
-    addPicture(line, "Icon", RectLayout::at({0, 0.5f}, {90, 90}, {40, 0}, {0, 0.5f}), std::move(icon), iconColour);
-    addLabel(line, "Caption", RectLayout::fill(160, 0, 660, 0), 50, kMuted, caption).horizontal = TextAlign::Start;
-    addLabel(line, "Value", RectLayout::fill(660, 0, 40, 0), 58, kInk).horizontal = TextAlign::End;
+    addPicture(line, "Icon", RectLayout::at({0, 0.5f}, {110, 110}, {40, 0}, {0, 0.5f}), std::move(icon), iconColour);
+    addLabel(line, "Caption", RectLayout::fill(180, 0, 620, 0), 52, kMuted, caption).horizontal = TextAlign::Start;
+    addLabel(line, "Value", RectLayout::fill(700, 0, 40, 0), 64, kInk).horizontal = TextAlign::End;
 }
 
 // A button of the panel's foot: its face first, a label on top, and the value under it.
@@ -79,8 +79,8 @@ void buildFootButton(Node& holder, const char* label, const char* value, Color f
     Node& faceNode = holder.addChild("Face");
     faceNode.rect = RectLayout::fill();
     faceNode.add<Image>(face);
-    addLabel(holder, "Label", RectLayout::spanX(0, 1, 0, 90, 22), 56, kInk, label);
-    addLabel(holder, value, RectLayout::spanX(0, 1, 0, 80, 108), 52, kGold);
+    addLabel(holder, "Label", RectLayout::spanX(0, 1, 0, 100, 35), 62, kInk, label);
+    addLabel(holder, value, RectLayout::spanX(0, 1, 0, 90, 135), 58, kGold);
 }
 
 void buildHeader(Node& panel) {
@@ -96,36 +96,36 @@ void buildHeader(Node& panel) {
 
 void buildFacility(Node& panel, const SpriteFolder* pictures) {
     Node& facility = panel.addChild("Facility");
-    facility.rect = RectLayout::at({0.5f, 0}, {1320, 520}, {0, 190}, {0.5f, 0});
+    facility.rect = RectLayout::at({0.5f, 0}, {1320, 640}, {0, 200}, {0.5f, 0});
     facility.add<Image>(kCard);
-    addPicture(facility, "Picture", RectLayout::at({0, 0.5f}, {700, 480}, {20, 0}, {0, 0.5f}),
+    addPicture(facility, "Picture", RectLayout::at({0, 0.5f}, {840, 576}, {24, 0}, {0, 0.5f}),
                pictures ? pictures->find("mining_facility_1") : nullptr, kTimerGround);
     Node& level = facility.addChild("Level");
-    level.rect = RectLayout::at({1, 0.5f}, {520, 360}, {-40, 0}, {1, 0.5f});
-    addLabel(level, "Caption", RectLayout::spanX(0, 1, 0, 90, 40), 52, kMuted, "FACILITY LEVEL");
+    level.rect = RectLayout::at({1, 0.5f}, {440, 380}, {-20, 0}, {1, 0.5f});
+    addLabel(level, "Caption", RectLayout::spanX(0, 1, 0, 130, 20), 56, kMuted, "LEVEL");
     addLabel(level, "Value", RectLayout::spanX(0, 1, 0, 200, 130), 170, kGold);
 }
 
 void buildTimer(Node& panel) {
     Node& timer = panel.addChild("Timer");
-    timer.rect = RectLayout::at({0.5f, 0}, {1320, 110}, {0, 1280}, {0.5f, 0});
+    timer.rect = RectLayout::at({0.5f, 0}, {1320, 130}, {0, 1580}, {0.5f, 0});
     timer.add<Image>(kTimerGround);
     Node& bar = timer.addChild("Bar");
     bar.rect = RectLayout::fill(8, 8, 8, 8);
     bar.add<Image>(Color::rgb(0x2E6E8E));
-    addLabel(timer, "Value", RectLayout::fill(), 56, kInk);
-    addLabel(timer, "Caption", RectLayout::spanX(0, 1, 0, 70, -80), 46, kMuted, "NEXT COLLECTION IN");
+    addLabel(timer, "Value", RectLayout::fill(), 62, kInk);
+    addLabel(timer, "Caption", RectLayout::spanX(0, 1, 0, 70, -90), 50, kMuted, "NEXT COLLECTION IN");
 }
 
 void buildFoot(Node& panel) {
     Node& sell = panel.addChild("Sell");
-    sell.rect = RectLayout::at({0.5f, 0}, {640, 210}, {-340, 1440}, {0.5f, 0});
+    sell.rect = RectLayout::at({0.5f, 0}, {640, 250}, {-340, 1800}, {0.5f, 0});
     Node& content = sell.addChild("Content");
     content.rect = RectLayout::fill();
     buildFootButton(content, "SELL ETHER", "Value", kSellFace);
     sell.add<Button>([&panel] { panel.get<CryptoManager>()->convertCrypto(); });
     Node& upgrade = panel.addChild("Upgrade");
-    upgrade.rect = RectLayout::at({0.5f, 0}, {640, 210}, {340, 1440}, {0.5f, 0});
+    upgrade.rect = RectLayout::at({0.5f, 0}, {640, 250}, {340, 1800}, {0.5f, 0});
     buildFootButton(upgrade, "UPGRADE", "Cost", kUpgradeFace);
     upgrade.add<Button>([&panel] { panel.get<CryptoManager>()->upgradeMiningFacility(); });
 }
@@ -259,9 +259,9 @@ Node& buildCryptoMiningPanel(Node& parent, GameManager& game, std::shared_ptr<co
     buildHeader(panel);
     buildFacility(panel, pictures.get());
     Node& stats = panel.addChild("Stats");
-    stats.rect = RectLayout::at({0.5f, 0}, {1320, 430}, {0, 750}, {0.5f, 0});
+    stats.rect = RectLayout::at({0.5f, 0}, {1320, 560}, {0, 900}, {0.5f, 0});
     buildStat(stats, "Ether", 0, "ETHER MINED", pictures ? pictures->find("mining_ether") : nullptr, kEther);
-    buildStat(stats, "Price", 1, "ETHER PRICE (CASH)", pictures ? pictures->find("icon_cash") : nullptr, kGold);
+    buildStat(stats, "Price", 1, "ETHER PRICE", pictures ? pictures->find("icon_cash") : nullptr, kGold);
     buildStat(stats, "Production", 2, "PRODUCTION", pictures ? pictures->find("mining_ether") : nullptr, kEther);
     buildTimer(panel);
     buildFoot(panel);
