@@ -7,11 +7,13 @@
 #include "core/GameFlags.h"
 #include "core/utility/CollectiblesBadges.h"
 #include "platform/ui/Node.h"
+#include "support/RecordingServices.h"
 #include "platform/ui/Text.h"
 #include "core/Wallet.h"
 #include "progression/AchievementElementManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/CollectibleCatalogManager.h"
+#include "progression/CollectibleManager.h"
 
 namespace kav::test {
 namespace {
@@ -174,6 +176,27 @@ TEST_F(CardsAndGoalsTest, AGoButtonWithoutItsGameSaysSo) {
     settle();
     EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT) << "the cards tab opens at level 6";
     EXPECT_TRUE(driver.visible("Game/Footer/CardsTip"));
+}
+
+TEST_F(CardsAndGoalsTest, OnlyAFirstCopyIsReportedAsACollectiblePurchaseAndEveryCopyAsAPayment) {
+    RecordingAnalytics& analytics = recordAnalytics(runtime);
+    openCards();
+    for (int copy = 0; copy < 2; ++copy) {
+        // The second cell of the goods: the grid's cells share a name, so the test opens it from its view.
+        auto& cell = *driver.find(std::string(kCards) + "/ScrollGOODS/Grid")->child(1)->get<CollectibleManager>();
+        cell.showCardInfo();
+        ASSERT_EQ(driver.tap(std::string(kCards) + "/Popup/Buy"), TapResult::Tapped);
+        settle();
+        driver.advance(1.0);
+    }
+    EXPECT_EQ(std::ranges::count(analytics.events, "collectible_purchase", &RecordingAnalytics::Event::name), 1);
+    const auto first = std::ranges::find(analytics.events, "collectible_purchase", &RecordingAnalytics::Event::name);
+    ASSERT_NE(first, analytics.events.end());
+    EXPECT_EQ(first->parameters["collectible_id"], "Leather Briefcase");
+    EXPECT_EQ(first->parameters["cash_spent"], 2500);
+    EXPECT_EQ(first->parameters["diamonds_spent"], 0);
+    EXPECT_EQ(std::ranges::count(analytics.accruals, "-2500 cash collectible_Leather Briefcase"), 2);
+    EXPECT_EQ(stored()["server"]["myCards"]["Leather Briefcase"]["number"], 2);
 }
 
 }  // namespace
