@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/LevelFormula.h"
+#include "backend/PackOffers.h"
 #include "backend/StoryRecord.h"
 
 namespace kav {
@@ -50,6 +51,7 @@ Json rewardCard(Json& record, const Json& card, const CardTable& cards) {
         reward["levelup"] = true;
         reward["unlockedCardList"] = unlockedBetween(cards, levelBefore, level);
         reward["levelupData"] = Json::object();
+        addOfferUnlocks(record, levelBefore, level, reward["levelupData"]);
     }
     return reward;
 }

@@ -16,7 +16,7 @@ const Json& tableCard(const CardTable& cards, std::int64_t n);
 // Gives the record one copy of `card` ("server"."myCards"), adds its social points and sets the level they give.
 // Answers the card reward object the game reads: {"cardInfo", "socialPointsReward"}, and when the level rose also
 // "levelup", "unlockedCardList" (the table's cards the new levels open: name to {"type", "subType"}) and
-// "levelupData".
+// "levelupData" (the pack offers the new level opens).
 Json rewardCard(Json& record, const Json& card, const CardTable& cards);
 
 }  // namespace kav

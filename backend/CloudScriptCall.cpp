@@ -37,7 +37,8 @@ std::expected<ScriptResult, ApiError> runScript(CallRequest& request, const std:
                     request.state.contentBase,
                     request.state.catalogue,
                     request.state.documents,
-                    request.state.cards};
+                    request.state.cards,
+                    request.state.storePacks};
     ScriptResult result;
     try {
         result = (*script)(call);

@@ -5,6 +5,7 @@
 #include "backend/CryptoFacility.h"
 #include "backend/DisplayName.h"
 #include "backend/LoyaltyCalendar.h"
+#include "backend/PackOffers.h"
 #include "backend/PlayerResult.h"
 #include "backend/PushReward.h"
 
@@ -42,14 +43,18 @@ ScriptResult postCreationService(ScriptCall& call) {
     return answeredResult(call);
 }
 
-// Stories and chapters added to the catalogue since the player's last visit join the record first, and the day's
-// first visit gets the loyalty reward, credited before the game shows it. That result tells the balances, points and
-// level from before the reward: the game's loyalty chest counts the reward into them, and ends where the record is.
+// Stories and chapters added to the catalogue since the player's last visit join the record first, and the pack
+// offers the player's level has earned open when no script opened them (they come as new). The day's first visit
+// gets the loyalty reward, credited before the game shows it. That result tells the balances, points and level
+// from before the reward: the game's loyalty chest counts the reward into them, and ends where the record is.
 ScriptResult getPlayer(ScriptCall& call) {
     Json& record = call.player.record;
     catchUpWithCatalogue(record, call.catalogue);
     noteVisit(record, call.nowMs);
+    const OpenedOffers opened = openEarnedOffers(record, call.nowMs, call.storePacks);
     Json result = answeredResult(call);
+    if (opened.starter) result["starterPackCatalog"]["new"] = true;
+    if (opened.featured) result["featuredPackInfo"]["new"] = true;
     if (const std::optional<Json> loyalty = grantLoyaltyReward(record, call.nowMs, call.cards)) result.update(*loyalty);
     return result;
 }

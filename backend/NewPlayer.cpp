@@ -7,9 +7,6 @@
 namespace kav {
 namespace {
 
-constexpr std::int64_t kHourMs = 3600 * 1000;
-constexpr std::int64_t kStarterPackLifetimeMs = 72 * kHourMs;
-constexpr std::int64_t kFeaturedPackLifetimeMs = 48 * kHourMs;
 constexpr std::string_view kRestorableIdAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 std::string newRestorableId() {
@@ -29,25 +26,11 @@ Json featuredCoversOf(const StoryCatalogue& catalogue) {
 }
 
 // What only the server reads: the running recharge, the free chest (ready at once), the loyalty calendar (from the
-// next day), the offers' contents.
+// next day).
 Json serverPart(std::int64_t nowMs) {
     return {{"ticketsRechargeFrom", nowMs},
             {"chestReadyAt", nowMs},
-            {"loyaltyDay", utcDay(nowMs)},
-            {"starterPack",
-             {{"itemIds",
-               {"com.velmora.kav.starterpack.1", "com.velmora.kav.starterpack.2", "com.velmora.kav.starterpack.3"}},
-              {"expirationDate", nowMs + kStarterPackLifetimeMs},
-              {"purchased", false}}},
-            {"featuredPack",
-             {{"expirationDate", nowMs + kFeaturedPackLifetimeMs},
-              {"purchased", false},
-              {"itemId", "com.velmora.kav.featured.1"},
-              {"card", 3},
-              {"cash", 5000},
-              {"diamonds", 30},
-              {"extraDiamonds", 10},
-              {"tickets", 2}}}};
+            {"loyaltyDay", utcDay(nowMs)}};
 }
 
 Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::string& firstStory,

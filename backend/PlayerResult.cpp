@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/AdReward.h"
+#include "backend/PackOffers.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
 
@@ -20,25 +21,6 @@ const Json& serverPart(const Json& record) {
 
 std::int64_t millisecondsUntil(const Json& object, std::string_view member, std::int64_t nowMs) {
     return std::max<std::int64_t>(0, integerMember(object, member) - nowMs);
-}
-
-// {"status", "expirationRemainingTime", "new", <infoName>: info}
-Json offer(std::string_view infoName, Json info, std::int64_t nowMs) {
-    const std::int64_t remaining = millisecondsUntil(info, "expirationDate", nowMs);
-    return {{"status", "succeeded"},
-            {"expirationRemainingTime", remaining},
-            {"new", false},
-            {std::string(infoName), std::move(info)}};
-}
-
-Json starterPackCatalog(const Json& server, std::int64_t nowMs) {
-    Json info = server.contains("starterPack") ? server["starterPack"] : Json::object();
-    info["expired"] = millisecondsUntil(info, "expirationDate", nowMs) == 0;
-    return offer("starterPackInfo", std::move(info), nowMs);
-}
-
-Json featuredPackInfo(const Json& server, std::int64_t nowMs) {
-    return offer("featuredPackInfo", server.contains("featuredPack") ? server["featuredPack"] : Json::object(), nowMs);
 }
 
 Json userIdentities(const Account& account) {
@@ -65,8 +47,8 @@ Json playerResult(const Account& account, std::int64_t nowMs) {
     result["nextLoyaltyReward"] = kDayMs - (nowMs % kDayMs + kDayMs) % kDayMs;
     result["dailyAdReward"] = adRewardAvailable(record, nowMs) ? 1 : 0;
     result["displayName"] = account.displayName;
-    result["starterPackCatalog"] = starterPackCatalog(server, nowMs);
-    result["featuredPackInfo"] = featuredPackInfo(server, nowMs);
+    result["starterPackCatalog"] = starterPackCatalog(record, nowMs, false);
+    result["featuredPackInfo"] = featuredPackMember(record, nowMs, false);
     result["userIdentities"] = userIdentities(account);
     return result;
 }

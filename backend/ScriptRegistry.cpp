@@ -8,6 +8,7 @@
 #include "backend/FreeChest.h"
 #include "backend/GoalScripts.h"
 #include "backend/LoginScripts.h"
+#include "backend/PackOffers.h"
 #include "backend/PushReward.h"
 #include "backend/StockScripts.h"
 #include "backend/StoryScripts.h"
@@ -36,6 +37,8 @@ ScriptRegistry standardScripts() {
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);
+    registry.add("unlockStarterpack", unlockStarterpack);
+    registry.add("unlockFeaturedPack", unlockFeaturedPack);
     return registry;
 }
 

@@ -11,6 +11,7 @@
 #include "backend/CardTable.h"
 #include "backend/ChapterDocuments.h"
 #include "backend/PlayerStore.h"
+#include "backend/StoreCatalogue.h"
 #include "backend/StoryCatalogue.h"
 
 namespace kav {
@@ -26,6 +27,7 @@ struct ScriptCall {
     const StoryCatalogue& catalogue;
     ChapterDocuments& documents;
     const CardTable& cards;
+    const StoreCatalogue& storePacks;  // the goods of the store's products
 };
 
 // The function result, or the message of the script's failure.

@@ -8,8 +8,8 @@
 
 namespace kav {
 
-// What the game core asks of the backend client above it (the login, the ticket count and cloud scripts), so
-// that core never reaches up into the folder that talks to the backend.
+// What the game core asks of the backend client above it (the login, the ticket count, cloud scripts and player
+// events), so that core never reaches up into the folder that talks to the backend.
 class BackendCalls {
 public:
     virtual void newLogin() = 0;

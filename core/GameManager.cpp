@@ -201,6 +201,9 @@ PlayerResultIntake GameManager::resultIntake() {
              .launchDailyTimer = [this](std::int64_t midnight) { launchDailyTimer(midnight); },
              .launchStarterPackTimer = [this](std::int64_t expiration) { launchStarterPackTimer(expiration); },
              .launchFeaturedPackTimer = [this](std::int64_t expiration) { launchFeaturedPackTimer(expiration); },
+             .showStarterpackPop =
+                 [this](std::int64_t remaining) { showStarterpackPop(shopData.startePackItems, remaining); },
+             .showFeaturedPackPop = [this](std::int64_t remaining) { showFeaturedPackPop(remaining); },
              .updateFooterBadge = [this] { updateFooterBadge(); },
              .refreshNewContentMarks = [this] { refreshNewContentMarks(); },
              .deleteOldChapterFolders = [this] { deleteOldChapterFolders(false); },
@@ -273,11 +276,10 @@ TimerCountdowns::Calls GameManager::countdownCalls() {
             .chestReady =
                 [this] {
                     addOrUpdateFlag(CHEST_READY, true);
-                    if (HomePanel* library = shownPanel();
-                        library != nullptr && currentPrefabType == PrefabType::LIBRARY)
-                        library->chestReady();
+                    if (HomePanel* library = shownPanel(PrefabType::LIBRARY)) library->chestReady();
                 },
-            .shownPanel = [this] { return shownPanel(); }};
+            .shownPanel = [this] { return shownPanel(); },
+            .unlockFeaturedPack = [this] { unlockFeaturedPack(); }};
 }
 
 ChapterContent::Fields GameManager::chapterFields() {

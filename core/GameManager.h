@@ -48,6 +48,7 @@ namespace kav {
 class BackendCalls;
 class HomePanel;
 class InAppPurchases;
+class JsonBinder;
 class PlayerResultIntake;
 class Node;
 class Runtime;
@@ -209,6 +210,17 @@ public:
     void getAllCards();
     void getAllAchievements(bool transparent);
 
+    // The pack offers: their unlocks on the backend and the offer popup (`remainingSeconds` in milliseconds).
+    void unlockStarterpack();
+    void unlockFeaturedPack();
+    void showStarterpackPop(const std::vector<ShopItem>& packs, std::int64_t remainingSeconds);
+    void showFeaturedPackPop(std::int64_t remainingSeconds);
+    // The unlocks a level-up's "levelupData" asks for, once; the offer the loyalty chest held back.
+    void unlockLevelupPacks();
+    void showHeldBackOffer();
+    // After a chapter: whether to ask the player to rate the game.
+    void checkRatingPopup(std::int32_t chapterCompletedCounter);
+
     // Deep links and tutorial guidance.
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
@@ -237,6 +249,8 @@ public:
     InAppPurchases& inAppPurchases() { return purchases_; }
     // The behaviour on top of the main panel shown now; null when none is shown or it is no home panel.
     HomePanel* shownPanel() const;
+    // The same, only while that panel is the one shown.
+    HomePanel* shownPanel(PrefabType type) const;
 
     // Fields other parts of the game read and write, beside the scene parts the manager is made of.
     std::string userId;
@@ -289,6 +303,13 @@ private:
     void afterLevelUpSeen();
     Routine goalBanner(std::function<void()> action);
     void onPushNotificationReward(const CloudScriptResult& result);
+    Routine featuredPackUnlock();
+    // An unlock's answer, the overlay gone: its map when it succeeded; an error shows, another status is logged.
+    std::optional<Json> succeededUnlock(const CloudScriptResult& result, const char* script);
+    void onStarterPackUnlocked(const CloudScriptResult& result);
+    void onFeaturedPackUnlocked(const CloudScriptResult& result);
+    std::optional<std::int64_t> offerTimeLeft(JsonBinder& reply, const char* timer) const;
+    Routine ratingCheck(std::int32_t chapterCompletedCounter);
     void setTabLocked(int tab, bool locked);
     bool tabLocked(int tab) const;
     bool hasPanel(PrefabType type) const;

@@ -72,6 +72,8 @@ HomePanel* GameManager::shownPanel() const {
     return currentPrefab != nullptr ? currentPrefab->get<HomePanel>() : nullptr;
 }
 
+HomePanel* GameManager::shownPanel(PrefabType type) const { return currentPrefabType == type ? shownPanel() : nullptr; }
+
 bool GameManager::hasPanel(PrefabType type) const { return runtime_.prefabs().contains(prefabName(type)); }
 
 Routine GameManager::showPrefabCoroutine(PrefabType prefab) {

@@ -10,6 +10,7 @@ class MessageManager;
 class MissingResourcesOffer;
 class Node;
 class OnBoardingNarrator;
+class SpecialPopManager;
 
 // The scene objects the game manager drives, made by the scene builder. The game manager is made of them, so
 // each is held once and read by its own name (`game.cash`, `game.errorPop`).
@@ -29,6 +30,7 @@ struct GameSceneParts : TopBar, Footer {
     Node* loyaltyRewardPanel = nullptr;  // the login calendar, over the library
     Node* goalAchievedContainer = nullptr;           // the reached-goal banner
     OnBoardingNarrator* onBoardingPrefab = nullptr;  // the tutorial's narrator
+    SpecialPopManager* specialPop = nullptr;         // the pack offers' popup
 };
 
 }  // namespace kav

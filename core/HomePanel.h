@@ -17,6 +17,8 @@ public:
     virtual void chestReady() {}
     // A reward screen has closed and offers a story's next chapter (`afterLevelUp`: after a chapter's end).
     virtual void openStoryInfoAfterLevlup(const std::string& /*storyId*/, bool /*afterLevelUp*/) {}
+    // An offer is about to show: a story popup of the panel gives way.
+    virtual void closePopup() {}
 
     // The shop: rebuild every section from the catalogue and the offer states (after a purchase, a new pack).
     virtual void loadItems() {}

@@ -215,7 +215,7 @@ void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
     auto catalog = succeededMember(binder, "starterPackCatalog");
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
-    applyOfferTimer(fields, calls_.launchStarterPackTimer, STARTER_PACK_POP,
+    applyOfferTimer(fields, calls_.launchStarterPackTimer, calls_.showStarterpackPop, STARTER_PACK_POP,
                     runtime_.preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED));
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
         record_.player.starterPackInfo = *info;
@@ -253,19 +253,25 @@ void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
     auto member = succeededMember(binder, "featuredPackInfo");
     if (!member) return;
     JsonBinder fields(*member, "featuredPackInfo");
-    applyOfferTimer(fields, calls_.launchFeaturedPackTimer, FEATURED_PACK_POP, false);
+    applyOfferTimer(fields, calls_.launchFeaturedPackTimer, calls_.showFeaturedPackPop, FEATURED_PACK_POP, false);
     if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
         record_.player.featuredPackInfo = *info;
 }
 
 void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, const std::function<void(std::int64_t)>& startCountdown,
+                                         const std::function<void(std::int64_t)>& showOffer,
                                          FlagKey<std::int64_t> offerFlag, bool heldBackOffer) {
     std::int64_t remaining = 0;
     if (!offer.read("expirationRemainingTime", remaining)) return;
     bool isNew = false;
     offer.read("new", isNew);
-    // The loyalty chest shows a due offer when it closes.
-    if ((isNew || heldBackOffer) && loyaltyDue_) flag(offerFlag, remaining);
+    if (isNew || heldBackOffer) {
+        // The loyalty chest shows a due offer when it closes.
+        if (loyaltyDue_)
+            flag(offerFlag, remaining);
+        else
+            showOffer(remaining);
+    }
     startCountdown(remaining);
 }
 

@@ -36,6 +36,9 @@ public:
         std::function<void(std::int64_t midnightTime)> launchDailyTimer;
         std::function<void(std::int64_t expiration)> launchStarterPackTimer;
         std::function<void(std::int64_t expiration)> launchFeaturedPackTimer;
+        // The offer popup of a new offer, with its time left.
+        std::function<void(std::int64_t remaining)> showStarterpackPop;
+        std::function<void(std::int64_t remaining)> showFeaturedPackPop;
         std::function<void()> updateFooterBadge;
         std::function<void()> refreshNewContentMarks;
         std::function<void()> deleteOldChapterFolders;  // the folders not opened for a long time
@@ -69,9 +72,11 @@ private:
                             ResourceType resource);
     void applyFeaturedPack(JsonBinder& binder);
     void applyUserIdentities(JsonBinder& binder);
-    // An offer's countdown, and the flag that has the loyalty chest show the offer when it is due.
+    // An offer's countdown, and its popup when it is due: now, or through the flag that has the loyalty chest
+    // show it when it closes.
     void applyOfferTimer(JsonBinder& offer, const std::function<void(std::int64_t)>& startCountdown,
-                         FlagKey<std::int64_t> offerFlag, bool heldBackOffer);
+                         const std::function<void(std::int64_t)>& showOffer, FlagKey<std::int64_t> offerFlag,
+                         bool heldBackOffer);
     template <class T>
     void flag(FlagKey<T> key, std::type_identity_t<T> value) {
         setFlag(record_.flags, key, std::move(value));

@@ -117,7 +117,7 @@ Routine TimerCountdowns::launchStarterPackTimer(std::int64_t starterPackExpirati
 
 Routine TimerCountdowns::launchFeaturedPackTimer(std::int64_t featuredPackExpirationTime) {
     return offerCountdown(kFeaturedPackTimer, featuredPackExpirationTime, &HomePanel::showFeaturedPackExpirationDate,
-                          {});
+                          calls_.unlockFeaturedPack);
 }
 
 // A running countdown of the same offer goes on; this one then ends at once. Each second the shown panel, when it is

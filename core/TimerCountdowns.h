@@ -31,6 +31,7 @@ public:
         std::function<void()> askTicketInfo;  // the backend says how many tickets there are now
         std::function<void()> chestReady;
         std::function<HomePanel*()> shownPanel;  // the home panel the countdowns show their time on, when any
+        std::function<void()> unlockFeaturedPack;  // the featured pack is over: the backend has the next one
     };
 
     // The routines belong to `owner`; the ticket countdown shows on `bar`.

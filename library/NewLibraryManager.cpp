@@ -167,6 +167,7 @@ void NewLibraryManager::takeChapterReward() {
             game_.deleteFlag(NEXT_CHAPTER_POPUP);
             openStoryInfoAfterLevlup(storyId, false);
         }
+        if (!game_.isFlagOn(STARTER_PACK_POP)) showDelayedStarterOffer();
         return;
     }
     if (!reward.goalAchievedInfo.empty()) game_.showGoalValidation();
@@ -207,6 +208,15 @@ void NewLibraryManager::takeChapterReward() {
         game_.deleteFlag(NEXT_CHAPTER_POPUP);
         openStoryInfoAfterLevlup(storyId, true);
     }
+    // No video is offered after a chapter: the rating check runs at once.
+    game_.checkRatingPopup(player.chaptersCompleted);
+}
+
+void NewLibraryManager::showDelayedStarterOffer() {
+    const auto timer = game_.timerSet.find("starterPackTimer");
+    if (!game_.runtime().preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED) || timer == game_.timerSet.end())
+        return;
+    game_.showStarterpackPop(game_.shopData.startePackItems, timer->second);
 }
 
 void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryState* story) {

@@ -50,7 +50,7 @@ public:
     void OnDragEnd();
     // The daily gift: the shop at its daily rewards.
     void getDailyGift();
-    void closePopup();
+    void closePopup() override;
     // Acts on the first deep link the game manager left as a flag.
     void deeplink();
     // Play: pays the chapter when it must be paid, unlocks it with the backend, fetches it when missing and opens it.
@@ -66,6 +66,8 @@ private:
     Routine setupOnceDownloaded();
     // A chapter has just finished: its state, counters and reward go into the player record.
     void takeChapterReward();
+    // A starter offer unlocked while a story popup stood shows once it has gone.
+    void showDelayedStarterOffer();
     void logEpisodeFinish(const StoryReward& reward, const StoryState* story);
     void sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished);
     void fillPopup(const StoryState& story);

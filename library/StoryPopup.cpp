@@ -124,6 +124,9 @@ void NewLibraryManager::fillPopup(const StoryState& story) {
 void NewLibraryManager::closePopup() {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::DELETE);
     storyPopup->setActive(false);
+    // The popup a level-up opened has gone: a starter offer unlocked from now on shows at once.
+    game_.deleteFlag(NEXT_CHAPTER_POP_OPEN);
+    showDelayedStarterOffer();
 }
 
 void NewLibraryManager::startChapter() {

@@ -328,9 +328,15 @@ void chestAnimatedManager::handOver() {
     const std::string storyId = game_.currentPlayer.currentStoryId.value_or("");
     switch (chestType) {
         case ChestType::STORY_CHEST:
-            if (HomePanel* home = game_.shownPanel()) home->openStoryInfoAfterLevlup(storyId, true);
+            if (HomePanel* home = game_.shownPanel()) {
+                home->openStoryInfoAfterLevlup(storyId, true);
+                // No video is offered after a chapter: the rating check runs at once.
+                game_.checkRatingPopup(game_.currentPlayer.chaptersCompleted);
+            }
+            game_.unlockLevelupPacks();
             break;
         case ChestType::LOYALTY_CHEST:
+            game_.showHeldBackOffer();
             deeplink();
             game_.deleteFlag(LOYALTY);
             break;

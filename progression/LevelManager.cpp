@@ -160,17 +160,8 @@ void LevelManager::close(const std::function<void(std::int32_t)>& action) {
     }
     node().destroy();
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU, 0);
-    runPackUnlocks();
+    game_.unlockLevelupPacks();
     if (action) action(0);
-}
-
-// The pack offers a level opens: the store's packs are not in the game yet, so the request is logged and spent.
-void LevelManager::runPackUnlocks() {
-    const auto* data = game_.getFlagData(LEVELUP_DATA);
-    if (data == nullptr) return;
-    for (const char* key : {"unlockFeaturedPack", "unlockStarterPack"})
-        if (data->contains(key)) Log::info(std::string("level-up: ") + key + " waits for the store's pack offers");
-    game_.deleteFlag(LEVELUP_DATA);
 }
 
 }  // namespace kav

@@ -48,7 +48,6 @@ private:
     void fillSlot(Node& slot, const std::string& key, const std::string& value);
     void close(const std::function<void(std::int32_t)>& action);
     void unlockLeaderboard();
-    void runPackUnlocks();
 
     GameManager& game_;
     Tween appear_;

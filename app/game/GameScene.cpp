@@ -12,6 +12,7 @@
 #include "core/SortingOrders.h"
 #include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
+#include "core/SpecialPopManager.h"
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
 #include "online/IAPManager.h"
@@ -91,6 +92,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     auto& missingResources = *buildMissingResourcesPopup(root).get<MissingResourcesManager>();
     parts.missingResourcesManager = &missingResources;
     parts.loyaltyRewardPanel = &buildLoyaltyRewardPanel(root);
+    parts.specialPop = buildSpecialPop(root).get<SpecialPopManager>();
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
     IAPManager& purchases = root.add<IAPManager>(runtime, backend);
     GameManager& manager = root.add<GameManager>(runtime, parts, backend, purchases);
@@ -100,6 +102,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.messageObject->setGameManager(manager);
     missingResources.setWallet(Wallet(manager));
     parts.loyaltyRewardPanel->get<LoyaltyRewardManager>()->setGameManager(manager);
+    parts.specialPop->setGameManager(manager);
     SoundManager& sound = root.add<SoundManager>(runtime);
     sound.AppLoaded = true;
     sound.SoundFXClips = loadSoundEffects(runtime.audio(), soundEffects);

@@ -36,6 +36,9 @@ TEST_F(BackendPlayer, ResultHasEveryMemberTheGameReads) {
     for (const char* optional : {"loyaltyReward", "loyaltyRewardList", "loyaltyRewardDay", "oldDisplayName"})
         fixture->erase(optional);
     const std::string ticket = ticketFor("device-1");
+    // The pack offers open at later levels; opened now, their records show.
+    result(ticket, "unlockStarterpack");
+    result(ticket, "unlockFeaturedPack");
     for (const char* name : {"postCreationService", "getPlayer"}) {
         const Json player = result(ticket, name, {{"playerName", "Guest1234"}});
         expectShapeOf(*fixture, player, name);
@@ -62,8 +65,8 @@ TEST_F(BackendPlayer, NewPlayerStartsAtTheOnboarding) {
         {"/storyOnBoardingLink", content + "chapters/STORY_X_0_1.zip"},
         {"/getStoryRewardsByChest", false},
         {"/nextLoyaltyReward", 14 * 3600 * 1000},
-        {"/starterPackCatalog/status", "succeeded"},
-        {"/featuredPackInfo/status", "succeeded"},
+        {"/starterPackCatalog/status", "locked"},  // the offers open at later levels
+        {"/featuredPackInfo/status", "locked"},
         {"/userIdentities/CustomId", "device-1"},
         {"/storiesState/STORY_B_LIGHTHOUSE/storyTitle", "The Lighthouse Keeper"},
         {"/storiesState/STORY_B_LIGHTHOUSE/chapterId", 1},
@@ -95,6 +98,7 @@ TEST_F(BackendPlayer, TheFirstScriptGivesTheOnboardingCardOnce) {
 
 TEST_F(BackendPlayer, CountdownsFollowTheServerClock) {
     const std::string ticket = ticketFor("device-1");
+    result(ticket, "unlockStarterpack");
     const Json before = result(ticket, "getPlayer");
     advance(std::chrono::hours(15));
     const Json after = result(ticket, "getPlayer");

@@ -159,5 +159,29 @@ TEST_F(ChestAnimatedManagerTest, AChestClosedWhileItCountsCreditsTheFullAmountsO
     EXPECT_EQ(driver.text("Game/TopBar/Tickets/Value"), "3");
 }
 
+TEST_F(ChestAnimatedManagerTest, ALoyaltyChestShowsTheOfferItHeldBackWhenItCloses) {
+    game().addOrUpdateFlag(LOYALTY, true);
+    game().addOrUpdateFlag(STARTER_PACK_POP, std::int64_t{2 * 3600 * 1000});
+    game().addOrUpdateFlag(FEATURED_PACK_POP, std::int64_t{5000});
+    game().showLoyaltyRewards(100, 0, 0, Json());
+    playToClose();
+    EXPECT_TRUE(driver.visible("Game/SpecialPop/StarterPackPanel"));
+    EXPECT_FALSE(driver.visible("Game/SpecialPop/FeaturedPackPanel")) << "one offer, the starter one first";
+    EXPECT_FALSE(game().isFlagOn(STARTER_PACK_POP));
+    EXPECT_FALSE(game().isFlagOn(FEATURED_PACK_POP));
+}
+
+TEST_F(ChestAnimatedManagerTest, AStoryChestsStarterUnlockWaitsForTheNextChapterPopupToClose) {
+    game().addOrUpdateFlag(LEVELUP_DATA, TextMap{{"unlockStarterPack", "1"}});
+    game().showChestRewardDisplay(100, 0, 0, std::nullopt, 0, ChestType::STORY_CHEST, 1);
+    playToClose();
+    driver.landReplies();
+    ASSERT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/StoryPopup"));
+    EXPECT_FALSE(driver.visible("Game/SpecialPop"));
+    EXPECT_FALSE(game().isFlagOn(LEVELUP_DATA));
+    ASSERT_EQ(driver.tap("Game/MainPanel/LibraryPanel/StoryPopup/Card/Close"), TapResult::Tapped);
+    EXPECT_TRUE(driver.visible("Game/SpecialPop/StarterPackPanel"));
+}
+
 }  // namespace
 }  // namespace kav::test

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/GameFixture.h"
+#include "core/SpecialPopManager.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,19 @@ struct ShopManagerTest : GameFixture, ::testing::Test {
     void SetUp() override {
         startGame();
         ASSERT_TRUE(homeShown);
+        openOffers();
+    }
+
+    // The stand-in opens the pack offers at later levels: this player has them both open, as they show in the shop.
+    void openOffers() {
+        game().unlockStarterpack();
+        game().unlockFeaturedPack();
+        driver.advance(0.3);
+        driver.landReplies();
+        game().specialPop->close();
+        runtime.preferences().deleteKey(Utility::STARTER_PACK_UNSEEN);
+        runtime.preferences().deleteKey(Utility::FEATURED_PACK_UNSEEN);
+        game().updateFooterBadge();
     }
 
     bool shopLoaded() const { return ShopManager::Instance != nullptr && ShopManager::Instance->IsLoaded; }

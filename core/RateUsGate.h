@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace kav {
+
+class Preferences;
+
+// Whether the rate-us popup is due after `chapterCompletedCounter` completed chapters, from the player's earlier
+// answers in "SHOW_RATING": absent (never asked) asks from MINIMUM_COUNTER_REVIEW chapters on; the integer 0
+// never asks again; "N-D" (postponed on UTC day of the year D) asks from N chapters on, while N stays within
+// MAXIMUM_COUNTER_REVIEW, and from N / 3 - 1 days after D, across a new year. Anything else reads as absent.
+bool ratingPopupDue(const Preferences& preferences, std::int32_t chapterCompletedCounter, int today);
+
+// The UTC day of the year of `now`, 1 for the first of January.
+int utcDayOfYear(std::chrono::system_clock::time_point now);
+
+}  // namespace kav
