@@ -215,10 +215,11 @@ void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
     auto catalog = succeededMember(binder, "starterPackCatalog");
     if (!catalog) return;
     JsonBinder fields(*catalog, "starterPackCatalog");
-    applyOfferTimer(fields, calls_.launchStarterPackTimer, calls_.showStarterpackPop, STARTER_PACK_POP,
-                    runtime_.preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED));
+    // The record first: the offer shows what it holds.
     if (auto info = readRecordMember<StarterPackInfo>(fields, "starterPackInfo"))
         record_.player.starterPackInfo = *info;
+    applyOfferTimer(fields, calls_.launchStarterPackTimer, calls_.showStarterpackPop, STARTER_PACK_POP,
+                    runtime_.preferences().has(Utility::NEXT_CHAPTER_POP_OPEN_DELAYED));
 }
 
 void PlayerResultIntake::applyOfferwall() {
@@ -253,9 +254,9 @@ void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {
     auto member = succeededMember(binder, "featuredPackInfo");
     if (!member) return;
     JsonBinder fields(*member, "featuredPackInfo");
-    applyOfferTimer(fields, calls_.launchFeaturedPackTimer, calls_.showFeaturedPackPop, FEATURED_PACK_POP, false);
     if (auto info = readRecordMember<FeaturedPackInfo>(fields, "featuredPackInfo"))
         record_.player.featuredPackInfo = *info;
+    applyOfferTimer(fields, calls_.launchFeaturedPackTimer, calls_.showFeaturedPackPop, FEATURED_PACK_POP, false);
 }
 
 void PlayerResultIntake::applyOfferTimer(JsonBinder& offer, const std::function<void(std::int64_t)>& startCountdown,

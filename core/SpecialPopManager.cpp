@@ -23,6 +23,8 @@ constexpr const char* kStarterPackProduct = "com.velmora.kav.starterpack.";
 constexpr Vec2 kCardSize{1360, 1420};
 constexpr Vec2 kCellSize{410, 900};
 constexpr float kCellGap = 30;
+constexpr float kFirstRowY = 50;  // the featured pack's rows of goods
+constexpr float kRowStep = 175;
 constexpr Color kBackdrop = Color::rgb(0x070D1C, 210);
 constexpr Color kCardColor = Color::rgb(0x14203A);
 constexpr Color kCellColor = Color::rgb(0x22335A);
@@ -135,9 +137,10 @@ void buildFeaturedFace(Node& popup, SpecialPopManager& manager) {
     const char* glyphs[] = {"\u25C6", "$", "T", "\u2605"};
     const Color colors[] = {kGemColor, kCashColor, kTicketColor, kCardIconColor};
     for (std::size_t row = 0; row < 4; ++row)
-        addAmountRow(contents, names[row],
-                     RectLayout::at({0.5f, 0}, {800, 150}, {0, 50 + 175 * static_cast<float>(row)}, {0.5f, 0}),
-                     glyphs[row], colors[row], 66);
+        addAmountRow(
+            contents, names[row],
+            RectLayout::at({0.5f, 0}, {800, 150}, {0, kFirstRowY + kRowStep * static_cast<float>(row)}, {0.5f, 0}),
+            glyphs[row], colors[row], 66);
     addButton(face, "Claim", RectLayout::at({0.5f, 1}, {720, 150}, {0, -60}, {0.5f, 1}), "CLAIM IN SHOP", kBuyColor,
               [&manager] { manager.claimFeaturedInShop(); });
 }
@@ -193,6 +196,13 @@ void SpecialPopManager::fillFeaturedContents() {
     showAmount(*contents.child("Tickets"), pack.tickets, std::to_string(pack.tickets));
     showAmount(*contents.child("Cards"), pack.card,
                std::to_string(pack.card) + (pack.card == 1 ? " collectible card" : " collectible cards"));
+    // What the pack gives stands in one column, without the gaps of what it does not.
+    float y = kFirstRowY;
+    for (const auto& row : contents.children()) {
+        if (!row->activeSelf()) continue;
+        row->rect.position.y = y;
+        y += kRowStep;
+    }
 }
 
 void SpecialPopManager::initiateStarterpackPurchase(int index) {

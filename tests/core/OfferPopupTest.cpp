@@ -180,6 +180,14 @@ TEST_F(OfferPopupTest, ANewOfferInThePlayerResultShowsAtStartUp) {
     driver.frames(1);
     EXPECT_TRUE(driver.visible(kStarter));
     EXPECT_EQ(text(std::string(kStarter) + "/Timer"), "ends in 8h 59min (Purchase Limit: 1)");
+
+    Json featuredOnly = playerResult();
+    featuredOnly["featuredPackInfo"]["new"] = true;
+    featuredOnly["featuredPackInfo"]["featuredPackInfo"]["diamonds"] = 45;
+    game().getPlayerDataFromServer(featuredOnly, "7F3A91C2D4E5B6A8");
+    driver.frames(1);
+    ASSERT_TRUE(driver.visible(kFeatured));
+    EXPECT_EQ(featured("Diamonds"), "45 + 10 bonus") << "the pack this result brings";
 }
 
 }  // namespace
