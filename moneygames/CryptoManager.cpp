@@ -222,16 +222,16 @@ Routine CryptoManager::timer(std::int32_t seconds) {
 
 void CryptoManager::upgradeMiningFacility() {
     playSound(SFXList::CHOOSE);
-    action_ = node().scene().scheduler().start(actionCoroutine(), "mining upgrade");
+    // The game manager runs it: a player who leaves while the gate's popup is open and then buys still gets the
+    // upgrade the gems paid for.
+    game_.startRoutine(actionCoroutine(game_, nextUpgradeCost), "mining upgrade");
 }
 
-Routine CryptoManager::actionCoroutine() {
-    const std::optional<GatePayment> paid = co_await GatePayment::pay(game_, nextUpgradeCost);
+Routine CryptoManager::actionCoroutine(GameManager& game, std::int64_t cost) {
+    const std::optional<GatePayment> paid = co_await GatePayment::pay(game, cost);
     if (!paid) co_return;
-    sendMoneyGameScript(game_, "upgradeCryptoFacility", std::nullopt,
-                        {.succeeded = [&game = game_, payment = *paid](const Json& map) {
-                             takeUpgrade(game, map, payment);
-                         },
+    sendMoneyGameScript(game, "upgradeCryptoFacility", std::nullopt,
+                        {.succeeded = [&game, payment = *paid](const Json& map) { takeUpgrade(game, map, payment); },
                          .payment = paid});
 }
 

@@ -61,7 +61,7 @@ public:
 
 private:
     Routine timer(std::int32_t seconds);
-    Routine actionCoroutine();
+    static Routine actionCoroutine(GameManager& game, std::int64_t cost);
     Button& sellButton() const;
     Button& upgradeButton() const;
     Image& timerBar() const;
@@ -69,7 +69,6 @@ private:
     GameManager& game_;
     std::shared_ptr<const SpriteFolder> pictures_;
     TaskHandle countdown_;
-    TaskHandle action_;
 };
 
 // "CryptoMiningPanel", registered as the panel of crypto mining; its pictures come from `pictures` (the content

@@ -8,6 +8,7 @@
 #include "backend/CryptoFacility.h"
 #include "core/GameFixture.h"
 #include "core/GameFlags.h"
+#include "core/ResourceType.h"
 #include "core/utility/PreferenceKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -177,6 +178,21 @@ TEST_F(CryptoManagerTest, ARefusedUpgradeGivesBackWhatTheGateTook) {
     EXPECT_EQ(driver.text("Game/TopBar/Cash/Value"), std::to_string(cash));
     EXPECT_EQ(text("Facility/Level/Value"), "1");
     EXPECT_EQ(backendCash(), cash);
+}
+
+// Leaving while the gate's popup asks for gems, then buying: the upgrade they paid for still happens.
+TEST_F(CryptoManagerTest, GemsBoughtAfterThePanelWasLeftStillPayForTheUpgrade) {
+    open();
+    ASSERT_TRUE(driver.framesUntil([this] { return text("Facility/Level/Value") == "1"; }));
+    game().consumeResources(ResourceType::CASH, -(game().currentPlayer.cash - (facilityUpgradeCost(1) - 100)));
+    ASSERT_EQ(driver.tap(std::string(kPanel) + "Upgrade"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/MissingResourcesPopup"); }));
+    game().showPrefab(PrefabType::INVESTMENTS);
+    driver.advance(1.0);
+    ASSERT_EQ(CryptoManager::Instance, nullptr);
+    ASSERT_EQ(driver.tap("Game/MissingResourcesPopup/Card/Buttons/BuyButton"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return game().currentPlayer.cryptoInfo.facilityLevel == 2; }));
+    EXPECT_EQ(server().callCount("upgradeCryptoFacility"), 1);
 }
 
 // Selling after two hours of mining: the popup's cash flies to the top bar; a reply that comes after the panel was
