@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
             kav::installGame(runtime, online, content ? *content / "sounds" : std::filesystem::path(),
                              content ? *content / "logo.png" : std::filesystem::path(),
                              content ? *content / "rewards" : std::filesystem::path(),
-                             content ? *content / "cards" : std::filesystem::path());
+                             content ? *content / "cards" : std::filesystem::path(),
+                             content ? *content / "moneygames" : std::filesystem::path());
         },
         std::cout, std::cerr);
 }

@@ -3,6 +3,7 @@
 
 #include "backend/CallSupport.h"
 #include "backend/ClientCalls.h"
+#include "backend/DailyChances.h"
 #include "backend/Wallet.h"
 
 namespace kav {
@@ -30,6 +31,7 @@ std::expected<ScriptResult, ApiError> runScript(CallRequest& request, const std:
     if (!script) return ScriptResult(std::unexpected("no script named " + name));
     Account& player = *request.caller;
     settleTickets(player.record, request.nowMs);
+    settleDailyChances(player.record, request.nowMs);
     ScriptCall call{player,
                     argument,
                     request.nowMs,

@@ -5,6 +5,7 @@
 #include "backend/ChoiceScripts.h"
 #include "backend/CryptoScripts.h"
 #include "backend/CurrencyScripts.h"
+#include "backend/DailyChances.h"
 #include "backend/FreeChest.h"
 #include "backend/GoalScripts.h"
 #include "backend/LoginScripts.h"
@@ -34,6 +35,7 @@ ScriptRegistry standardScripts() {
     addCardScripts(registry);
     addGoalScripts(registry);
     addStockScripts(registry);
+    addDailyChanceScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

@@ -225,6 +225,8 @@ public:
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
     void blockInput(bool show, bool transparent);
+    // The shared help bubble with `msg` at `width` x `height`; the bubble decides whether it shows.
+    void showInfoBubble(const std::string& msg, const std::string& infoName, float width, float height);
 
     // Lifecycle popups, bound to their buttons.
     void showQuitPop(bool val);

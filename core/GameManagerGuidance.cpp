@@ -5,6 +5,7 @@
 #include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/InfoManager.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
@@ -104,6 +105,11 @@ void GameManager::enforceClickToContinue(Node& parent, bool keepTheLock, float p
         parent.sortingOrder = ownOrder;
         blockInput(keepTheLock, keepTheLock);
     });
+}
+
+void GameManager::showInfoBubble(const std::string& msg, const std::string& infoName, float width, float height) {
+    infoBubble->node().setActive(true);
+    infoBubble->init(msg, infoName, width, height);
 }
 
 void GameManager::blockInput(bool show, bool transparent) {

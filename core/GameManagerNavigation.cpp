@@ -1,14 +1,13 @@
 // The game manager's panel switch, footer, top-bar modes and badges.
-#include <charconv>
-#include <chrono>
-
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
+#include "core/InfoManager.h"
 #include "core/KAVMonoBehaviour.h"
 #include "core/SoundManager.h"
 #include "core/utility/ActionTrail.h"
 #include "core/utility/CollectiblesBadges.h"
+#include "core/utility/CryptoCollection.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/UtilityValues.h"
@@ -31,13 +30,6 @@ constexpr Color kRestingTab = Color::rgb(0x1B2A49);
 enum Tab { LibraryTab = 0, InvestmentsTab = 1, CardsTab = 2, GoalsTab = 3, ShopTab = 4 };
 
 void setShown(Node& node, bool shown) { node.rect.scale = shown ? Vec2{1, 1} : Vec2{0, 0}; }
-
-std::optional<std::int64_t> parseInt64(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // The level from which a tab opens.
 int unlockLevel(int tab) { return tab == CardsTab ? 6 : 2; }
@@ -78,6 +70,8 @@ bool GameManager::hasPanel(PrefabType type) const { return runtime_.prefabs().co
 
 Routine GameManager::showPrefabCoroutine(PrefabType prefab) {
     hideTips();
+    // The bubble explained the panel that goes.
+    infoBubble->closeInfoPanel();
     if (currentPrefab != nullptr) currentPrefab->destroy();
     currentPrefab = runtime_.prefabs().instantiate(prefabName(prefab), *mainPanel);
     if (currentPrefab == nullptr) {
@@ -279,12 +273,7 @@ void GameManager::updateInvestmentBadge() {
     const Preferences& preferences = runtime_.preferences();
     int count = preferences.getInt(Utility::STOCK_MARKET_OPTION_UNLOCKED) +
                 preferences.getInt(Utility::REAL_ESTATE_OPTION_UNLOCKED);
-    if (preferences.has(Utility::CRYPTO_COLLECTION_TIMESTAMP)) {
-        const auto collectAt = parseInt64(preferences.getString(Utility::CRYPTO_COLLECTION_TIMESTAMP));
-        const auto now =
-            std::chrono::duration_cast<std::chrono::seconds>(runtime_.wallClock().utcNow().time_since_epoch()).count();
-        if (collectAt && now >= *collectAt) ++count;
-    }
+    if (Utility::cryptoCollectionDue(preferences, runtime_.wallClock())) ++count;
     showBadge(*footerButtons[InvestmentsTab]->child(3), count);
 }
 

@@ -6,6 +6,7 @@
 namespace kav {
 
 class Image;
+class InfoManager;
 class MessageManager;
 class MissingResourcesOffer;
 class Node;
@@ -31,6 +32,7 @@ struct GameSceneParts : TopBar, Footer {
     Node* goalAchievedContainer = nullptr;           // the reached-goal banner
     OnBoardingNarrator* onBoardingPrefab = nullptr;  // the tutorial's narrator
     SpecialPopManager* specialPop = nullptr;         // the pack offers' popup
+    InfoManager* infoBubble = nullptr;               // the help bubble panels fill
 };
 
 }  // namespace kav

@@ -28,6 +28,11 @@ public:
     virtual void showStarterPackExpirationDate(std::int64_t /*remainingMilliseconds*/) {}
     virtual void showFeaturedPackExpirationDate(std::int64_t /*remainingMilliseconds*/) {}
     virtual void showDailyAdRewardTimer() {}
+
+    // The daily reset's countdown, each second while the panel shows.
+    virtual void showDailyTimer() {}
+    // A rewarded video the panel asked for has paid its reward.
+    virtual void getAdsRewards() {}
 };
 
 }  // namespace kav

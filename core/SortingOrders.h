@@ -8,6 +8,8 @@ namespace kav::SortingOrders {
 inline constexpr int firstScreen = 100;
 // The tutorial's blocker: under the control it points at (54) and that control's arrow (55).
 inline constexpr int inputBlocker = 53;
+// The help bubble: over the panel it explains and the top bar, under the reward panels.
+inline constexpr int infoBubble = 550;
 // The free chest and the login calendar: over the panels and the top bar, under the loading overlay of their claim
 // and the chest screen it opens.
 inline constexpr int rewardPanel = 600;

@@ -87,7 +87,10 @@ Routine TimerCountdowns::launchDailyTimer(std::int64_t midnightTime) {
     while (true) {
         if (record_.timers[kDailyTimer] <= 0) resetDay();
         record_.timers[kDailyTimer] -= kTick;
-        if (HomePanel* panel = calls_.shownPanel()) panel->showDailyAdRewardTimer();
+        if (HomePanel* panel = calls_.shownPanel()) {
+            panel->showDailyAdRewardTimer();
+            panel->showDailyTimer();
+        }
         co_await Wait::seconds(1);
     }
 }

@@ -82,6 +82,9 @@ void NewLibraryManager::start() {
         startRoutine(setupOnceDownloaded(), "library opening");
     else
         setup();
+    game_.showInfoBubble("Step into the shoes of inspiring characters, overcome challenges, and earn in-game cash to "
+                         "level up!\nLearn valuable life lessons that can translate to business success!",
+                         "library", 745, 370);
 }
 
 void NewLibraryManager::chestReady() { chestRewardButton->setActive(true); }

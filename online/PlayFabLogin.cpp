@@ -249,8 +249,9 @@ void PlayFabManager::makePlayerInternalDataPublic() {
 void PlayFabManager::initPrefs() {
     Preferences& preferences = runtime_.preferences();
     preferences.setInt(Utility::TUTORIAL_ON_GOING, 1);
+    // The library's bubble counts too, so it shows like the others.
     for (const char* box : {"investments", "collectibles", "instantTrading", "realEstate", "mining", "stocks",
-                            "stocksGraph", "goals", "uplift"})
+                            "stocksGraph", "goals", "uplift", "library"})
         preferences.setString(std::string(box) + "_info_box", "0_1000");
     preferences.setInt(Utility::ACHIEVEMENT_CARD_ONBOARDING, 1);
     preferences.setInt(Utility::GOAL_NOTIFICATION, 1);

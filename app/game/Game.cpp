@@ -9,7 +9,7 @@
 #include "core/utility/UtilityValues.h"
 #include "library/NewLibraryManager.h"
 #include "moneygames/CryptoManager.h"
-#include "moneygames/InvestmentsManager.h"
+#include "moneygames/InvestmentsPanel.h"
 #include "moneygames/StockMarketLayout.h"
 #include "online/OnlineSettings.h"
 #include "platform/shell/Runtime.h"
@@ -26,10 +26,14 @@ namespace kav {
 
 void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects,
                  const std::filesystem::path& splashLogo, const std::filesystem::path& rewardPictures,
-                 const std::filesystem::path& cardPictures) {
+                 const std::filesystem::path& cardPictures, const std::filesystem::path& moneyGamePictures) {
     Utility::restoreDefaults();
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), gamePanel(buildLibraryPanel));
-    runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS), buildInvestmentsPanel);
+    const auto moneyGameSprites = std::make_shared<const SpriteFolder>(moneyGamePictures);
+    runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS),
+                          gamePanel([moneyGameSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildInvestmentsPanel(parent, game, *moneyGameSprites);
+                          }));
     runtime.prefabs().add(prefabName(PrefabType::SP500), gamePanel(buildStockMarketPanel));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);

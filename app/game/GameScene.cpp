@@ -4,6 +4,7 @@
 #include "core/FirstScreenPanel.h"
 #include "core/GameManager.h"
 #include "core/GoalBanner.h"
+#include "core/InfoManager.h"
 #include "core/LifecyclePopups.h"
 #include "core/LoadingScreen.h"
 #include "core/MessageManager.h"
@@ -99,6 +100,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);
     purchases.setGameManager(manager);
+    manager.infoBubble = &buildInfoBubble(root, manager, runtime.preferences(), runtime.wallClock(), true);
     parts.messageObject->setGameManager(manager);
     missingResources.setWallet(Wallet(manager));
     parts.loyaltyRewardPanel->get<LoyaltyRewardManager>()->setGameManager(manager);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -34,6 +35,13 @@ std::string reduceNumber(std::int64_t n, std::int64_t limit) {
 
 std::string reducedNumber(double v, std::int32_t i) {
     return abbreviated(truncateToInt64(v), std::clamp<std::int32_t>(i, 0, kLastSuffix));
+}
+
+std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace kav::Utility

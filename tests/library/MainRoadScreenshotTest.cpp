@@ -62,6 +62,13 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
 
     bool libraryReady() { return home() && !driver.visible("Game/LoadingScreen"); }
 
+    // While the tutorial runs, each visit to the hub has the guide speak and point at instant trading.
+    void followTheHubsTutorial() {
+        if (!driver.visible("Game/OnBoarding")) return;
+        driver.tap("Game/OnBoarding");
+        driver.tap("Game/MainPanel/InvestmentsPanel/Entries/Trading");
+    }
+
     std::string cover(const char* list, const char* storyId) {
         return library("Lists/Content/") + list + "/Covers/Cells/" + storyId;
     }
@@ -94,6 +101,10 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
     ASSERT_TRUE(driver.framesUntil([this] {
         return game().currentPrefabType == PrefabType::INVESTMENTS && !driver.visible("Game/LoadingScreen");
     })) << "the tab the arrow points at opens";
+    // On the hub the guide speaks, then points at instant trading.
+    ASSERT_EQ(driver.tap("Game/OnBoarding"), TapResult::Tapped);
+    ASSERT_TRUE(driver.visible("Game/MainPanel/InvestmentsPanel/Entries/Trading/TutorialArrow"));
+    ASSERT_EQ(driver.tap("Game/MainPanel/InvestmentsPanel/Entries/Trading"), TapResult::Tapped);
     EXPECT_FALSE(driver.visible("Game/InputBlocker"));
     ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
@@ -150,6 +161,7 @@ TEST_F(MainRoadTest, EveryFooterTabAndTopBarButtonLetsTheLoadingOverlayGo) {
     if (driver.visible("Game/InputBlocker")) {
         driver.tap("Game/Footer/Investments");
         ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/LoadingScreen"); }));
+        followTheHubsTutorial();
     }
     for (const char* control : {"Game/Footer/Library", "Game/Footer/Investments", "Game/Footer/Cards",
                                 "Game/Footer/Goals", "Game/Footer/Shop", "Game/Footer/More", "Game/TopBar/Gems/Plus",
@@ -160,6 +172,7 @@ TEST_F(MainRoadTest, EveryFooterTabAndTopBarButtonLetsTheLoadingOverlayGo) {
         int frames = 0;
         driver.framesUntil([&] { return !driver.visible("Game/LoadingScreen") || ++frames > 180; });
         EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+        followTheHubsTutorial();
     }
 }
 
