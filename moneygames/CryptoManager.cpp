@@ -151,6 +151,9 @@ void CryptoManager::start() {
     init();
     IsLoaded = true;
     game_.runtime().analytics().logEvent("mining_opened", Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
+    game_.showInfoBubble("Mining involves obtaining cryptocurrency, in this case Ether. Every hour of mining will increase "
+                         "your Ether balance. You can then sell your mined Ether for cash.",
+                         "mining", 745, 350);
 }
 
 void CryptoManager::onApplicationPause(bool paused) {

@@ -53,6 +53,9 @@ void SPManager::start() {
         stockPopupCard(*graphPop).rect.scale = {kSuperCompactPopupScale, kSuperCompactPopupScale};
     }
     logEvent(game_, "stock_opened", Json::object());
+    game_.showInfoBubble("These five stocks are some of the most prominent on the stock market today. Try investing in "
+                         "your favorite stock and see how it does on a day-to-day basis.",
+                         "stocks", 745, 370);
 }
 
 void SPManager::onDestroy() {

@@ -57,6 +57,8 @@ void AchievementManager::start() {
                                                                  {"user_id", player.id},
                                                                  {"level", player.level}});
     IsLoaded = true;
+    game_.showInfoBubble("These missions will guide you in your journey towards success! Never lose sight of your goals.",
+                         "goals", 720, 320);
 }
 
 void AchievementManager::stopDrag() {

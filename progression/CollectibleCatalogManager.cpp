@@ -74,6 +74,9 @@ Routine CollectibleCatalogManager::build() {
     }
     logOpened();
     IsLoaded = true;
+    game_.showInfoBubble("By making purchases here, you can boost your social points and experience to unlock game "
+                         "levels.\nBut as in real life, you will want to budget wisely to ensure your future success.",
+                         "collectibles", 745, 400);
 }
 
 void CollectibleCatalogManager::logOpened() {
