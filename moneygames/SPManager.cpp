@@ -213,14 +213,14 @@ void SPManager::Redraw() {
 
 void SPManager::trade(bool up) {
     playSfx(SFXList::CHOOSE);
-    startRoutine(actionCoroutine(up), "stock bet");
+    // The game manager runs it: a player who leaves while the gate's popup is open and then buys still gets the
+    // bet the gems paid for.
+    game_.startRoutine(actionCoroutine(game_, currentStocks, up, tradableAmount, lastPrice), "stock bet");
 }
 
-Routine SPManager::actionCoroutine(bool up) {
-    GameManager& game = game_;
-    const std::string stock = currentStocks;
-    const std::int32_t stake = tradableAmount;
-    const Json arguments = {{"stocks", stock}, {"bidType", up ? "Up" : "Down"}, {"refValue", lastPrice}};
+Routine SPManager::actionCoroutine(GameManager& game, std::string stock, bool up, std::int32_t stake,
+                                   double refValue) {
+    const Json arguments = {{"stocks", stock}, {"bidType", up ? "Up" : "Down"}, {"refValue", refValue}};
     const std::optional<GatePayment> paid = co_await GatePayment::pay(game, stake);
     if (!paid) co_return;
     sendMoneyGameScript(game, "openStocksTrade", arguments,

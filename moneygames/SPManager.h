@@ -48,7 +48,9 @@ public:
     void Redraw();
     // The up and down buttons.
     void trade(bool up);
-    Routine actionCoroutine(bool up);
+    // The gate for the stake, then "openStocksTrade" with the stock, the bet's direction and the last price shown.
+    static Routine actionCoroutine(GameManager& game, std::string stock, bool up, std::int32_t stake,
+                                   double refValue);
     void closeTrade();
     void closeGraph();
     void back();

@@ -8,6 +8,7 @@
 #include "core/GameFixture.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/MissingResourcesOffer.h"
 #include "moneygames/MoneyGameReply.h"
 #include "platform/media/Chart.h"
 #include "platform/ui/Node.h"
@@ -125,6 +126,36 @@ TEST_F(SPManagerTest, AFailedBetGivesTheStakeBackAndAReplyAfterThePanelWentTouch
     ASSERT_TRUE(driver.landReplies());
     driver.frames(5);
     EXPECT_EQ(game().currentPlayer.sp500Info.stocks["GOOGLE_STOCKS"].status, "tradeUp") << "the record still learns";
+}
+
+TEST_F(SPManagerTest, GemsBoughtForTheStakeAfterThePanelWasLeftStillPlaceTheBet) {
+    // 200 cash short of the 1000 stake: at level 2 a gem buys 13, so 16 of the 20 gems buy 208.
+    bool spent = false;
+    game().backend().callCloudScript("consumeResources", [&spent](const CloudScriptResult&) { spent = true; },
+                                     Json{{"Amount", 4200}, {"VirtualCurrency", "CS"}});
+    ASSERT_TRUE(driver.framesUntil([&] { return spent; }));
+    game().displayLoadingScreen(false, true);
+    game().currentPlayer.cash = 800;
+    ASSERT_EQ(game().currentPlayer.gems, 20);
+    server().setSwitch("openStocksTrade", {Switch::Hold{}});
+    ASSERT_EQ(driver.tap(at("Stocks/Row1")), TapResult::Tapped);
+    ASSERT_EQ(driver.tap(at("GraphPop/Card/Up")), TapResult::Tapped);
+    driver.frames(2);
+    const std::string card = game().missingResourcesManager->node().path() + "/Card/";
+    ASSERT_TRUE(driver.visible(card + "Buttons/BuyButton")) << "the gate offers the shortfall";
+    game().showPrefab(PrefabType::INVESTMENTS);
+    ASSERT_TRUE(driver.framesUntil([] { return SPManager::Instance == nullptr; }));
+    ASSERT_EQ(driver.tap(card + "Buttons/BuyButton"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return server().heldCalls() == 1; })) << "the bet still goes out";
+    server().release("openStocksTrade");
+    ASSERT_TRUE(driver.landReplies());
+    driver.frames(30);
+    EXPECT_EQ(game().currentPlayer.sp500Info.stocks["APPLE_STOCKS"].status, "tradeUp");
+    EXPECT_EQ(game().currentPlayer.cash, 8);
+    EXPECT_EQ(game().currentPlayer.gems, 4);
+    const Json wallet = serverWallet();
+    EXPECT_EQ(wallet["CS"], 8);
+    EXPECT_EQ(wallet["GM"], 4);
 }
 
 }  // namespace
