@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -100,27 +102,84 @@ std::string_view structuralMessage(std::string_view text, std::size_t at, Contai
     return quote > 0 && (text[quote - 1] == '{' || text[quote - 1] == ',') ? "expected ':'" : "expected ',' or '}'";
 }
 
+static_assert(std::endian::native == std::endian::little, "words are read with their first byte lowest");
+
+// Bytes from `text` up to the first quote or backslash. `text` is inside a string of padded text, which a quote
+// ends: it is read eight bytes at a time.
+std::size_t plainLength(const char* text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    // The lowest high bit set is the first byte equal to `c` (bits above it may be set wrongly).
+    const auto bytesEqualTo = [](std::uint64_t word, char c) {
+        const std::uint64_t differences = word ^ (kOnes * static_cast<unsigned char>(c));
+        return (differences - kOnes) & ~differences & kHighs;
+    };
+    for (std::size_t at = 0;; at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text + at, sizeof word);
+        if (const std::uint64_t found = bytesEqualTo(word, '"') | bytesEqualTo(word, '\\'))
+            return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+}
+
+// A field's name, also as whole words, so that a key in padded text is compared a word at a time.
+class FieldName {
+public:
+    consteval FieldName(std::string_view name) : name_(name) {
+        if (name.size() > kLongest) throw "a field name too long";
+        std::array<char, kLongest> bytes{};
+        std::array<char, kLongest> mask{};
+        std::ranges::copy(name, bytes.begin());
+        std::ranges::fill_n(mask.begin(), static_cast<std::ptrdiff_t>(name.size()), '\xFF');
+        words_ = std::bit_cast<Words>(bytes);
+        masks_ = std::bit_cast<Words>(mask);
+    }
+
+    std::string_view text() const { return name_; }
+
+    // `inPadding`: the key lies in padded text, so its last word can be read whole.
+    bool names(std::string_view key, bool inPadding) const {
+        if (key.size() != name_.size()) return false;
+        if (!inPadding) return key == name_;
+        for (std::size_t word = 0; word * sizeof(std::uint64_t) < key.size(); ++word) {
+            std::uint64_t read = 0;
+            std::memcpy(&read, key.data() + word * sizeof read, sizeof read);
+            if ((read & masks_[word]) != words_[word]) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 32;
+    using Words = std::array<std::uint64_t, kLongest / sizeof(std::uint64_t)>;
+
+    std::string_view name_;
+    Words words_{};
+    Words masks_{};
+};
+
 class DocumentReader;
 
 // How one field of a record is read; found by its name.
 template <class Record>
 struct Field {
-    std::string_view name;
+    FieldName name;
     bool (*read)(DocumentReader&, od::value&, Record&);
 };
 
 // Documents mostly keep one order of keys, so the search for an exact name starts after the field found last.
 template <class Record>
-const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key, std::size_t& next) {
+const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key, bool inPadding,
+                               std::size_t& next) {
     for (std::size_t i = 0, at = next; i < fields.size(); ++i, ++at) {
         if (at == fields.size()) at = 0;
-        if (fields[at].name == key) {
+        if (fields[at].name.names(key, inPadding)) {
             next = at + 1;
             return &fields[at];
         }
     }
     for (const Field<Record>& candidate : fields)
-        if (equalsIgnoringCase(candidate.name, key)) return &candidate;
+        if (equalsIgnoringCase(candidate.name.text(), key)) return &candidate;
     return nullptr;
 }
 
@@ -142,7 +201,8 @@ class DocumentReader {
 public:
     // `covered`: a fault of the text as a whole that was covered over in `text` (see withTextFaultsCovered);
     // the reader reports it where the walk meets it.
-    DocumentReader(std::string_view text, std::optional<JsonFault> covered) : text_(text), covered_(covered) {}
+    DocumentReader(const od::parser& parser, std::string_view text, std::optional<JsonFault> covered)
+        : parser_(parser), text_(text), covered_(covered) {}
 
     std::expected<StoryDataStorageSerialized, std::string> readDocument(od::document& document) {
         document_ = &document;
@@ -171,18 +231,24 @@ public:
     // A field's value: null leaves it absent, except for integers.
     template <class T>
     bool readField(od::value& value, T& target) {
+        Type type{};
+        if (!typeOf(value, type)) return false;
         if constexpr (!std::same_as<T, std::int32_t>) {
-            Type type{};
-            if (!typeOf(value, type)) return false;
             if (type == Type::null) {
                 target = T{};
                 return readNull(value);
             }
         }
-        return readValue(value, target);
+        return readValue(value, type, target);
     }
 
 private:
+    template <class T>
+    bool readTyped(od::value& value, T& target) {
+        Type type{};
+        return typeOf(value, type) && readValue(value, type, target);
+    }
+
     bool readRoot(od::document& document, StoryDataStorageSerialized& storage) {
         Type type{};
         if (document.type().get(type)) return fail("expected a value", 0);
@@ -192,36 +258,48 @@ private:
         return readRecord(object, storage);
     }
 
-    bool readValue(od::value& value, std::string& text) {
+    bool readValue(od::value& value, Type type, std::string& text) {
         std::array<char, 32> digits;
         std::string_view read;
-        if (!readText(value, digits, read)) return false;
+        if (!readText(value, type, digits, read)) return false;
         text.assign(read);
         return true;
     }
 
-    bool readValue(od::value& value, StoryText& text) {
+    bool readValue(od::value& value, Type type, StoryText& text) {
+        if (type == Type::string) return readStoryText(value, text);
         std::array<char, 32> digits;
         std::string_view read;
-        if (!readText(value, digits, read)) return false;
+        if (!readText(value, type, digits, read)) return false;
         text = texts_->text(read);
+        return true;
+    }
+
+    // Unescaped by simdjson straight into the chapter's texts. The string cannot be longer than its token, which
+    // runs to the next comma, colon or bracket.
+    bool readStoryText(od::value& value, StoryText& text) {
+        const std::string_view token = value.raw_json_token();
+        const std::size_t at = offsetOf(token.data());
+        if (covered_ && coversFault(at, at + token.size())) return fail(covered_->message, covered_->offset);
+        od::raw_json_string raw;
+        if (value.get_raw_json_string().get(raw)) return structuralError(container_);
+        auto* end = reinterpret_cast<std::uint8_t*>(texts_->room(token.size() + simdjson::SIMDJSON_PADDING));
+        std::string_view unescaped;
+        if (parser_.unescape(raw, end).get(unescaped)) return fail(escapeFault(text_, at));
+        text = texts_->keep(unescaped.size());
         return true;
     }
 
     // A string, or a number as its decimal text, which `digits` may hold. The text is seen where it is, which may
     // be in simdjson's buffers: it is to be copied or kept before the next value is read.
-    bool readText(od::value& value, std::array<char, 32>& digits, std::string_view& text) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
+    bool readText(od::value& value, Type type, std::array<char, 32>& digits, std::string_view& text) {
         if (type == Type::string) return readString(value, text);
         if (type != Type::number) return fail(typeError(type, "a string"), offsetOf(value));
         const auto number = readNumber(value);
         return number && decimalText(*number, digits, text, offsetOf(value));
     }
 
-    bool readValue(od::value& value, std::int32_t& target) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
+    bool readValue(od::value& value, Type type, std::int32_t& target) {
         if (type == Type::string) {
             std::string_view text;
             if (!readString(value, text)) return false;
@@ -241,15 +319,13 @@ private:
     }
 
     template <class T>
-    bool readValue(od::value& value, std::optional<T>& target) {
-        return readValue(value, target.emplace());
+    bool readValue(od::value& value, Type type, std::optional<T>& target) {
+        return readValue(value, type, target.emplace());
     }
 
     template <class Element>
-    bool readValue(od::value& value, std::vector<Element>& list) {
+    bool readValue(od::value& value, Type type, std::vector<Element>& list) {
         list.clear();
-        Type type{};
-        if (!typeOf(value, type)) return false;
         if (type != Type::array) return fail(typeError(type, "an array"), offsetOf(value));
         od::array array;
         if (value.get_array().get(array)) return structuralError(Container::Array);
@@ -269,7 +345,7 @@ private:
     }
 
     bool readElement(od::value& element, std::vector<std::string>& list) {
-        return readValue(element, list.emplace_back());
+        return readTyped(element, list.emplace_back());
     }
 
     template <class Record>
@@ -288,27 +364,26 @@ private:
         return readRecord(object, record);
     }
 
-    bool readValue(od::value& value, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
+    bool readValue(od::value& value, Type type, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
         nodes.clear();
-        return readMembers(
-            value, [&](std::string_view name, od::value& lines) { return readValue(lines, nodes[std::string(name)]); });
+        return readMembers(value, type, [&](std::string_view name, od::value& lines) {
+            return readTyped(lines, nodes[std::string(name)]);
+        });
     }
 
     // Kept in the document's order; a repeated id takes the later kind in the earlier place.
-    bool readValue(od::value& value, std::vector<std::pair<std::string, std::string>>& genders) {
+    bool readValue(od::value& value, Type type, std::vector<std::pair<std::string, std::string>>& genders) {
         genders.clear();
-        return readMembers(value, [&](std::string_view id, od::value& kind) {
+        return readMembers(value, type, [&](std::string_view id, od::value& kind) {
             auto entry = std::ranges::find(genders, id, &std::pair<std::string, std::string>::first);
             if (entry == genders.end()) entry = genders.insert(entry, {std::string(id), std::string()});
-            return readValue(kind, entry->second);
+            return readTyped(kind, entry->second);
         });
     }
 
     // Each member of an object value through `readMember(key, value)`.
     template <class ReadMember>
-    bool readMembers(od::value& value, ReadMember readMember) {
-        Type type{};
-        if (!typeOf(value, type)) return false;
+    bool readMembers(od::value& value, Type type, ReadMember readMember) {
         if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(value));
         od::object object;
         if (value.get_object().get(object)) return structuralError(Container::Object);
@@ -321,7 +396,7 @@ private:
     bool readRecord(od::object& object, Record& record) {
         std::size_t next = 0;
         return visitMembers(object, [&](std::string_view key, od::value& value) {
-            const Field<Record>* target = findField(fieldsOf<Record>(), key, next);
+            const Field<Record>* target = findField(fieldsOf<Record>(), key, inText(key), next);
             return (target ? target->read(*this, value, record) : skipValue(value, 0)) ||
                    failedAt("." + std::string(key));
         });
@@ -356,31 +431,25 @@ private:
         return true;
     }
 
+    // A key without escapes is seen in place, in the text.
     bool readKey(od::field& field, std::string_view& key) {
         const char* raw = field.key().raw();
         const std::size_t quote = offsetOf(raw) - 1;
         if (covered_ && coversFault(quote, offsetOf(field.value()))) return fail(covered_->message, covered_->offset);
-        // simdjson has checked the colon before the value: the key's closing quote is the last one before it.
-        // A key without escapes is seen in place.
-        const char* close = field.value().raw_json_token().data();
-        while (*--close != ':') {}
-        while (*--close != '"') {}
-        key = std::string_view(raw, static_cast<std::size_t>(close - raw));
-        return key.find('\\') == std::string_view::npos || !field.unescaped_key().get(key) ||
-               fail(escapeFault(text_, quote));
+        key = std::string_view(raw, plainLength(raw));
+        return raw[key.size()] == '"' || !field.unescaped_key().get(key) || fail(escapeFault(text_, quote));
     }
 
+    bool inText(std::string_view text) const {
+        return text.data() >= text_.data() && text.data() + text.size() <= text_.data() + text_.size();
+    }
+
+    // The string as simdjson unescaped it into its buffers.
     bool readString(od::value& value, std::string_view& text) {
         const std::string_view token = value.raw_json_token();
-        const std::size_t quote = offsetOf(token.data());
-        if (covered_ && coversFault(quote, quote + token.size())) return fail(covered_->message, covered_->offset);
-        // A string without escapes is seen in place; the token ends with its closing quote and spaces.
-        const std::size_t close = token.find_last_of('"');
-        if (close != std::string_view::npos && close > 0 && token.find('\\') == std::string_view::npos) {
-            text = token.substr(1, close - 1);
-            return true;
-        }
-        return !value.get_string().get(text) || fail(escapeFault(text_, quote));
+        const std::size_t at = offsetOf(token.data());
+        if (covered_ && coversFault(at, at + token.size())) return fail(covered_->message, covered_->offset);
+        return !value.get_string().get(text) || fail(escapeFault(text_, at));
     }
 
     std::optional<JsonNumber> readNumber(od::value& value) {
@@ -498,6 +567,7 @@ private:
                std::to_string(line) + ", column " + std::to_string(column) + ")";
     }
 
+    const od::parser& parser_;
     std::shared_ptr<ChapterText> texts_ = std::make_shared<ChapterText>();
     std::string_view text_;
     std::optional<JsonFault> covered_;
@@ -521,7 +591,7 @@ struct MemberOf<T Record::*> {
 };
 
 template <auto Member>
-constexpr auto field(std::string_view name) {
+consteval auto field(std::string_view name) {
     using Record = typename MemberOf<decltype(Member)>::Class;
     return Field<Record>{name, [](DocumentReader& reader, od::value& value, Record& record) {
                              return reader.readField(value, record.*Member);
@@ -627,11 +697,11 @@ std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded
     thread_local od::parser parser;
     od::document document;
     const simdjson::error_code error = parser.iterate(text).get(document);
-    if (!error) return DocumentReader(text, covered).readDocument(document);
+    if (!error) return DocumentReader(parser, text, covered).readDocument(document);
     const bool empty = error == simdjson::EMPTY;
     const JsonFault refused{empty ? text.size() : 0,
                             empty ? "unexpected end of the text" : simdjson::error_message(error)};
-    return std::unexpected(DocumentReader(text, std::nullopt).refusal(covered.value_or(refused)));
+    return std::unexpected(DocumentReader(parser, text, std::nullopt).refusal(covered.value_or(refused)));
 }
 
 std::expected<StoryDataStorageSerialized, std::string> readPadded(simdjson::padded_string_view text) {

@@ -13,15 +13,24 @@ constexpr std::size_t kBlockSize = 256 * 1024;
 
 StoryText ChapterText::text(std::string_view text) {
     if (text.empty()) return StoryText();
-    if (room_ < text.size()) {
-        const std::size_t size = std::max(kBlockSize, text.size());
-        free_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
-        room_ = size;
+    std::memcpy(room(text.size()), text.data(), text.size());
+    return keep(text.size());
+}
+
+char* ChapterText::room(std::size_t size) {
+    if (room_ < size) {
+        const std::size_t block = std::max(kBlockSize, size);
+        free_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(block)).get();
+        room_ = block;
     }
-    std::memcpy(free_, text.data(), text.size());
-    const StoryText kept(std::string_view(free_, text.size()));
-    free_ += text.size();
-    room_ -= text.size();
+    return free_;
+}
+
+StoryText ChapterText::keep(std::size_t length) {
+    if (length == 0) return StoryText();
+    const StoryText kept(std::string_view(free_, length));
+    free_ += length;
+    room_ -= length;
     return kept;
 }
 

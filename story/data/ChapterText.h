@@ -19,6 +19,9 @@ public:
 
     // A copy of `text` kept here.
     StoryText text(std::string_view text);
+    // At least `size` bytes to write a text into; `keep(length)` then keeps the first `length` of them.
+    char* room(std::size_t size);
+    StoryText keep(std::size_t length);
 
 private:
     std::vector<std::unique_ptr<char[]>> blocks_;
