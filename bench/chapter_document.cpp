@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -80,6 +84,38 @@ void BM_ReadChapterDocument(benchmark::State& state) {
     reportThroughput(state, document.size());
 }
 BENCHMARK(BM_ReadChapterDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same document as the game reads it: from its file (here in the system's cache, as after an unpacking).
+class DocumentFile {
+public:
+    DocumentFile()
+        : path_(std::filesystem::temp_directory_path() /
+                ("kav-bench-chapter-document-" + std::to_string(::getpid()) + ".json")) {
+        std::ofstream(path_, std::ios::binary) << largeDocument();
+    }
+    ~DocumentFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void BM_ReadChapterDocumentFile(benchmark::State& state) {
+    static const DocumentFile file;
+    for (auto _ : state) {
+        auto storage = kav::readChapterDocumentFile(file.path());
+        if (!storage) state.SkipWithError(storage.error().c_str());
+        benchmark::DoNotOptimize(storage);
+        state.PauseTiming();
+        { const auto dropped = std::move(storage); }
+        state.ResumeTiming();
+    }
+    reportThroughput(state, largeDocument().size());
+}
+BENCHMARK(BM_ReadChapterDocumentFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NlohmannTreeOfChapterDocument(benchmark::State& state) {
     const std::string_view document = std::string_view(largeDocument()).substr(3);

@@ -20,6 +20,7 @@
 
 #include "story/data/JsonFault.h"
 #include "story/data/JsonNumber.h"
+#include "story/data/PaddedFile.h"
 
 namespace kav {
 namespace {
@@ -715,6 +716,12 @@ std::expected<StoryDataStorageSerialized, std::string> readPadded(simdjson::padd
     return readOnce(covered, fault);
 }
 
+// `text`, of which `readable` bytes can be read, less a byte-order mark it starts with.
+simdjson::padded_string_view withoutByteOrderMark(std::string_view text, std::size_t readable) {
+    const std::size_t bom = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    return simdjson::padded_string_view(text.data() + bom, text.size() - bom, readable - bom);
+}
+
 // A padded copy of `text` for simdjson, in a buffer kept for the next document: the records keep copies of their
 // texts, not the document.
 simdjson::padded_string_view paddedCopy(std::string_view text) {
@@ -738,12 +745,12 @@ std::expected<StoryDataStorageSerialized, std::string> readChapterDocument(std::
 }
 
 std::expected<StoryDataStorageSerialized, std::string> readChapterDocumentFile(const std::filesystem::path& path) {
+    // Mapped, the file is neither copied nor held in fresh memory.
+    if (const auto file = PaddedFile::map(path, simdjson::SIMDJSON_PADDING))
+        return readPadded(withoutByteOrderMark(file->text(), file->readable()));
     simdjson::padded_string text;
     if (simdjson::padded_string::load(path.string()).get(text)) return std::unexpected("cannot read " + path.string());
-    std::string_view utf8 = text;
-    const std::size_t bom = utf8.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    const std::size_t length = text.size() - bom;
-    return readPadded(simdjson::padded_string_view(text.data() + bom, length, length + simdjson::SIMDJSON_PADDING));
+    return readPadded(withoutByteOrderMark(text, text.size() + simdjson::SIMDJSON_PADDING));
 }
 
 }  // namespace kav

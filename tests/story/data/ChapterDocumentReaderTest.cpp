@@ -1,6 +1,7 @@
 #include "story/data/ChapterDocumentReader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <random>
@@ -213,6 +214,30 @@ TEST(ChapterDocumentReaderTest, ARecordCopiedOutKeepsItsTextsAfterTheDocumentGoe
     EXPECT_EQ(choice->id, "c1");
     EXPECT_EQ(choice->value, "2.5");
     EXPECT_EQ(choice->text, "pick me");
+}
+
+// A file is mapped, with zeros standing after it: a document that ends on a page's last byte, with a number
+// simdjson reads past, reads as one in memory does; so do an empty file and one with a byte-order mark.
+TEST(ChapterDocumentReaderTest, ReadsFilesEndingAnywhereInAPage) {
+    test::TempFolder folder;
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::string head = R"({"storyNodes": {"start": [{"text": ")";
+    const std::string tail = R"("}]}, "longestPath": 12345})";
+    const std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    for (const std::size_t size : {page, page - 1, 2 * page, head.size() + tail.size() + byteOrderMark.size()}) {
+        for (const bool bom : {false, true}) {
+            const std::string filler(size - head.size() - tail.size() - (bom ? byteOrderMark.size() : 0), 'a');
+            const std::string text = std::string(bom ? byteOrderMark : "") + head + filler + tail;
+            ASSERT_EQ(text.size(), size);
+            const auto document = readChapterDocumentFile(folder.write("source.json", text));
+            ASSERT_TRUE(document) << size << ": " << document.error();
+            EXPECT_EQ(document->longestPath, 12345) << size;
+            EXPECT_EQ(document->storyNodes.at("start").front().text, filler) << size;
+        }
+    }
+    const auto empty = readChapterDocumentFile(folder.write("empty.json", ""));
+    ASSERT_FALSE(empty);
+    EXPECT_NE(empty.error().find("unexpected end of the text"), std::string::npos) << empty.error();
 }
 
 TEST(ChapterDocumentReaderTest, ReadsAFileAndReportsAMissingOne) {
