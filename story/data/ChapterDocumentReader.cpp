@@ -105,24 +105,6 @@ std::string_view structuralMessage(std::string_view text, std::size_t at, Contai
 
 static_assert(std::endian::native == std::endian::little, "words are read with their first byte lowest");
 
-// Bytes from `text` up to the first quote or backslash. `text` is inside a string of padded text, which a quote
-// ends: it is read eight bytes at a time.
-std::size_t plainLength(const char* text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighs = 0x8080808080808080;
-    // The lowest high bit set is the first byte equal to `c` (bits above it may be set wrongly).
-    const auto bytesEqualTo = [](std::uint64_t word, char c) {
-        const std::uint64_t differences = word ^ (kOnes * static_cast<unsigned char>(c));
-        return (differences - kOnes) & ~differences & kHighs;
-    };
-    for (std::size_t at = 0;; at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text + at, sizeof word);
-        if (const std::uint64_t found = bytesEqualTo(word, '"') | bytesEqualTo(word, '\\'))
-            return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-    }
-}
-
 // A field's name, also as whole words, so that a key in padded text is compared a word at a time.
 class FieldName {
 public:
@@ -138,16 +120,15 @@ public:
 
     std::string_view text() const { return name_; }
 
-    // `inPadding`: the key lies in padded text, so its last word can be read whole.
-    bool names(std::string_view key, bool inPadding) const {
-        if (key.size() != name_.size()) return false;
-        if (!inPadding) return key == name_;
-        for (std::size_t word = 0; word * sizeof(std::uint64_t) < key.size(); ++word) {
+    // Whether the key whose first byte is at `key`, in padded text, is this name. The name has no escapes, so the
+    // quote after it ends the key.
+    bool startsKey(const char* key) const {
+        for (std::size_t word = 0; word * sizeof(std::uint64_t) < name_.size(); ++word) {
             std::uint64_t read = 0;
-            std::memcpy(&read, key.data() + word * sizeof read, sizeof read);
+            std::memcpy(&read, key + word * sizeof read, sizeof read);
             if ((read & masks_[word]) != words_[word]) return false;
         }
-        return true;
+        return key[name_.size()] == '"';
     }
 
 private:
@@ -168,20 +149,28 @@ struct Field {
     bool (*read)(DocumentReader&, od::value&, Record&);
 };
 
-// Documents mostly keep one order of keys, so the search for an exact name starts after the field found last.
+// The field named exactly by the key at `key` in padded text. Documents mostly keep one order of keys, so the
+// search starts after the field found last.
 template <class Record>
-const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key, bool inPadding,
-                               std::size_t& next) {
+const Field<Record>* fieldNamedAt(std::span<const Field<Record>> fields, const char* key, std::size_t& next) {
     for (std::size_t i = 0, at = next; i < fields.size(); ++i, ++at) {
         if (at == fields.size()) at = 0;
-        if (fields[at].name.names(key, inPadding)) {
+        if (fields[at].name.startsKey(key)) {
             next = at + 1;
             return &fields[at];
         }
     }
-    for (const Field<Record>& candidate : fields)
-        if (equalsIgnoringCase(candidate.name.text(), key)) return &candidate;
     return nullptr;
+}
+
+// The field named `key`, else one whose name differs only in letter case.
+template <class Record>
+const Field<Record>* findField(std::span<const Field<Record>> fields, std::string_view key) {
+    const auto exact = std::ranges::find(fields, key, [](const Field<Record>& field) { return field.name.text(); });
+    if (exact != fields.end()) return &*exact;
+    const auto similar = std::ranges::find_if(
+        fields, [&](const Field<Record>& field) { return equalsIgnoringCase(field.name.text(), key); });
+    return similar != fields.end() ? &*similar : nullptr;
 }
 
 // The fields of each record, after the reader.
@@ -396,26 +385,41 @@ private:
     template <class Record>
     bool readRecord(od::object& object, Record& record) {
         std::size_t next = 0;
-        return visitMembers(object, [&](std::string_view key, od::value& value) {
-            const Field<Record>* target = findField(fieldsOf<Record>(), key, inText(key), next);
+        return visitFields(object, [&](od::field& field) {
+            // Most keys are a field's name as it is, matched where they lie; the others are read first.
+            const Field<Record>* target = covered_ ? nullptr : fieldNamedAt(fieldsOf<Record>(), field.key().raw(), next);
+            std::string_view key = target ? target->name.text() : std::string_view();
+            if (!target) {
+                if (!readKey(field, key)) return false;
+                target = findField(fieldsOf<Record>(), key);
+            }
+            container_ = Container::Object;
+            od::value& value = field.value();
             return (target ? target->read(*this, value, record) : skipValue(value, 0)) ||
                    failedAt("." + std::string(key));
         });
     }
 
-    // `visit(key, value)` for each member, which reads or skips the value.
+    // `visit(field)` for each member, which reads or skips it.
     template <class Visit>
-    bool visitMembers(od::object& object, Visit visit) {
+    bool visitFields(od::object& object, Visit visit) {
         for (auto member : object) {
             // Used in place: moving simdjson's results out costs more than the rest of a member.
             if (member.error()) return structuralError(Container::Object);
-            od::field& field = member.value_unsafe();
+            if (!visit(member.value_unsafe())) return false;
+        }
+        return true;
+    }
+
+    // `visit(key, value)` for each member, which reads or skips the value.
+    template <class Visit>
+    bool visitMembers(od::object& object, Visit visit) {
+        return visitFields(object, [&](od::field& field) {
             std::string_view key;
             if (!readKey(field, key)) return false;
             container_ = Container::Object;
-            if (!visit(key, field.value())) return false;
-        }
-        return true;
+            return visit(key, field.value());
+        });
     }
 
     // `visit(element)` for each element, which reads or skips it; with `indexed`, the failing element's index
@@ -432,17 +436,18 @@ private:
         return true;
     }
 
-    // A key without escapes is seen in place, in the text.
     bool readKey(od::field& field, std::string_view& key) {
         const char* raw = field.key().raw();
         const std::size_t quote = offsetOf(raw) - 1;
         if (covered_ && coversFault(quote, offsetOf(field.value()))) return fail(covered_->message, covered_->offset);
-        key = std::string_view(raw, plainLength(raw));
-        return raw[key.size()] == '"' || !field.unescaped_key().get(key) || fail(escapeFault(text_, quote));
-    }
-
-    bool inText(std::string_view text) const {
-        return text.data() >= text_.data() && text.data() + text.size() <= text_.data() + text_.size();
+        // simdjson has checked the colon before the value: the key's closing quote is the last one before it.
+        // A key without escapes is seen in place.
+        const char* close = field.value().raw_json_token().data();
+        while (*--close != ':') {}
+        while (*--close != '"') {}
+        key = std::string_view(raw, static_cast<std::size_t>(close - raw));
+        return key.find('\\') == std::string_view::npos || !field.unescaped_key().get(key) ||
+               fail(escapeFault(text_, quote));
     }
 
     // The string as simdjson unescaped it into its buffers.
