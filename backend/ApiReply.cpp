@@ -23,6 +23,8 @@ ErrorInfo infoOf(ApiErrorKind kind) {
         case ApiErrorKind::InvalidSessionTicket: return {"InvalidSessionTicket", 1100, 401};
         case ApiErrorKind::InternalServerError: return {"InternalServerError", 1110, 500};
         case ApiErrorKind::NotFound: return {"NotFound", 1000, 404};
+        case ApiErrorKind::InvalidReceipt: return {"InvalidReceipt", 1080, 400};
+        case ApiErrorKind::ReceiptAlreadyUsed: return {"ReceiptAlreadyUsed", 1081, 400};
     }
     return {"InternalServerError", 1110, 500};
 }

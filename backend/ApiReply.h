@@ -20,6 +20,8 @@ enum class ApiErrorKind {
     InvalidSessionTicket,
     InternalServerError,
     NotFound,
+    InvalidReceipt,
+    ReceiptAlreadyUsed,
 };
 
 struct ApiError {

@@ -29,6 +29,7 @@ const ClientCall* findClientCall(std::string_view name) {
         {"UnlinkGoogleAccount", {true, unlinkGoogleAccount}},
         {"LinkGameCenterAccount", {true, linkGameCenterAccount}},
         {"UnlinkGameCenterAccount", {true, unlinkGameCenterAccount}},
+        {"ValidateGooglePlayPurchase", {true, validateGooglePlayPurchase}},
     };
     const auto found = calls.find(name);
     return found == calls.end() ? nullptr : &found->second;

@@ -50,4 +50,6 @@ CallResult unlinkGameCenterAccount(CallRequest& request);
 
 CallResult executeCloudScript(CallRequest& request);
 
+CallResult validateGooglePlayPurchase(CallRequest& request);
+
 }  // namespace kav

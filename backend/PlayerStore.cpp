@@ -5,7 +5,7 @@
 namespace kav {
 namespace {
 
-constexpr std::array<std::string_view, 3> kSchema = {
+constexpr std::array<std::string_view, 4> kSchema = {
     "CREATE TABLE IF NOT EXISTS players (playFabId TEXT PRIMARY KEY, customId TEXT UNIQUE, googleId TEXT UNIQUE, "
     "gameCenterId TEXT UNIQUE, displayName TEXT NOT NULL DEFAULT '', pushToken TEXT NOT NULL DEFAULT '', "
     "created INTEGER NOT NULL, record TEXT NOT NULL)",
@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, 3> kSchema = {
     "PRIMARY KEY (playFabId, name))",
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, playFabId TEXT NOT NULL, "
     "name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS orders (orderId TEXT PRIMARY KEY, playFabId TEXT NOT NULL, productId TEXT NOT NULL, "
+    "catalog TEXT NOT NULL, currency TEXT NOT NULL, priceCents INTEGER NOT NULL, validated INTEGER NOT NULL)",
 };
 
 // Every statement below is a constant; values always go in as parameters.
@@ -172,6 +174,24 @@ Stored<Json> PlayerStore::events(const std::string& playFabId) {
                         {"Body", parseJson(textColumn(row, 1)).value_or(Json())},
                         {"Timestamp", integerColumn(row, 2)}});
     return list;
+}
+
+Stored<void> PlayerStore::addOrder(const ValidatedOrder& order) {
+    return done(db_.run("INSERT INTO orders (orderId, playFabId, productId, catalog, currency, priceCents, validated) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                        {order.orderId, order.playFabId, order.productId, order.catalog, order.currency,
+                         order.priceCents, order.validatedMs}));
+}
+
+Stored<std::optional<ValidatedOrder>> PlayerStore::order(const std::string& orderId) {
+    auto rows = db_.run("SELECT orderId, playFabId, productId, catalog, currency, priceCents, validated FROM orders "
+                        "WHERE orderId = ?1",
+                        {orderId});
+    if (!rows) return std::unexpected(rows.error());
+    if (rows->empty()) return std::optional<ValidatedOrder>();
+    const SqlRow& row = rows->front();
+    return ValidatedOrder{textColumn(row, 0), textColumn(row, 1), textColumn(row, 2), textColumn(row, 3),
+                          textColumn(row, 4), integerColumn(row, 5), integerColumn(row, 6)};
 }
 
 }  // namespace kav

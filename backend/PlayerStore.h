@@ -15,6 +15,17 @@ namespace kav {
 template <class T>
 using Stored = std::expected<T, std::string>;
 
+// A store order whose receipt the backend validated, and for whom.
+struct ValidatedOrder {
+    std::string orderId;
+    std::string playFabId;
+    std::string productId;
+    std::string catalog;
+    std::string currency;
+    std::int64_t priceCents = 0;
+    std::int64_t validatedMs = 0;
+};
+
 // Players, their statistics and their events in one SQLite file.
 class PlayerStore {
 public:
@@ -31,6 +42,10 @@ public:
     Stored<Json> statistics(const std::string& playFabId);  // {name: value}
     Stored<void> addEvent(const std::string& playFabId, const std::string& name, const Json& body, std::int64_t timeMs);
     Stored<Json> events(const std::string& playFabId);  // [{"EventName", "Body", "Timestamp"}] oldest first
+
+    // Store orders, one row each: the first validation keeps it.
+    Stored<void> addOrder(const ValidatedOrder& order);
+    Stored<std::optional<ValidatedOrder>> order(const std::string& orderId);
 
 private:
     explicit PlayerStore(SqliteDatabase database) : db_(std::move(database)) {}

@@ -10,6 +10,7 @@
 #include "backend/GoalScripts.h"
 #include "backend/LoginScripts.h"
 #include "backend/PackOffers.h"
+#include "backend/PurchaseScripts.h"
 #include "backend/PushReward.h"
 #include "backend/StockScripts.h"
 #include "backend/StoryScripts.h"
@@ -41,6 +42,7 @@ ScriptRegistry standardScripts() {
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);
     registry.add("unlockStarterpack", unlockStarterpack);
     registry.add("unlockFeaturedPack", unlockFeaturedPack);
+    registry.add("purchaseCatalogItem", purchaseCatalogItem);
     return registry;
 }
 

@@ -46,6 +46,7 @@
 namespace kav {
 
 class BackendCalls;
+class ChestRewardDisplay;
 class HomePanel;
 class InAppPurchases;
 class JsonBinder;
@@ -199,6 +200,9 @@ public:
     // backend, and the day's loyalty reward with its card reward object (null or empty for none).
     void showChestRewardDisplay(std::int32_t cash, std::int32_t gems, std::int32_t ticket, std::optional<CardInfo> card,
                                 std::int32_t socialPoints, ChestType type, std::int32_t chCompleted);
+    // A bought pack on the same screen, as a bag; note the order of the amounts.
+    void showShopBag(std::int32_t gems, std::int32_t cash, std::int32_t ticket, std::optional<CardInfo> card,
+                     std::int32_t socialPoints);
     void getChestReward();
     void showLoyaltyRewards(std::int32_t cash, std::int32_t gems, std::int32_t tickets, const Json& cardMap);
     // A card reward object read, its level-up's unlocks counted into the badges and left as flags.
@@ -301,6 +305,8 @@ private:
     void onChestReward(const CloudScriptResult& result);
     void onAllCards(const CloudScriptResult& result);
     void onAllAchievements(const CloudScriptResult& result);
+    // The chest screen made from its template; null, with the reason logged, when it cannot be shown.
+    ChestRewardDisplay* openChestScreen();
     // What closing the level-up panel leads to: the tutorial's next step while it runs.
     void afterLevelUpSeen();
     Routine goalBanner(std::function<void()> action);

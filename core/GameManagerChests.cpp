@@ -36,18 +36,28 @@ std::optional<ChestAmounts> readChestAmounts(const Json& map) {
 
 }  // namespace
 
-void GameManager::showChestRewardDisplay(std::int32_t cash, std::int32_t gems, std::int32_t ticket,
-                                         std::optional<CardInfo> card, std::int32_t socialPoints, ChestType type,
-                                         std::int32_t chCompleted) {
+ChestRewardDisplay* GameManager::openChestScreen() {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->StopAmbiance();
     Node* screen = runtime_.prefabs().instantiate(chestRewardPrefab, node());
     ChestRewardDisplay* display = screen != nullptr ? screen->get<ChestRewardDisplay>() : nullptr;
     if (display == nullptr) {
         Log::error("the chest screen \"" + chestRewardPrefab + "\" cannot be shown");
         if (screen != nullptr) screen->destroy();
-        return;
     }
-    display->init(cash, gems, ticket, std::move(card), socialPoints, type, chCompleted);
+    return display;
+}
+
+void GameManager::showChestRewardDisplay(std::int32_t cash, std::int32_t gems, std::int32_t ticket,
+                                         std::optional<CardInfo> card, std::int32_t socialPoints, ChestType type,
+                                         std::int32_t chCompleted) {
+    if (ChestRewardDisplay* display = openChestScreen())
+        display->init(cash, gems, ticket, std::move(card), socialPoints, type, chCompleted);
+}
+
+void GameManager::showShopBag(std::int32_t gems, std::int32_t cash, std::int32_t ticket, std::optional<CardInfo> card,
+                              std::int32_t socialPoints) {
+    if (ChestRewardDisplay* display = openChestScreen())
+        display->initBagAnimation(gems, cash, ticket, std::move(card), socialPoints);
 }
 
 CardReward GameManager::takeCardReward(const Json& cardMap) {

@@ -61,6 +61,10 @@ public:
     void registerForPush();
     void getTicketInfo() override;
     void consumeResources(const std::string& currency, int amount);
+    // The client holds a session: calls other than the logins can go out.
+    bool isLoggedIn() const { return client_.loggedIn(); }
+    // The backend's check of a store purchase; `done` hears whether it was accepted.
+    void validateGooglePlayPurchase(const GooglePlayValidation& purchase, BackendCallback<void> done);
     // An analytics custom event; each parameter goes by its type: integers as 64-bit integers, texts, booleans and
     // numbers as doubles. Other values are left out.
     void logEvent(const std::string& eventName, const std::optional<Json>& parameters);

@@ -38,6 +38,10 @@ void PlayFabManager::logPlayfabEvent(const std::string& eventName, const std::op
     });
 }
 
+void PlayFabManager::validateGooglePlayPurchase(const GooglePlayValidation& purchase, BackendCallback<void> done) {
+    client_.validateGooglePlayPurchase(purchase, std::move(done));
+}
+
 void PlayFabManager::logEvent(const std::string& eventName, const std::optional<Json>& parameters) {
     Json typed = Json::object();
     if (parameters && parameters->is_object()) {

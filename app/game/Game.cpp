@@ -24,10 +24,13 @@
 
 namespace kav {
 
+std::string_view storeProductCatalogue();  // app/game/data/storeProducts.json: the store's prices of the products
+
 void installGame(Runtime& runtime, const OnlineSettings& online, const std::filesystem::path& soundEffects,
                  const std::filesystem::path& splashLogo, const std::filesystem::path& rewardPictures,
                  const std::filesystem::path& cardPictures, const std::filesystem::path& moneyGamePictures) {
     Utility::restoreDefaults();
+    runtime.setStore(runtime.makeStandInStore(std::string(storeProductCatalogue())));
     runtime.prefabs().add(prefabName(PrefabType::LIBRARY), gamePanel(buildLibraryPanel));
     const auto moneyGameSprites = std::make_shared<const SpriteFolder>(moneyGamePictures);
     runtime.prefabs().add(prefabName(PrefabType::INVESTMENTS),

@@ -142,6 +142,15 @@ void BackendClient::unlinkGameCenterAccount(BackendCallback<void> done) {
     call("UnlinkGameCenterAccount", Json::object(), reading(std::move(done), noData));
 }
 
+void BackendClient::validateGooglePlayPurchase(const GooglePlayValidation& purchase, BackendCallback<void> done) {
+    const Json request{{"CatalogVersion", purchase.catalogVersion},
+                       {"CurrencyCode", purchase.currencyCode},
+                       {"PurchasePrice", purchase.purchasePrice},
+                       {"ReceiptJson", purchase.receiptJson},
+                       {"Signature", purchase.signature}};
+    call("ValidateGooglePlayPurchase", request, reading(std::move(done), noData));
+}
+
 void BackendClient::login(const std::string& call, Json body, BackendCallback<LoginResult> done) {
     body["TitleId"] = settings_.titleId;
     post(call, request(call, body, false), [this, done = std::move(done)](std::expected<Json, BackendError> reply) {

@@ -34,6 +34,8 @@ public:
     BackendClient& operator=(const BackendClient&) = delete;
 
     const BackendSettings& settings() const { return settings_; }
+    // A login has given the client its session ticket.
+    bool loggedIn() const { return !sessionTicket_.empty(); }
 
     void loginWithCustomId(const std::string& customId, bool createAccount, BackendCallback<LoginResult> done);
     void loginWithGoogleAccount(const std::string& serverAuthCode, bool createAccount,
@@ -55,6 +57,8 @@ public:
     void unlinkGoogleAccount(BackendCallback<void> done);
     void linkGameCenterAccount(const std::string& gameCenterId, bool forceLink, BackendCallback<void> done);
     void unlinkGameCenterAccount(BackendCallback<void> done);
+    // The backend checks a store purchase's signature and records it for its grant.
+    void validateGooglePlayPurchase(const GooglePlayValidation& purchase, BackendCallback<void> done);
 
 private:
     using Reply = std::function<void(std::expected<Json, BackendError>)>;

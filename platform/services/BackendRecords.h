@@ -60,4 +60,13 @@ struct StatisticUpdate {
     std::int32_t value = 0;
 };
 
+// A Google Play purchase for the backend to check: the store's signed purchase data and what it was sold for.
+struct GooglePlayValidation {
+    std::string catalogVersion;
+    std::string currencyCode;      // ISO 4217
+    std::uint32_t purchasePrice = 0;  // in cents
+    std::string receiptJson;       // the store's signed purchase data
+    std::string signature;
+};
+
 }  // namespace kav

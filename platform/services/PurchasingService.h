@@ -7,10 +7,11 @@ namespace kav {
 
 // A product as the store sells it in the player's country.
 struct StoreProduct {
-    std::string id;
-    std::string localizedPriceString;  // the price as shown, with its currency sign ("$4.99")
-    std::string localizedPrice;        // the same price as a plain decimal ("4.99")
-    std::string isoCurrencyCode;       // "USD"
+    std::string id{};
+    std::string localizedTitle{};        // "250 Diamonds"
+    std::string localizedPriceString{};  // the price as shown, with its currency sign ("$4.99")
+    std::string localizedPrice{};        // the same price as a plain decimal ("4.99")
+    std::string isoCurrencyCode{};       // "USD"
 };
 
 // A finished purchase the store reports; the store keeps it pending until the game confirms it.

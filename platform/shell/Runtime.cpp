@@ -1,5 +1,8 @@
 #include "platform/shell/Runtime.h"
 
+#include "platform/data/ReceiptSignature.h"
+#include "platform/shell/PurchaseSheet.h"
+
 namespace kav {
 
 Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallClock,
@@ -16,6 +19,18 @@ Runtime::~Runtime() {
     scene_.root().destroyChildren();
     scene_.flushDestroyed();
     if (preferences_.dirty()) preferences_.save();
+}
+
+std::unique_ptr<StandInStore> Runtime::makeStandInStore(const std::string& catalogue) {
+    return std::make_unique<StandInStore>(
+        scheduler_.mainThread(), catalogue, dataDirectory_ / "store" / "pending.json", storeSigningKey(),
+        [this](const StoreProduct& product, std::function<void(bool)> answer) {
+            showPurchaseSheet(scene_, product, std::move(answer));
+        },
+        [this] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(wallClock_->utcNow().time_since_epoch())
+                .count();
+        });
 }
 
 void Runtime::attachDisplay(std::unique_ptr<Display> display) {

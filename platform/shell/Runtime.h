@@ -19,6 +19,7 @@
 #include "platform/services/CrashReporter.h"
 #include "platform/services/LocalAccountChooser.h"
 #include "platform/services/RewardedAds.h"
+#include "platform/services/StandInStore.h"
 #include "platform/shell/DesktopWebPage.h"
 #include "platform/shell/InputHolds.h"
 #include "platform/ui/PrefabRegistry.h"
@@ -59,6 +60,12 @@ public:
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
     RewardedAds& ads() { return *ads_; }
     void setAds(std::unique_ptr<RewardedAds> ads) { ads_ = std::move(ads); }
+    // The platform store; until the game gives it a catalogue it sells nothing.
+    PurchasingService& store() { return *store_; }
+    void setStore(std::unique_ptr<PurchasingService> store) { store_ = std::move(store); }
+    // A stand-in store selling the products of `catalogue` (see StandInStore): its sheet shows over this scene
+    // and its pending purchases stay in the data folder.
+    std::unique_ptr<StandInStore> makeStandInStore(const std::string& catalogue);
 
     // The platform's account sign-in and game-services sign-in.
     PlatformSignIn& googleSignIn() { return *googleSignIn_; }
@@ -105,6 +112,7 @@ private:
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
     std::unique_ptr<RewardedAds> ads_ = std::make_unique<StandInRewardedAds>();
+    std::unique_ptr<PurchasingService> store_ = makeStandInStore("");
     // Without a local identity service there is no account to sign in with.
     std::unique_ptr<PlatformSignIn> googleSignIn_ =
         std::make_unique<LocalAccountChooser>(scheduler_.mainThread(), nullptr);

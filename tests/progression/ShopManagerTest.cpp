@@ -14,7 +14,6 @@
 #include "platform/services/RewardedAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "support/LogCapture.h"
 
 namespace kav::test {
 namespace {
@@ -94,9 +93,13 @@ TEST_F(ShopManagerTest, ShowsItsSectionsWithThePacksTheirBadgesAndFirstPurchaseM
         const char* tile;
         const char* amount;
         std::optional<std::string> deal;
-    } tiles[] = {{"Diamonds/Grid/Item0", "20", std::nullopt},     {"Diamonds/Grid/Item2", "250", "HOT DEAL"},
-                 {"Diamonds/Grid/Item4", "1500", "BEST OFFER"},   {"Tickets/Grid/Item0", "5", std::nullopt},
-                 {"Tickets/Grid/Item1", "30", "HOT DEAL"},        {"Tickets/Grid/Item2", "150", "BEST OFFER"}};
+        const char* price;
+    } tiles[] = {{"Diamonds/Grid/Item0", "20", std::nullopt, "$1.99"},
+                 {"Diamonds/Grid/Item2", "250", "HOT DEAL", "$19.99"},
+                 {"Diamonds/Grid/Item4", "1500", "BEST OFFER", "$99.99"},
+                 {"Tickets/Grid/Item0", "5", std::nullopt, "$1.99"},
+                 {"Tickets/Grid/Item1", "30", "HOT DEAL", "$9.99"},
+                 {"Tickets/Grid/Item2", "150", "BEST OFFER", "$39.99"}};
     for (const auto& tile : tiles) {
         EXPECT_EQ(driver.text(at(tile.tile) + "/Amount"), tile.amount) << tile.tile;
         EXPECT_EQ(shown(at(tile.tile) + "/Deal"), tile.deal.has_value()) << tile.tile;
@@ -104,7 +107,7 @@ TEST_F(ShopManagerTest, ShowsItsSectionsWithThePacksTheirBadgesAndFirstPurchaseM
             EXPECT_EQ(driver.text(at(tile.tile) + "/Deal/Text"), *tile.deal) << tile.tile;
         }
         EXPECT_TRUE(shown(at(tile.tile) + "/Card/FirstPurchase")) << "a new player: " << tile.tile;
-        EXPECT_EQ(driver.text(at(tile.tile) + "/Buy/Price"), "Unavailable") << "the store has not answered";
+        EXPECT_EQ(driver.text(at(tile.tile) + "/Buy/Price"), tile.price) << "the store's price: " << tile.tile;
     }
     EXPECT_TRUE(shown(at("Diamonds/FirstPurchaseBonus")));
     EXPECT_EQ(driver.text(at("StarterPacks/Grid/Pack0/Discount/Text")), "50% DISCOUNT");
@@ -163,16 +166,18 @@ TEST_F(ShopManagerTest, AnObtainedFeaturedPackIsGreyCountsToTheNextAndBuysNothin
     driver.advance(1);
     EXPECT_TRUE(driver.text(at("FeaturedOffer/Expiry"))->starts_with("Next in ")) << *driver.text(at("FeaturedOffer/Expiry"));
 
-    test::LogCapture log;
     ASSERT_EQ(driver.tap(holder + "/Buy"), TapResult::Tapped);
-    EXPECT_FALSE(log.contains("IAP Service is not initialized!")) << "no purchase was started";
+    EXPECT_FALSE(driver.visible("StoreSheet")) << "no purchase was started";
+    driver.landReplies();
+    EXPECT_EQ(server().callCount("WritePlayerEvent"), 0) << "no purchase was initiated";
     pack.purchased = false;
     ShopManager::Instance->loadItems();
     EXPECT_EQ(driver.find(holder + "/Card/Main")->get<Image>()->material, ImageMaterial::Normal);
     ASSERT_EQ(driver.tap(holder + "/Buy"), TapResult::Tapped);
-    EXPECT_TRUE(log.contains("IAP Service is not initialized!")) << "refused by the store that is not ready";
+    EXPECT_TRUE(driver.visible("StoreSheet")) << "the store asks the player";
     driver.landReplies();
-    EXPECT_EQ(server().callCount("WritePlayerEvent"), 0) << "no purchase was initiated";
+    EXPECT_EQ(server().callCount("WritePlayerEvent"), 1) << "the purchase was initiated";
+    ASSERT_EQ(driver.tap("StoreSheet/Card/Cancel"), TapResult::Tapped);
 }
 
 // Each caller's section comes to the top of the view, or the view ends there.
