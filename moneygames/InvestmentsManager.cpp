@@ -108,6 +108,9 @@ void InvestmentsManager::startTutorialStep() {
         game_.enforceClickToContinue(cryptoButton->node(), false, kArrowHeight);
         return;
     }
+    // This step only leads into the trading lesson: while that panel is not in the game, it would hold the player
+    // on an entry that opens nothing, on every visit.
+    if (!game_.runtime().prefabs().contains(prefabName(PrefabType::INSTANT_TRADING))) return;
     GameManager& game = game_;
     game.showTheMan({"Ready to make a move? Let's dive into the world of smart investing!"}, [&game] {
         game.onBoardingPrefab->node().setActive(false);

@@ -101,10 +101,7 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
     ASSERT_TRUE(driver.framesUntil([this] {
         return game().currentPrefabType == PrefabType::INVESTMENTS && !driver.visible("Game/LoadingScreen");
     })) << "the tab the arrow points at opens";
-    // On the hub the guide speaks, then points at instant trading.
-    ASSERT_EQ(driver.tap("Game/OnBoarding"), TapResult::Tapped);
-    ASSERT_TRUE(driver.visible("Game/MainPanel/InvestmentsPanel/Entries/Trading/TutorialArrow"));
-    ASSERT_EQ(driver.tap("Game/MainPanel/InvestmentsPanel/Entries/Trading"), TapResult::Tapped);
+    // The hub leaves the player free: the trading lesson it would point at is not in the game yet.
     EXPECT_FALSE(driver.visible("Game/InputBlocker"));
     ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));

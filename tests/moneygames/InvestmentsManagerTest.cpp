@@ -194,6 +194,12 @@ TEST_F(InvestmentsManagerTest, MiningOpensOnSucceededAndARefusalLeavesThePlayerO
 TEST_F(InvestmentsManagerTest, TheTutorialSpeaksThenPointsAtTradingOrAtMiningAfterTheTradingLesson) {
     Preferences& preferences = runtime.preferences();
     preferences.setInt(Utility::TUTORIAL_ON_GOING, 1);
+    // Without the trading lesson's panel the step has nowhere to lead: the hub is free.
+    openHub();
+    EXPECT_FALSE(game().onBoardingPrefab->node().activeSelf());
+    EXPECT_EQ(runtime.scene().find(path("Trading/TutorialArrow")), nullptr);
+
+    standIn(PrefabType::INSTANT_TRADING);
     openHub();
     EXPECT_TRUE(game().onBoardingPrefab->node().activeSelf());
     ASSERT_EQ(driver.tap("Game/OnBoarding"), TapResult::Tapped);
@@ -201,8 +207,8 @@ TEST_F(InvestmentsManagerTest, TheTutorialSpeaksThenPointsAtTradingOrAtMiningAft
     EXPECT_NE(runtime.scene().find(path("Trading/TutorialArrow")), nullptr);
     EXPECT_TRUE(game().inputBlocker->activeSelf());
     ASSERT_EQ(driver.tap(path("Trading")), TapResult::Tapped);
-    EXPECT_EQ(text("Trading/Tip/Text"), "Coming soon");
     EXPECT_FALSE(game().inputBlocker->activeSelf());
+    EXPECT_TRUE(driver.framesUntil([&] { return game().currentPrefabType == PrefabType::INSTANT_TRADING; }));
     bool logged = false;
     for (const auto& event : analytics.events) logged = logged || (event.name == "tutorial" && event.parameters["step"] == 4);
     EXPECT_TRUE(logged);
