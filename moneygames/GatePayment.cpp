@@ -4,19 +4,13 @@
 
 #include "core/GameManager.h"
 #include "core/MissingResourcesOffer.h"
+#include "core/PaymentEvents.h"
 #include "platform/shell/Runtime.h"
 
 namespace kav {
 namespace {
 
 constexpr bool kTakeNow = true;
-
-// The payment as analytics counts it: one spending per currency, named after the item and its kind.
-void reportSpending(Analytics& analytics, std::string_view currency, std::int64_t amount, std::string_view item,
-                    std::string_view type) {
-    const std::string source = item == type ? std::string(item) : std::string(type) + "_" + std::string(item);
-    analytics.currencyAccrual(currency, amount, source, CurrencyFlow::Spent);
-}
 
 }  // namespace
 
@@ -37,17 +31,18 @@ void GatePayment::giveBack(GameManager& game) const {
 
 VirtualCurrencyTransaction GatePayment::report(GameManager& game, std::string_view item, std::string_view type) const {
     Analytics& analytics = game.runtime().analytics();
+    const std::string itemId(item);
     const VirtualCurrencyTransaction* kept = game.getFlagData(VIRTUAL_CURRENCY_TRANSACTION);
     if (kept == nullptr) {
-        reportSpending(analytics, "cash", price, item, type);
+        EventManager::virtualCurrencyPaimentEvent(analytics, itemId, type, 1, "cash", price);
         return {};
     }
     VirtualCurrencyTransaction transaction = *kept;
     game.deleteFlag(VIRTUAL_CURRENCY_TRANSACTION);
     if (transaction.size() > 1) {
-        for (const auto& [currency, amount] : transaction) reportSpending(analytics, currency, amount, item, type);
+        EventManager::virtualCurrencyPaimentEvent(analytics, itemId, type, 1, transaction);
     } else if (auto diamonds = transaction.find("diamonds"); diamonds != transaction.end()) {
-        reportSpending(analytics, "diamonds", diamonds->second, item, type);
+        EventManager::virtualCurrencyPaimentEvent(analytics, itemId, type, 1, "diamonds", diamonds->second);
     }
     return transaction;
 }

@@ -220,10 +220,10 @@ void logPurchase(GameManager& game, const CardInfo& card, std::int64_t gemsToCon
                                                       spentOf(*transaction, "diamonds"));
     } else if (byCash) {
         EventManager::virtualCurrencyPaimentEvent(analytics, card.itemName, "collectible", 1, "cash",
-                                                  static_cast<std::int32_t>(cashToConsume));
+                                                  cashToConsume);
     } else {
         EventManager::virtualCurrencyPaimentEvent(analytics, card.itemName, "collectible", 1, "diamonds",
-                                                  static_cast<std::int32_t>(gemsToConsume));
+                                                  gemsToConsume);
     }
 }
 
