@@ -2,20 +2,9 @@
 
 #include "platform/data/Files.h"
 #include "platform/data/SpriteFolder.h"
-#include "platform/log/Log.h"
 
 namespace kav {
 namespace {
-
-std::shared_ptr<const Sprite> loadSprite(const std::filesystem::path& folder, const std::string& name) {
-    if (folder.empty()) return nullptr;
-    auto sprite = loadSpriteFile(folder / (name + ".png"), name);
-    if (!sprite) {
-        Log::warning("a card picture is missing: " + sprite.error());
-        return nullptr;
-    }
-    return std::move(*sprite);
-}
 
 template <std::size_t N>
 std::vector<std::shared_ptr<const Sprite>> findSprites(const SpriteFolder& sprites, const char* const (&names)[N]) {
@@ -55,11 +44,9 @@ RewardPictures findRewardPictures(const SpriteFolder& sprites) {
 CardsDataStorage loadCardPictures(const std::filesystem::path& folder) {
     CardsDataStorage storage;
     if (folder.empty()) return storage;
-    for (std::size_t index = 0; fileExists(folder / (cardPictureName(index) + ".png")); ++index) {
-        auto sprite = loadSprite(folder, cardPictureName(index));
-        if (sprite == nullptr) break;
-        storage.cardelements.push_back({std::move(sprite)});
-    }
+    storage.pictures = std::make_shared<const SpriteFolder>(folder);
+    for (std::size_t index = 0; fileExists(folder / (cardPictureName(index) + ".png")); ++index)
+        storage.cardelements.push_back({.cardImage = nullptr, .pictureName = cardPictureName(index)});
     return storage;
 }
 

@@ -43,7 +43,8 @@ Image& addRewardImage(Node& parent, const char* name, const RectLayout& rect, st
 
 // The reward screens' pictures from their folder; a missing one is null and logged.
 RewardPictures findRewardPictures(const SpriteFolder& sprites);
-// card_0.png, card_1.png, ... up to the first that is missing, in `cardIndex` order.
+// card_0.png, card_1.png, ... up to the first that is missing, in `cardIndex` order; each is decoded when a screen
+// first shows it.
 CardsDataStorage loadCardPictures(const std::filesystem::path& folder);
 
 }  // namespace kav
