@@ -19,11 +19,7 @@ const Json* cardNamed(const CardTable& cards, const std::string& name) {
 }
 
 ScriptResult getAllCards(ScriptCall& call) {
-    Json all = Json::object();
-    for (const Json& card : call.cards.cards()) all[card["itemName"].get<std::string>()] = card;
-    const Json* server = findMember(call.player.record, "server");
-    const Json* mine = server ? findMember(*server, "myCards") : nullptr;
-    return Json{{"status", "succeeded"}, {"allCards", std::move(all)}, {"myCards", mine ? *mine : Json::object()}};
+    return Json{{"status", "succeeded"}, {"allCards", call.cards.byName()}, {"myCards", ownedCards(call.player.record)}};
 }
 
 // The full records of the cards named in a level-up's "unlockedCardList".

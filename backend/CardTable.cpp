@@ -39,6 +39,18 @@ std::expected<CardTable, std::string> CardTable::parse(std::string_view text) {
     return table;
 }
 
+Json CardTable::byName() const {
+    Json all = Json::object();
+    for (const Json& card : cards_) all[card["itemName"].get<std::string>()] = card;
+    return all;
+}
+
 std::int64_t cardSocialPoints(const Json& card) { return integerMember(card, "socialPoint"); }
+
+Json ownedCards(const Json& record) {
+    const Json* server = findMember(record, "server");
+    const Json* mine = server ? findMember(*server, "myCards") : nullptr;
+    return mine && mine->is_object() ? *mine : Json::object();
+}
 
 }  // namespace kav

@@ -19,11 +19,15 @@ public:
     static std::expected<CardTable, std::string> parse(std::string_view text);
 
     const std::vector<Json>& cards() const { return cards_; }
+    // Every card keyed by its name, the catalogue's form on the wire.
+    Json byName() const;
 
 private:
     std::vector<Json> cards_;
 };
 
 std::int64_t cardSocialPoints(const Json& card);
+// The copies a player's record holds, keyed by card name; an empty object when it holds none.
+Json ownedCards(const Json& record);
 
 }  // namespace kav

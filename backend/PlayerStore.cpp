@@ -89,6 +89,21 @@ std::string keptAside(const std::filesystem::path& file) {
            ", and the next start begins a new one";
 }
 
+// Every player with a place; a record without social points (or with a damaged value) counts 0.
+constexpr std::string_view kRanking =
+    "WITH ranked AS (SELECT playFabId, displayName, "
+    "COALESCE(CAST(json_extract(record, '$.socialPoints') AS INTEGER), 0) AS points, "
+    "ROW_NUMBER() OVER (ORDER BY COALESCE(CAST(json_extract(record, '$.socialPoints') AS INTEGER), 0) DESC, "
+    "created, playFabId) - 1 AS position FROM players) ";
+
+Stored<std::vector<RankedRow>> rankedRows(std::expected<std::vector<SqlRow>, std::string> rows) {
+    if (!rows) return std::unexpected(rows.error());
+    std::vector<RankedRow> ranking;
+    for (const SqlRow& row : *rows)
+        ranking.push_back({textColumn(row, 0), textColumn(row, 1), integerColumn(row, 2), integerColumn(row, 3)});
+    return ranking;
+}
+
 }  // namespace
 
 Stored<PlayerStore> PlayerStore::open(const std::filesystem::path& file) {
@@ -157,6 +172,21 @@ Stored<Json> PlayerStore::statistics(const std::string& playFabId) {
     Json values = Json::object();
     for (const SqlRow& row : *rows) values[textColumn(row, 0)] = integerColumn(row, 1);
     return values;
+}
+
+Stored<std::vector<RankedRow>> PlayerStore::topBySocialPoints(std::int64_t count) {
+    return rankedRows(db_.run(std::string(kRanking) +
+                                  "SELECT playFabId, displayName, points, position FROM ranked "
+                                  "WHERE position < ?1 ORDER BY position",
+                              {count}));
+}
+
+Stored<std::vector<RankedRow>> PlayerStore::aroundBySocialPoints(const std::string& playFabId, std::int64_t radius) {
+    return rankedRows(db_.run(std::string(kRanking) +
+                                  "SELECT r.playFabId, r.displayName, r.points, r.position FROM ranked r, "
+                                  "(SELECT position FROM ranked WHERE playFabId = ?1) me "
+                                  "WHERE r.position BETWEEN me.position - ?2 AND me.position + ?2 ORDER BY r.position",
+                              {playFabId, radius}));
 }
 
 Stored<void> PlayerStore::addEvent(const std::string& playFabId, const std::string& name, const Json& body,

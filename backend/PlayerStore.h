@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/Account.h"
 #include "backend/SqliteDatabase.h"
@@ -26,6 +27,14 @@ struct ValidatedOrder {
     std::int64_t validatedMs = 0;
 };
 
+// A player's place among all players by social points, 0 for the first.
+struct RankedRow {
+    std::string playFabId;
+    std::string displayName;
+    std::int64_t socialPoints = 0;
+    std::int64_t position = 0;
+};
+
 // Players, their statistics and their events in one SQLite file.
 class PlayerStore {
 public:
@@ -42,6 +51,11 @@ public:
     Stored<Json> statistics(const std::string& playFabId);  // {name: value}
     Stored<void> addEvent(const std::string& playFabId, const std::string& name, const Json& body, std::int64_t timeMs);
     Stored<Json> events(const std::string& playFabId);  // [{"EventName", "Body", "Timestamp"}] oldest first
+
+    // The ranking by the social points of the players' records; ties go to the earlier player.
+    Stored<std::vector<RankedRow>> topBySocialPoints(std::int64_t count);
+    // The player's row and up to `radius` rows on either side of it; empty when the player is unknown.
+    Stored<std::vector<RankedRow>> aroundBySocialPoints(const std::string& playFabId, std::int64_t radius);
 
     // Store orders, one row each: the first validation keeps it.
     Stored<void> addOrder(const ValidatedOrder& order);

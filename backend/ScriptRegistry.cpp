@@ -8,6 +8,7 @@
 #include "backend/DailyChances.h"
 #include "backend/FreeChest.h"
 #include "backend/GoalScripts.h"
+#include "backend/LeaderboardScripts.h"
 #include "backend/LoginScripts.h"
 #include "backend/PackOffers.h"
 #include "backend/PurchaseScripts.h"
@@ -37,6 +38,7 @@ ScriptRegistry standardScripts() {
     addGoalScripts(registry);
     addStockScripts(registry);
     addDailyChanceScripts(registry);
+    addLeaderboardScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

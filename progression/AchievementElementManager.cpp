@@ -8,6 +8,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/StatusPanel.h"
 #include "core/utility/NumberFormat.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
@@ -167,41 +168,22 @@ void AchievementElementManager::goHandler() {
     else if (type == "chapter")
         game_.goToMenu(0);
     else if (type == "trading")
-        openMoneyGame(PrefabType::SP500, "checkStocks");
+        openMoneyGame(PrefabType::SP500);
     else if (type == "mining")
-        openMoneyGame(PrefabType::CRYPTOMINING, "checkCryptoStatus");
+        openMoneyGame(PrefabType::CRYPTOMINING);
     else if (type == "instantTrading")
-        openMoneyGame(PrefabType::INSTANT_TRADING, nullptr);
+        openMoneyGame(PrefabType::INSTANT_TRADING);
     else if (type == "realEstate")
-        openMoneyGame(PrefabType::REAL_ESTATE, nullptr);
+        openMoneyGame(PrefabType::REAL_ESTATE);
 }
 
-void AchievementElementManager::openMoneyGame(PrefabType panel, const char* statusScript) {
+void AchievementElementManager::openMoneyGame(PrefabType panel) {
     if (!game_.runtime().prefabs().contains(prefabName(panel))) {
         showTip(kNotYet);
         return;
     }
     game_.footerClick(kInvestmentsTab);
-    if (statusScript == nullptr) {
-        game_.showPrefab(panel);
-        return;
-    }
-    GameManager& game = game_;
-    const std::string script = statusScript;
-    game_.backend().callCloudScript(script, [&game, panel, script](const CloudScriptResult& result) {
-        game.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
-        Log::debug(script + ": " + std::to_string(result.executionTimeSeconds) + " s");
-        Utility::showPlayfabLogs(result.logs);
-        const auto map = resultMap(result);
-        if (!map) {
-            showScriptError(game, result);
-            return;
-        }
-        Log::debug(script + " result: " + dumpJson(*map));
-        if (!hasStatus(*map)) return;
-        game.addOrUpdateFlag(panel == PrefabType::SP500 ? STOCKS_DATA : CRYPTO_DATA, *map);
-        game.showPrefab(panel);
-    });
+    showPanelWithStatus(game_, panel);
 }
 
 void AchievementElementManager::showTip(const std::string& text) {

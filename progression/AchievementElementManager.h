@@ -57,7 +57,7 @@ public:
 private:
     void showTexts(const MyAchievement& goal, const std::string& type);
     // Opens a money game's panel, or says that this build has none yet.
-    void openMoneyGame(PrefabType panel, const char* statusScript);
+    void openMoneyGame(PrefabType panel);
     void showTip(const std::string& text);
 
     GameManager& game_;

@@ -11,7 +11,9 @@
 #include "moneygames/CryptoManager.h"
 #include "moneygames/InvestmentsPanel.h"
 #include "moneygames/StockMarketLayout.h"
+#include "online/LeaderboardsManager.h"
 #include "online/OnlineSettings.h"
+#include "online/OtherPlayerManager.h"
 #include "platform/shell/Runtime.h"
 #include "progression/AchievementManager.h"
 #include "progression/ChestManager.h"
@@ -38,6 +40,8 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
                               return buildInvestmentsPanel(parent, game, *moneyGameSprites);
                           }));
     runtime.prefabs().add(prefabName(PrefabType::SP500), gamePanel(buildStockMarketPanel));
+    runtime.prefabs().add(prefabName(PrefabType::LEADERBOARD), gamePanel(buildLeaderboardPanel));
+    runtime.prefabs().add("OtherProfilePopup", gamePanel(buildOtherProfilePopup));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));

@@ -141,6 +141,14 @@ void readRecord(const Json& object, CardInfo& record) {
         .field("acquiredMethod", record.acquiredMethod);
 }
 
+void readRecord(const Json& object, RankedPlayer& record) {
+    JsonBinder(object, "RankedPlayer")
+        .field("PlayFabId", record.PlayFabId)
+        .field("DisplayName", record.DisplayName)
+        .field("StatValue", record.StatValue)
+        .field("Position", record.Position);
+}
+
 void readRecord(const Json& object, MyCardInfo& record) { JsonBinder(object, "MyCardInfo").field("number", record.number); }
 
 void readRecord(const Json& object, MyAchievement& record) {

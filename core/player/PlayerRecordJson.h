@@ -11,6 +11,7 @@
 #include "core/player/MyAchievement.h"
 #include "core/player/MyCardInfo.h"
 #include "core/player/PlayerBean.h"
+#include "core/player/RankedPlayer.h"
 #include "platform/data/JsonBinder.h"
 
 namespace kav {
@@ -35,6 +36,7 @@ void readRecord(const Json& object, MyCardInfo& record);
 void readRecord(const Json& object, MyAchievement& record);
 void readRecord(const Json& object, LoyaltyRewardBean& record);
 void readRecord(const Json& object, LoyaltyRewardData& record);
+void readRecord(const Json& object, RankedPlayer& record);
 
 // Member `name` as a JSON object or array, also when it comes as JSON text. Absent or null: nullopt. Another
 // shape is reported through `binder` and gives nullopt.
