@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* kNeighbours = "getNeighbourPlayersBySocialPoints";
 constexpr const char* kTop = "getTopPlayersBySocialPoints";
+constexpr Color kTab = Color::rgb(0x1B2A49);
+constexpr Color kLitTab = Color::rgb(0x3A5A96);
 
 void playSfx(SFXList sound) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(sound);
@@ -65,6 +67,8 @@ void LeaderboardsManager::onList(const CloudScriptResult& result, bool topRank) 
     game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     list(topRank).node().setActive(true);
     list(!topRank).node().setActive(false);
+    myRankTab->color = topRank ? kTab : kLitTab;
+    topRankTab->color = topRank ? kLitTab : kTab;
     // Whatever the answer, the panel switch must not wait on it any longer.
     IsLoaded = true;
     const auto map = resultMap(result);
@@ -118,7 +122,6 @@ namespace {
 
 constexpr Color kPage = Color::rgb(0x14203A);
 constexpr Color kInk = Color::rgb(0xF6F1E4);
-constexpr Color kTab = Color::rgb(0x1B2A49);
 constexpr float kListsTop = 300.0f;
 constexpr float kBackHeight = 150.0f;
 
@@ -156,10 +159,12 @@ Node& buildLeaderboardPanel(Node& parent, GameManager& game) {
     auto& screen = panel.add<LeaderboardsManager>(game);
     Node& tabs = panel.addChild("Tabs");
     tabs.rect = RectLayout::spanX(0.03f, 0.97f, 0, 120, 160);
-    addButton(tabs, "AroundMe", RectLayout::spanX(0, 0.495f, 0.5f, 120), "AROUND ME", kTab,
-              [&screen] { screen.getPlayerAroundRanking(false); });
-    addButton(tabs, "Top", RectLayout::spanX(0.505f, 1, 0.5f, 120), "TOP PLAYERS", kTab,
-              [&screen] { screen.getTopPlayerRanking(); });
+    screen.myRankTab = addButton(tabs, "AroundMe", RectLayout::spanX(0, 0.495f, 0.5f, 120), "AROUND ME", kLitTab,
+                                 [&screen] { screen.getPlayerAroundRanking(false); })
+                           .get<Image>();
+    screen.topRankTab = addButton(tabs, "Top", RectLayout::spanX(0.505f, 1, 0.5f, 120), "TOP PLAYERS", kTab,
+                                  [&screen] { screen.getTopPlayerRanking(); })
+                            .get<Image>();
     screen.myRankContainer = &addList(panel, "MyRank");
     screen.topRankContainer = &addList(panel, "TopRank");
     screen.topRankContainer->node().setActive(false);

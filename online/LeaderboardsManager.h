@@ -11,6 +11,7 @@
 namespace kav {
 
 class GameManager;
+class Image;
 class InertialScrollView;
 class Node;
 struct RankedPlayer;
@@ -35,6 +36,9 @@ public:
 
     InertialScrollView* myRankContainer = nullptr;
     InertialScrollView* topRankContainer = nullptr;
+    // The tabs of the two lists; the one of the list shown is lit.
+    Image* myRankTab = nullptr;
+    Image* topRankTab = nullptr;
     // Makes one row under the given list.
     std::function<Node&(Node& rows)> playerRankElement;
     PrefabType lastInterface = PrefabType::NONE;

@@ -122,7 +122,9 @@ void openOtherProfile(GameManager& game, const RankedPlayer& row, const CloudScr
 namespace {
 
 Node& buildSlots(Node& card, OtherPlayerManager& profile, GameManager& game, const char* title, float top) {
-    label(card, title, RectLayout::spanX(0.05f, 0.95f, 0, 70, top), 48, kGold).horizontal = TextAlign::Start;
+    Text& heading = label(card, title, RectLayout::spanX(0.05f, 0.95f, 0, 70, top), 48, kGold);
+    heading.text = title;
+    heading.horizontal = TextAlign::Start;
     Node& slots = card.addChild(std::string(title) + "Cards");
     slots.rect = RectLayout::spanX(0.04f, 0.96f, 0, kSlotSize, top + 80);
     for (std::size_t i = 0; i < OtherPlayerManager::kSlotsPerGroup; ++i) {
@@ -178,7 +180,7 @@ Node& buildOtherProfilePopup(Node& parent, GameManager& game) {
     card.add<Image>(kCard);
     profile.displayNameText = &label(card, "Name", RectLayout::spanX(0.05f, 0.8f, 0, 100, 40), 68);
     profile.displayNameText->horizontal = TextAlign::Start;
-    profile.genderImage = &label(card, "Gender", RectLayout::at({1, 0}, {120, 120}, {-170, 30}, {0, 0}), 90, kGold);
+    profile.genderImage = &label(card, "Gender", RectLayout::at({0, 0}, {120, 120}, {690, 175}, {0, 0}), 90, kGold);
     Node& level = card.addChild("Level");
     level.rect = RectLayout::at({0, 0}, {130, 130}, {66, 170}, {0, 0});
     level.add<Image>(Color::rgb(0xE2A93B));
