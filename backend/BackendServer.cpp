@@ -273,4 +273,14 @@ std::optional<Json> BackendServer::playerRecord(const std::string& playFabId) co
                 {"Statistics", std::move(*statistics)}, {"Events", std::move(*events)}};
 }
 
+bool BackendServer::editPlayerRecord(const std::string& playFabId, const std::function<void(Json&)>& edit) {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->state) return false;
+    PlayerStore& store = impl_->state->store;
+    auto account = store.find(playFabId);
+    if (!account || !*account) return false;
+    edit((*account)->record);
+    return store.save(**account).has_value();
+}
+
 }  // namespace kav

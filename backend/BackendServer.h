@@ -73,6 +73,9 @@ public:
     int callCount(const std::string& name) const;
     // The stored player: account, record, statistics and events; nullopt when unknown or not started.
     std::optional<Json> playerRecord(const std::string& playFabId) const;
+    // For tests: changes a stored player's record (a level, a balance) the way a script would; false when the
+    // player is unknown or the record could not be saved.
+    bool editPlayerRecord(const std::string& playFabId, const std::function<void(Json&)>& edit);
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/CryptoFacility.h"
+#include "backend/DailyIncome.h"
 #include "backend/PlayerGoals.h"
 #include "backend/StoryRecord.h"
 #include "backend/Wallet.h"
@@ -35,8 +36,7 @@ ScriptResult upgradeCryptoFacility(ScriptCall& call) {
     if (level >= kMaxFacilityLevel) return Json{{"status", "maxLevel"}};
     if (!payCash(record, facilityUpgradeCost(level), call.nowMs)) return Json{{"status", "notEnoughResources"}};
     record["cryptoInfo"]["facilityLevel"] = level + 1;
-    const Json* estate = findMember(record, "realEstateInfo");
-    record["dailyIncome"] = miningDailyIncome(record) + (estate ? integerMember(*estate, "totalDailyRevenue") : 0);
+    refreshDailyIncome(record);
     Json answer = facilityAnswer(call);
     answer["dailyIncome"] = std::to_string(integerMember(record, "dailyIncome"));
     return answer;

@@ -10,5 +10,6 @@ std::string_view storyCatalogue();    // backend/data/catalogue.json
 std::string_view cardTable();         // backend/data/cards.json
 std::string_view storePacks();        // backend/data/store.json
 std::string_view goalTableText();     // backend/data/goals.json
+std::string_view realEstateTableText();  // backend/data/realEstates.json
 
 }  // namespace kav

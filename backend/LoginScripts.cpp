@@ -8,14 +8,16 @@
 #include "backend/PackOffers.h"
 #include "backend/PlayerResult.h"
 #include "backend/PushReward.h"
+#include "backend/RealEstateScripts.h"
 
 namespace kav {
 namespace {
 
-// The result tells the facility's ether and price of now.
+// The result tells the facility's ether and price of now, and no property income unless getPlayer pays it.
 Json answeredResult(ScriptCall& call) {
     settleMining(call.player.record, call.nowMs);
     Json result = playerResult(call.player, call.nowMs);
+    result["realEstateInfo"] = unpaidRealEstateInfo(call.player.record);
     makeContentAddressesAbsolute(result, call.contentBase);
     return result;
 }
@@ -45,8 +47,9 @@ ScriptResult postCreationService(ScriptCall& call) {
 
 // Stories and chapters added to the catalogue since the player's last visit join the record first, and the pack
 // offers the player's level has earned open when no script opened them (they come as new). The day's first visit
-// gets the loyalty reward, credited before the game shows it. That result tells the balances, points and level
-// from before the reward: the game's loyalty chest counts the reward into them, and ends where the record is.
+// gets the loyalty reward and a day of the properties' income, credited before the game shows them. That result
+// tells the balances, points and level from before: the game's loyalty chest and income popup count the rewards
+// into them, and end where the record is.
 ScriptResult getPlayer(ScriptCall& call) {
     Json& record = call.player.record;
     catchUpWithCatalogue(record, call.catalogue);
@@ -56,6 +59,7 @@ ScriptResult getPlayer(ScriptCall& call) {
     if (opened.starter) result["starterPackCatalog"]["new"] = true;
     if (opened.featured) result["featuredPackInfo"]["new"] = true;
     if (const std::optional<Json> loyalty = grantLoyaltyReward(record, call.nowMs, call.cards)) result.update(*loyalty);
+    if (std::optional<Json> income = payRealEstateIncome(record, call.nowMs)) result["realEstateInfo"] = *income;
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "backend/PackOffers.h"
 #include "backend/PurchaseScripts.h"
 #include "backend/PushReward.h"
+#include "backend/RealEstateScripts.h"
 #include "backend/StockScripts.h"
 #include "backend/StoryScripts.h"
 #include "backend/TestStoryScripts.h"
@@ -39,6 +40,7 @@ ScriptRegistry standardScripts() {
     addStockScripts(registry);
     addDailyChanceScripts(registry);
     addLeaderboardScripts(registry);
+    addRealEstateScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

@@ -12,6 +12,7 @@
 #include "moneygames/CryptoReplies.h"
 #include "moneygames/GatePayment.h"
 #include "moneygames/MoneyGameReply.h"
+#include "moneygames/PanelWidgets.h"
 #include "platform/data/SpriteFolder.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
@@ -45,25 +46,6 @@ void setPressable(Button& button, const Text& label, bool pressable) {
     label.node().parent()->child(0)->get<Image>()->material = pressable ? ImageMaterial::Normal : ImageMaterial::Grey;
 }
 
-Text& addLabel(Node& parent, const char* name, const RectLayout& rect, float size, Color colour, std::string text = {}) {
-    Text& label = addText(parent, name, rect, size, colour);
-    label.text = std::move(text);
-    label.bold = true;
-    return label;
-}
-
-Image& addPicture(Node& parent, const char* name, const RectLayout& rect, std::shared_ptr<const Sprite> sprite,
-                  Color colour) {
-    Node& node = parent.addChild(name);
-    node.rect = rect;
-    Image& image = node.add<Image>(colour);
-    image.sprite = std::move(sprite);
-    if (image.sprite) image.color = Color::rgb(0xFFFFFF);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 void buildStat(Node& stats, const char* name, int row, const char* caption, std::shared_ptr<const Sprite> icon,
                Color iconColour) {
     Node& line = stats.addChild(name);
@@ -81,17 +63,6 @@ void buildFootButton(Node& holder, const char* label, const char* value, Color f
     faceNode.add<Image>(face);
     addLabel(holder, "Label", RectLayout::spanX(0, 1, 0, 100, 35), 62, kInk, label);
     addLabel(holder, value, RectLayout::spanX(0, 1, 0, 90, 135), 58, kGold);
-}
-
-void buildHeader(Node& panel) {
-    Node& header = panel.addChild("Header");
-    header.rect = RectLayout::spanX(0, 1, 0, 140, 30);
-    Node& back = header.addChild("Back");
-    back.rect = RectLayout::at({0, 0.5f}, {220, 110}, {60, 0}, {0, 0.5f});
-    back.add<Image>(kCard);
-    addLabel(back, "Label", RectLayout::fill(), 48, kInk, "< Back");
-    back.add<Button>([&panel] { panel.get<CryptoManager>()->back(); });
-    addLabel(header, "Title", RectLayout::fill(300, 0, 300, 0), 72, kInk, "Crypto Mining");
 }
 
 void buildFacility(Node& panel, const SpriteFolder* pictures) {
@@ -259,7 +230,7 @@ Node& buildCryptoMiningPanel(Node& parent, GameManager& game, std::shared_ptr<co
     Node& panel = parent.addChild("CryptoMiningPanel");
     panel.rect = RectLayout::fill();
     panel.add<Image>(kPage);
-    buildHeader(panel);
+    addHeader(panel, "Crypto Mining", kCard, kInk, [&panel] { panel.get<CryptoManager>()->back(); });
     buildFacility(panel, pictures.get());
     Node& stats = panel.addChild("Stats");
     stats.rect = RectLayout::at({0.5f, 0}, {1320, 560}, {0, 900}, {0.5f, 0});

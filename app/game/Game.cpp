@@ -10,6 +10,7 @@
 #include "library/NewLibraryManager.h"
 #include "moneygames/CryptoManager.h"
 #include "moneygames/InvestmentsPanel.h"
+#include "moneygames/RealEstatePanel.h"
 #include "moneygames/StockMarketLayout.h"
 #include "online/LeaderboardsManager.h"
 #include "online/OnlineSettings.h"
@@ -65,6 +66,10 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::CRYPTOMINING),
                           gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildCryptoMiningPanel(parent, game, rewardSprites);
+                          }));
+    runtime.prefabs().add(prefabName(PrefabType::REAL_ESTATE),
+                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildRealEstatePanel(parent, game, rewardSprites);
                           }));
     runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));

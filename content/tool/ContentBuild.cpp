@@ -9,6 +9,7 @@
 #include "content/tool/ChapterArchive.h"
 #include "content/tool/GameLogo.h"
 #include "content/tool/GoalArt.h"
+#include "content/tool/EstateArt.h"
 #include "content/tool/InvestmentArt.h"
 #include "content/tool/MiningArt.h"
 #include "content/tool/RewardArt.h"
@@ -118,6 +119,7 @@ std::expected<void, std::string> buildContent(const fs::path& stories, const fs:
     if (auto written = writeShopPictures(out / "rewards"); !written) return written;
     if (auto written = writeGoalPictures(out / "rewards"); !written) return written;
     if (auto written = writeMiningPictures(out / "rewards"); !written) return written;
+    if (auto written = writeEstatePictures(out / "rewards"); !written) return written;
     if (auto written = writeInvestmentPictures(out / "moneygames"); !written) return written;
     return buildCovers(stories, catalogue, out);
 }

@@ -101,9 +101,12 @@ TEST_F(InvestmentsManagerTest, LevelsGateTheStockMarketAndRealEstateWithTheirTip
         }
         if (game().currentPrefabType != PrefabType::INVESTMENTS) openHub();
         ASSERT_EQ(driver.tap(path("RealEstate")), TapResult::Tapped);
-        // Real estate comes with a later game: past its level the tip says so instead.
-        EXPECT_EQ(text("RealEstate/Tip/Text"), c.estateOpen ? "Coming soon" : "Unlocks at level 10");
-        EXPECT_EQ(game().currentPrefabType, PrefabType::INVESTMENTS);
+        if (c.estateOpen) {
+            EXPECT_TRUE(driver.framesUntil([&] { return game().currentPrefabType == PrefabType::REAL_ESTATE; }));
+        } else {
+            EXPECT_EQ(text("RealEstate/Tip/Text"), "Unlocks at level 10");
+            EXPECT_EQ(game().currentPrefabType, PrefabType::INVESTMENTS);
+        }
     }
 }
 
