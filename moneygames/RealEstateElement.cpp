@@ -38,8 +38,15 @@ void RealEstateElement::init(const RealEstateData& property, int position, std::
                              std::shared_ptr<const Sprite> propertyPicture, const PlayerBean& player) {
     index = position;
     Title->text = upperCase(property.title);
-    if (propertyPicture) picture->sprite = std::move(propertyPicture);
-    if (framePicture) frame->sprite = std::move(framePicture);
+    // A picture shows in its own colours; without one the card keeps its flat placeholder.
+    if (propertyPicture) {
+        picture->sprite = std::move(propertyPicture);
+        picture->color = Color::rgb(0xFFFFFF);
+    }
+    if (framePicture) {
+        frame->sprite = std::move(framePicture);
+        frame->color = Color::rgb(0xFFFFFF);
+    }
     requiredLevelText->text = "LEVEL " + std::to_string(property.requiredLevel);
     const auto owned = player.realEstateInfo.assets.find(property.title);
     if (owned != player.realEstateInfo.assets.end()) {
