@@ -21,6 +21,11 @@
 namespace kav {
 namespace {
 
+std::string textOf(const Json& map, const char* name) {
+    const Json* member = findMember(map, name);
+    return member != nullptr && member->is_string() ? member->get<std::string>() : "";
+}
+
 void playSound(SFXList sound) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(sound);
 }
@@ -38,6 +43,7 @@ void RealEstateManager::awake() {
     Node& panel = node();
     container = panel.find("Cards/Row");
     staticHolder = panel.find("Action");
+    refusalTip = panel.find("Action/Tip");
     nextButton = panel.find("Next")->get<Button>();
     previousButton = panel.find("Previous")->get<Button>();
     mainButton = panel.find("Action/Main")->get<Button>();
@@ -112,8 +118,15 @@ void RealEstateManager::showArrows(std::int32_t index) {
     nextButton->node().setActive(static_cast<std::size_t>(index) + 1 < realEstates.size());
 }
 
+void RealEstateManager::showRefusal(const std::string& status) {
+    game_.displayTip(*refusalTip, status == "maxLevel" ? "Highest level reached" : "Not done, nothing was spent");
+}
+
+void RealEstateManager::hideRefusal() { game_.hideTip(*refusalTip); }
+
 void RealEstateManager::buttonAction() {
     playSound(SFXList::STAR);
+    hideRefusal();
     if (static_cast<std::size_t>(currentIndex) >= realEstates.size()) return;
     // The game manager runs it: a player who leaves while the gate's popup is open and then buys still gets the
     // property the gems paid for.
@@ -129,6 +142,11 @@ Routine RealEstateManager::actionCoroutine(GameManager& game, RealEstateData pro
                         {.succeeded =
                              [&game, property, upgrade, payment = *paid](const Json& map) {
                                  takeRealEstateResult(game, map, property, upgrade, payment);
+                             },
+                         .refused =
+                             [](const Json& map) {
+                                 if (RealEstateManager::Instance != nullptr)
+                                     RealEstateManager::Instance->showRefusal(textOf(map, "status"));
                              },
                          .payment = paid});
 }

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<const Sprite> lockedFrame;
     Node* container = nullptr;    // one card a property, in list order
     Node* staticHolder = nullptr;  // the action area
+    Node* refusalTip = nullptr;    // says why the backend did not act
     std::vector<RealEstateData> realEstates;
     std::int32_t currentIndex = 0;
 
@@ -59,6 +60,9 @@ public:
     bool realEstateAquired(const std::string& title) const;
     // A property's card again, from the record, after its purchase or upgrade.
     void refreshCard(const std::string& title);
+    // The backend refused the action with `status` (what it took was given back): the tip says why.
+    void showRefusal(const std::string& status);
+    void hideRefusal();
 
     // The result popup of a purchase or upgrade: the property's new level and its daily income.
     static void openPop(GameManager& game, const std::string& title, const std::string& message, std::int32_t level,

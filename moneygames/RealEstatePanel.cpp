@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/TipBox.h"
 #include "moneygames/PanelWidgets.h"
 #include "moneygames/RealEstateElement.h"
 #include "moneygames/RealEstateManager.h"
@@ -86,6 +87,8 @@ void buildAction(Node& panel, const SpriteFolder* pictures) {
                pictures ? pictures->find("icon_cash") : nullptr, kGold);
     addLabel(cost, "Value", RectLayout::fill(300, 0, 0, 0), 64, kGold).horizontal = TextAlign::Start;
     main.add<Button>([&panel] { panel.get<RealEstateManager>()->buttonAction(); });
+    Node& tip = buildTipBox(action, "Tip", RectLayout::at({0.5f, 0}, {760, 90}, {0, 470}, {0.5f, 0}));
+    tip.add<Button>([&panel] { panel.get<RealEstateManager>()->hideRefusal(); });
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ void RealEstateScrollSnap::startDrag() {
     dragging = true;
     zoomed = false;
     manager_.staticHolder->setActive(false);
+    manager_.hideRefusal();
 }
 
 void RealEstateScrollSnap::stopDrag() {

@@ -140,6 +140,7 @@ TEST_F(RealEstateManagerTest, TheSmallCondoIsBoughtThenUpgradedWithAShortfallBou
     EXPECT_EQ(bought.value("estate_name", ""), "Small condo");
     EXPECT_EQ(bought.value("cash_spent", 0), 5000);
     EXPECT_EQ(bought.value("cash_balance", 0), 1000);
+    EXPECT_EQ(analytics.accruals.back(), "-5000 cash estate_Small condo") << "paid in cash";
     closePopup();
 
     // 6000 for level 2 with 1000 held: 5000 short, which 77 gems buy at 65 cash a gem (5005, 5 left over).
@@ -157,15 +158,22 @@ TEST_F(RealEstateManagerTest, TheSmallCondoIsBoughtThenUpgradedWithAShortfallBou
     EXPECT_EQ(text("Cards/Row/Card0/Income/Value"), "210");
     EXPECT_EQ(text("Action/Limit/Value"), "2 / 10");
     EXPECT_EQ(lastEvent("estate_upgrade").value("estate_level", 0), 2);
+    // The cash the player had and the gems that bought the rest: one payment with both.
+    const std::vector<std::string> paid(analytics.accruals.end() - 2, analytics.accruals.end());
+    EXPECT_EQ(paid, (std::vector<std::string>{"-1000 cash estate_Small condo", "-77 diamonds estate_Small condo"}));
     EXPECT_EQ(game().currentPlayer.dailyIncome, server().playerRecord(game().currentPlayer.id).value()["Record"]
                                                     .value("dailyIncome", std::int64_t{-1}));
 }
 
 TEST_F(RealEstateManagerTest, APurchaseThatFailsOrIsRefusedGivesBackWhatTheGateTook) {
     openFromHub();
-    const Switch failures[] = {{Switch::ScriptError{"the property burnt down"}},
-                               {Switch::ScriptAnswer{R"({"status": "levelTooLow"})"}}};
-    for (const Switch& failure : failures) {
+    const struct {
+        Switch failure;
+        const char* tip;  // none after a script error: its popup says so
+    } cases[] = {{{Switch::ScriptError{"the property burnt down"}}, nullptr},
+                 {{Switch::ScriptAnswer{R"({"status": "levelTooLow"})"}}, "Not done, nothing was spent"},
+                 {{Switch::ScriptAnswer{R"({"status": "maxLevel"})"}}, "Highest level reached"}};
+    for (const auto& [failure, tip] : cases) {
         server().setSwitch("purchaseRealEstate", failure);
         ASSERT_EQ(driver.tap(std::string(kPanel) + "Action/Main"), TapResult::Tapped);
         driver.landReplies();
@@ -175,6 +183,10 @@ TEST_F(RealEstateManagerTest, APurchaseThatFailsOrIsRefusedGivesBackWhatTheGateT
         EXPECT_EQ(backendBalance("CS"), 6000);
         EXPECT_TRUE(game().currentPlayer.realEstateInfo.assets.empty());
         EXPECT_EQ(text("Action/Main/Label"), "PURCHASE");
+        EXPECT_EQ(shown("Action/Tip"), tip != nullptr);
+        if (tip != nullptr) {
+            EXPECT_EQ(text("Action/Tip/Text"), tip);
+        }
         game().displayErrorPop(ErrorPop::HIDE, "", ErrorPop::NO_RETRY, ErrorPop::NO_DYNAMIC_RETRY);
     }
 }
