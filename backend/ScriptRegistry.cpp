@@ -9,6 +9,7 @@
 #include "backend/FreeChest.h"
 #include "backend/GoalScripts.h"
 #include "backend/LeaderboardScripts.h"
+#include "backend/InstantTradeScripts.h"
 #include "backend/LoginScripts.h"
 #include "backend/PackOffers.h"
 #include "backend/PurchaseScripts.h"
@@ -41,6 +42,7 @@ ScriptRegistry standardScripts() {
     addDailyChanceScripts(registry);
     addLeaderboardScripts(registry);
     addRealEstateScripts(registry);
+    addInstantTradeScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

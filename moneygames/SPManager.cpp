@@ -13,6 +13,7 @@
 #include "core/utility/TextFormat.h"
 #include "core/utility/TimeFormat.h"
 #include "moneygames/MoneyGameReply.h"
+#include "moneygames/PriceBand.h"
 #include "moneygames/StockArithmetic.h"
 #include "moneygames/StockMarketLayout.h"
 #include "moneygames/StockSparkline.h"
@@ -201,14 +202,7 @@ void SPManager::Redraw() {
     const auto last = graph->lastPoint(kSeries);
     const Tricker* open = bet(currentStocks);
     if (!redraw || !last || open == nullptr) return;
-    const double width = graph->horizontalViewSize();
-    const double reference = open->tradeAmount;
-    // The band is lineThickness high on screen: its height in chart units is what that many canvas units span.
-    const Vec2 corner = graph->toWorld({last->x - width, reference});
-    const double height = std::abs(reference - graph->toChart({corner.x, corner.y - lineThickness}).y);
-    const auto shown = graph->trim({last->x - width, reference - height / 2, width, height});
-    Area->setActive(shown.has_value());
-    if (shown) graph->placeOver(*Area, *shown);
+    placePriceBand(*graph, *Area, last->x, open->tradeAmount, lineThickness);
 }
 
 void SPManager::trade(bool up) {

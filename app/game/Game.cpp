@@ -9,6 +9,7 @@
 #include "core/utility/UtilityValues.h"
 #include "library/NewLibraryManager.h"
 #include "moneygames/CryptoManager.h"
+#include "moneygames/InstantTradingLayout.h"
 #include "moneygames/InvestmentsPanel.h"
 #include "moneygames/RealEstatePanel.h"
 #include "moneygames/StockMarketLayout.h"
@@ -43,6 +44,10 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::SP500), gamePanel(buildStockMarketPanel));
     runtime.prefabs().add(prefabName(PrefabType::LEADERBOARD), gamePanel(buildLeaderboardPanel));
     runtime.prefabs().add("OtherProfilePopup", gamePanel(buildOtherProfilePopup));
+    runtime.prefabs().add(prefabName(PrefabType::INSTANT_TRADING),
+                          gamePanel([moneyGameSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildInstantTradingPanel(parent, game, moneyGameSprites->find("hub_trading"));
+                          }));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
