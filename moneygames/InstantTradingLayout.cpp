@@ -57,8 +57,8 @@ Button& button(Node& parent, const char* name, const RectLayout& rect, Color col
 // A stake button: what it is, and its amount.
 Button& stakeButton(Node& page, const char* name, float x, const char* caption, Text*& amount,
                     std::function<void()> click) {
-    Button& stake = button(page, name, RectLayout::at({0.5f, 0}, {620, 240}, {x, 820}, {0.5f, 0}), kRise,
-                           std::move(click));
+    Button& stake =
+        button(page, name, RectLayout::at({0.5f, 0}, {620, 240}, {x, 820}, {0.5f, 0}), kRise, std::move(click));
     label(stake.node(), "Label", RectLayout::spanX(0, 1, 0, 80, 30), 42, kInk, caption);
     amount = &label(stake.node(), "Amount", RectLayout::spanX(0, 1, 1, 110, -30), 72, kInk);
     return stake;
@@ -101,11 +101,12 @@ void buildFirstPanel(Node& panel, InstantTradingManager& manager, std::shared_pt
     image.raycastTarget = false;
     manager.tradingIllustration = &picture.add<Animator>();
     manager.tradingIllustration->addState("Trading_Idle", kIdleSeconds);
-    label(page, "Goal", RectLayout::spanX(0.05f, 0.95f, 0, 80, 720), 40, kQuiet, "BUY LOW, SELL HIGH: MAKE 1.5 X YOUR STAKE");
-    manager.minBidButton = &stakeButton(page, "MinBid", -330, "SMALL STAKE", manager.minBidAmount,
-                                        [&manager] { manager.bid(false); });
-    manager.maxBidButton = &stakeButton(page, "MaxBid", 330, "LARGE STAKE", manager.maxBidAmount,
-                                        [&manager] { manager.bid(true); });
+    label(page, "Goal", RectLayout::spanX(0.05f, 0.95f, 0, 80, 720), 40, kQuiet,
+          "BUY LOW, SELL HIGH: MAKE 1.5 X YOUR STAKE");
+    manager.minBidButton =
+        &stakeButton(page, "MinBid", -330, "SMALL STAKE", manager.minBidAmount, [&manager] { manager.bid(false); });
+    manager.maxBidButton =
+        &stakeButton(page, "MaxBid", 330, "LARGE STAKE", manager.maxBidAmount, [&manager] { manager.bid(true); });
     buildDailyChances(page, manager);
     manager.firstPanel = &page;
 }

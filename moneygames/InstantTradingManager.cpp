@@ -52,7 +52,9 @@ void playSfx(SFXList sound) {
 
 std::string whole(float amount) { return std::to_string(static_cast<std::int64_t>(std::trunc(amount))); }
 
-void logTutorialStep(GameManager& game, int step) { game.runtime().analytics().logEvent("tutorial", Json{{"step", step}}); }
+void logTutorialStep(GameManager& game, int step) {
+    game.runtime().analytics().logEvent("tutorial", Json{{"step", step}});
+}
 
 InstantTradingInfo& tradingInfo(GameManager& game) {
     if (!game.currentPlayer.instantTradingInfo) game.currentPlayer.instantTradingInfo = InstantTradingInfo{};
@@ -77,7 +79,9 @@ void guideTo(GameManager& game, std::string line, std::function<Node*()> target)
 // The view the tutorial points at on the trading panel, while there is one.
 template <class Pick>
 std::function<Node*()> onPanel(Pick pick) {
-    return [pick] { return InstantTradingManager::Instance != nullptr ? pick(*InstantTradingManager::Instance) : nullptr; };
+    return [pick] {
+        return InstantTradingManager::Instance != nullptr ? pick(*InstantTradingManager::Instance) : nullptr;
+    };
 }
 
 // Queues the result popup of a settled run; in the tutorial, closing it leads on to the cards.
@@ -109,14 +113,16 @@ bool InstantTradingManager::tutorial() const { return game_.runtime().preference
 void InstantTradingManager::start() {
     init();
     IsLoaded = true;
-    game_.runtime().analytics().logEvent("trading_opened", Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
+    game_.runtime().analytics().logEvent("trading_opened",
+                                         Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
     if (tutorial())
         guideTo(game_, "Start with a smaller investment to get your feet wet. It's the smart way to learn the ropes.",
                 onPanel([](InstantTradingManager& panel) { return &panel.minBidButton->node(); }));
-    game_.showInfoBubble("The stock market fluctuates rapidly. You’ll need to follow your instincts on when to buy and "
-                         "sell in order to reap a profit.\nYou get three daily chances to try your luck at dominating "
-                         "the market. The trick is to buy low and sell high!",
-                         "instantTrading", 720, 520);
+    game_.showInfoBubble(
+        "The stock market fluctuates rapidly. You’ll need to follow your instincts on when to buy and "
+        "sell in order to reap a profit.\nYou get three daily chances to try your luck at dominating "
+        "the market. The trick is to buy low and sell high!",
+        "instantTrading", 720, 520);
 }
 
 void InstantTradingManager::init() {
@@ -369,12 +375,11 @@ void InstantTradingManager::settleRun() {
             if (const Json* reached = findMember(map, "goalAchievedInfo"); reached != nullptr && !reached->is_null())
                 game.showGoalValidation();
             game.runtime().analytics().logEvent(
-                "trading_result",
-                Json{{"episodes", Utility::episodesText(game.currentPlayer)},
-                     {"trading_type", small ? "min" : "max"},
-                     {"trading_result", static_cast<float>(profit) > goal * 0.5f ? "won" : "lost"},
-                     {"cash_balance", game.currentPlayer.cash + profit + stake},
-                     {"cash_earned", profit}});
+                "trading_result", Json{{"episodes", Utility::episodesText(game.currentPlayer)},
+                                       {"trading_type", small ? "min" : "max"},
+                                       {"trading_result", static_cast<float>(profit) > goal * 0.5f ? "won" : "lost"},
+                                       {"cash_balance", game.currentPlayer.cash + profit + stake},
+                                       {"cash_earned", profit}});
             game.runtime().analytics().currencyAccrual("cash", std::int64_t{profit} + stake, "trading",
                                                        CurrencyFlow::Earned);
         }});
@@ -403,7 +408,8 @@ void InstantTradingManager::watchAdToGainChance() {
 
 void InstantTradingManager::getAdsRewards() {
     GameManager& game = game_;
-    sendMoneyGameScript(game, "addOneDailyChanceViaRV", Json{{"type", "trading"}}, {.succeeded = [&game](const Json& map) {
+    sendMoneyGameScript(game, "addOneDailyChanceViaRV", Json{{"type", "trading"}},
+                        {.succeeded = [&game](const Json& map) {
                             InstantTradingInfo& info = tradingInfo(game);
                             info.adChance = false;
                             const Json* count = findMember(map, "dailyTradingSessionCount");

@@ -21,13 +21,33 @@ constexpr float kGoalPerStake = 1.5f;
 
 // Both ends can come out, as the walk's rules say.
 double uniform(double low, double high, std::mt19937& random) {
-    return std::uniform_real_distribution<double>(low, std::nextafter(high, std::numeric_limits<double>::max()))(random);
+    return std::uniform_real_distribution<double>(low,
+                                                  std::nextafter(high, std::numeric_limits<double>::max()))(random);
 }
 
 using Pause = TutorialPoint::Pause;
 constexpr std::array<TutorialPoint, kTradingPoints - 1> kTutorialCurve = {{
-    {3.2f}, {3.8f}, {3.5f}, {2.4f}, {1.0f, Pause::Buy}, {0.4f}, {2.9f}, {5.1f}, {6.0f, Pause::Sell}, {6.8f}, {4.0f},
-    {2.1f}, {1.0f, Pause::Buy}, {0.8f}, {1.7f}, {2.85f}, {2.3f}, {4.6f}, {6.0f, Pause::Sell}, {6.2f}, {5.0f},
+    {3.2f},
+    {3.8f},
+    {3.5f},
+    {2.4f},
+    {1.0f, Pause::Buy},
+    {0.4f},
+    {2.9f},
+    {5.1f},
+    {6.0f, Pause::Sell},
+    {6.8f},
+    {4.0f},
+    {2.1f},
+    {1.0f, Pause::Buy},
+    {0.8f},
+    {1.7f},
+    {2.85f},
+    {2.3f},
+    {4.6f},
+    {6.0f, Pause::Sell},
+    {6.2f},
+    {5.0f},
 }};
 
 }  // namespace

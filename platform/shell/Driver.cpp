@@ -122,6 +122,11 @@ TapResult Driver::tap(std::string_view path) {
     return TapResult::Tapped;
 }
 
+bool Driver::tapWhenReady(std::string_view path, double realSeconds) {
+    if (!framesUntil([&] { return reach(path) == TapResult::Tapped && takesInput(); }, realSeconds)) return false;
+    return tap(path) == TapResult::Tapped;
+}
+
 bool Driver::takesInput() const { return !runtime_.inputHolds().held() && !repliesInFlight(); }
 
 bool Driver::type(std::string_view text) {

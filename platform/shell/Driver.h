@@ -55,6 +55,9 @@ public:
     TapResult reach(std::string_view path) const;
     // Taps the centre of the node at `path` if reach() says it can, then runs one frame.
     TapResult tap(std::string_view path);
+    // Runs frames until a tap on `path` reaches it and the game takes input, at most `realSeconds` of real time,
+    // then taps it as tap() does; false when it gave up.
+    bool tapWhenReady(std::string_view path, double realSeconds = waitSeconds);
     // The game takes input: nothing holds it back (a tap lock) and no reply is in flight.
     bool takesInput() const;
     // Types into the field that has the focus; false when none has it.

@@ -40,18 +40,10 @@ struct Patience {
 
 // Waits until a tap on `path` reaches it and the game takes it, then taps.
 std::string tapWhenReady(Driver& driver, std::string_view path, const Patience& patience) {
-    TapResult reach = TapResult::NotFound;
-    const bool ready = driver.framesUntil(
-        [&] {
-            reach = driver.reach(path);
-            return reach == TapResult::Tapped && driver.takesInput();
-        },
-        patience.seconds);
-    if (!ready)
-        return reach == TapResult::Tapped ? patience.within("the game did not take input")
-                                          : std::string(path) + " is " + tapResultText(reach);
-    driver.tap(path);
-    return {};
+    if (driver.tapWhenReady(path, patience.seconds)) return {};
+    const TapResult reach = driver.reach(path);
+    return reach == TapResult::Tapped ? patience.within("the game did not take input")
+                                      : std::string(path) + " is " + tapResultText(reach);
 }
 
 // Runs one step; an empty answer means it worked, anything else is why it did not.

@@ -62,11 +62,37 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
 
     bool libraryReady() { return home() && !driver.visible("Game/LoadingScreen"); }
 
-    // While the tutorial runs, each visit to the hub has the guide speak and point at instant trading.
+    // While the tutorial runs, the hub has the guide speak and point at instant trading, whose lesson follows.
     void followTheHubsTutorial() {
+        // After the trading lesson the hub points at mining.
+        if (driver.visible("Game/MainPanel/InvestmentsPanel/Entries/Crypto/TutorialArrow")) {
+            driver.tapWhenReady("Game/MainPanel/InvestmentsPanel/Entries/Crypto");
+            driver.framesUntil(
+                [this] { return game().currentPrefabType == PrefabType::CRYPTOMINING && driver.takesInput(); });
+        }
         if (!driver.visible("Game/OnBoarding")) return;
         driver.tap("Game/OnBoarding");
         driver.tap("Game/MainPanel/InvestmentsPanel/Entries/Trading");
+        followTheTradingLesson();
+    }
+
+    // The trading lesson as the guide and its arrows lead: the small stake, the start, two buys and two sells on
+    // the lesson's curve, the result, and the guide's last words, which point at the cards tab.
+    void followTheTradingLesson() {
+        const std::string panel = "Game/MainPanel/InstantTradingPanel/";
+        ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
+        ASSERT_TRUE(driver.tapWhenReady(panel + "FirstPanel/MinBid"));
+        ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
+        ASSERT_TRUE(driver.tapWhenReady(panel + "SecondPanel/TapToStart"));
+        driver.advance(1);  // the lesson holds every other control from here
+        for (const char* button : {"Buy", "Sell", "Buy", "Sell"})
+            ASSERT_TRUE(driver.tapWhenReady(panel + "SecondPanel/" + button)) << button;
+        ASSERT_TRUE(driver.tapWhenReady(panel + "SecondPanel/DarkTapToClose"));
+        ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/MessagePopup"); }));
+        driver.advance(1.5);  // the popup opens
+        ASSERT_TRUE(driver.tapWhenReady("Game/MessagePopup"));
+        ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
+        ASSERT_TRUE(driver.tapWhenReady("Game/Footer/Cards"));
     }
 
     std::string cover(const char* list, const char* storyId) {
@@ -101,7 +127,8 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
     ASSERT_TRUE(driver.framesUntil([this] {
         return game().currentPrefabType == PrefabType::INVESTMENTS && !driver.visible("Game/LoadingScreen");
     })) << "the tab the arrow points at opens";
-    // The hub leaves the player free: the trading lesson it would point at is not in the game yet.
+    followTheHubsTutorial();
+    EXPECT_EQ(game().runtime().preferences().getInt(Utility::ON_BOARDING_STEP), 4) << "the trading lesson is over";
     EXPECT_FALSE(driver.visible("Game/InputBlocker"));
     ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));

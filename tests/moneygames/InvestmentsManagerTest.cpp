@@ -197,12 +197,6 @@ TEST_F(InvestmentsManagerTest, MiningOpensOnSucceededAndARefusalLeavesThePlayerO
 TEST_F(InvestmentsManagerTest, TheTutorialSpeaksThenPointsAtTradingOrAtMiningAfterTheTradingLesson) {
     Preferences& preferences = runtime.preferences();
     preferences.setInt(Utility::TUTORIAL_ON_GOING, 1);
-    // Without the trading lesson's panel the step has nowhere to lead: the hub is free.
-    openHub();
-    EXPECT_FALSE(game().onBoardingPrefab->node().activeSelf());
-    EXPECT_EQ(runtime.scene().find(path("Trading/TutorialArrow")), nullptr);
-
-    standIn(PrefabType::INSTANT_TRADING);
     openHub();
     EXPECT_TRUE(game().onBoardingPrefab->node().activeSelf());
     ASSERT_EQ(driver.tap("Game/OnBoarding"), TapResult::Tapped);
@@ -215,6 +209,8 @@ TEST_F(InvestmentsManagerTest, TheTutorialSpeaksThenPointsAtTradingOrAtMiningAft
     bool logged = false;
     for (const auto& event : analytics.events) logged = logged || (event.name == "tutorial" && event.parameters["step"] == 4);
     EXPECT_TRUE(logged);
+    // The trading lesson's guide speaks in its turn.
+    ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
 
     preferences.setInt(Utility::ON_BOARDING_STEP, 4);
     openHub();

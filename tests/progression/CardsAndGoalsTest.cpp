@@ -164,18 +164,18 @@ TEST_F(CardsAndGoalsTest, EachTabIsPaddedToWholeRowsAndAnUnknownTypeIsListedWith
     EXPECT_EQ(catalogue.allCardInfoList[1].size(), 16u);
 }
 
-TEST_F(CardsAndGoalsTest, AGoButtonWithoutItsGameSaysSo) {
+TEST_F(CardsAndGoalsTest, AGoButtonLeadsToItsGameOrSaysWhyNot) {
     game().currentPlayer.level = 4;
     game().enableFooterButtons(true);
     ASSERT_EQ(driver.tap("Game/Footer/Goals"), TapResult::Tapped);
     settle();
-    ASSERT_EQ(driver.tap(std::string(kGoals) + "/instantTrading/Go"), TapResult::Tapped);
-    EXPECT_EQ(driver.text(std::string(kGoals) + "/instantTrading/Tip/Label").value_or(""), "Coming soon");
-    EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT);
     ASSERT_EQ(driver.tap(std::string(kGoals) + "/card/Go"), TapResult::Tapped);
     settle();
     EXPECT_EQ(game().currentPrefabType, PrefabType::ACHIEVEMENT) << "the cards tab opens at level 6";
     EXPECT_TRUE(driver.visible("Game/Footer/CardsTip"));
+    ASSERT_EQ(driver.tap(std::string(kGoals) + "/instantTrading/Go"), TapResult::Tapped);
+    settle();
+    EXPECT_EQ(game().currentPrefabType, PrefabType::INSTANT_TRADING);
 }
 
 TEST_F(CardsAndGoalsTest, OnlyAFirstCopyIsReportedAsACollectiblePurchaseAndEveryCopyAsAPayment) {
