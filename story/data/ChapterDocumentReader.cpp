@@ -10,16 +10,20 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <ranges>
 #include <span>
 #include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "story/data/JsonFault.h"
 #include "story/data/JsonNumber.h"
+#include "story/data/NodeCuts.h"
 #include "story/data/PaddedFile.h"
 
 namespace kav {
@@ -27,6 +31,7 @@ namespace {
 
 namespace od = simdjson::ondemand;
 using Type = od::json_type;
+using NodeMap = std::map<std::string, std::vector<StoryLineSerialized>>;
 
 // Unknown values are walked to check them; deeper than this they are refused.
 constexpr int kMaxDepth = 256;
@@ -147,6 +152,7 @@ template <class Record>
 struct Field {
     FieldName name;
     bool (*read)(DocumentReader&, od::value&, Record&);
+    void (*take)(Record& into, Record& from);  // moves the field's value over
 };
 
 // The field named exactly by the key at `key` in padded text. Documents mostly keep one order of keys, so the
@@ -211,6 +217,27 @@ public:
         if (failed_) return std::unexpected(errorText());
         return storage;
     }
+
+    // A part of the nodes' map cut out of a document, as one object of its entries.
+    std::expected<NodeMap, std::string> readNodes(od::document& document) {
+        document_ = &document;
+        NodeMap nodes;
+        od::object object;
+        if (document.get_object().get(object)) {
+            structuralError(Container::Object);
+        } else if (readNodeMembers(object, nodes)) {
+            const char* after = nullptr;
+            if (!document.current_location().get(after)) fail("text after the document", offsetOf(after));
+        }
+        if (failed_) return std::unexpected(errorText());
+        return nodes;
+    }
+
+    // What the walk of a document met at its root: how many maps of nodes, where the last one ended (the offset of
+    // what followed it), and which fields (a bit for each, in the order of fieldsOf) were read.
+    int nodeMapsRead() const { return nodeMapsRead_; }
+    std::size_t nodesEnd() const { return nodesEnd_; }
+    std::uint32_t rootFieldsRead() const { return rootFieldsRead_; }
 
     // The error text of a fault found before the walk.
     std::string refusal(JsonFault fault) {
@@ -354,10 +381,21 @@ private:
         return readRecord(object, record);
     }
 
-    bool readValue(od::value& value, Type type, std::map<std::string, std::vector<StoryLineSerialized>>& nodes) {
+    bool readValue(od::value& value, Type type, NodeMap& nodes) {
         nodes.clear();
-        return readMembers(value, type, [&](std::string_view name, od::value& lines) {
-            return readTyped(lines, nodes[std::string(name)]);
+        ++nodeMapsRead_;
+        if (type != Type::object) return fail(typeError(type, "an object"), offsetOf(value));
+        od::object object;
+        if (value.get_object().get(object)) return structuralError(Container::Object);
+        if (!readNodeMembers(object, nodes)) return false;
+        const char* after = nullptr;
+        if (!document_->current_location().get(after)) nodesEnd_ = offsetOf(after);
+        return true;
+    }
+
+    bool readNodeMembers(od::object& object, NodeMap& nodes) {
+        return visitMembers(object, [&](std::string_view name, od::value& lines) {
+            return readTyped(lines, nodes[std::string(name)]) || failedAt("[\"" + std::string(name) + "\"]");
         });
     }
 
@@ -395,6 +433,9 @@ private:
             }
             container_ = Container::Object;
             od::value& value = field.value();
+            if constexpr (std::same_as<Record, StoryDataStorageSerialized>) {
+                if (target) rootFieldsRead_ |= 1u << (target - fieldsOf<Record>().data());
+            }
             return (target ? target->read(*this, value, record) : skipValue(value, 0)) ||
                    failedAt("." + std::string(key));
         });
@@ -577,6 +618,9 @@ private:
     std::shared_ptr<ChapterText> texts_ = std::make_shared<ChapterText>();
     std::string_view text_;
     std::optional<JsonFault> covered_;
+    int nodeMapsRead_ = 0;
+    std::size_t nodesEnd_ = 0;
+    std::uint32_t rootFieldsRead_ = 0;
     // Record lists do not nest in their own kind, so one list of each kind serves.
     std::tuple<std::vector<StoryLineSerialized>, std::vector<StoryChoiceSerialized>,
                std::vector<StoryCharacterCondition>>
@@ -599,9 +643,11 @@ struct MemberOf<T Record::*> {
 template <auto Member>
 consteval auto field(std::string_view name) {
     using Record = typename MemberOf<decltype(Member)>::Class;
-    return Field<Record>{name, [](DocumentReader& reader, od::value& value, Record& record) {
+    return Field<Record>{name,
+                         [](DocumentReader& reader, od::value& value, Record& record) {
                              return reader.readField(value, record.*Member);
-                         }};
+                         },
+                         [](Record& into, Record& from) { into.*Member = std::move(from.*Member); }};
 }
 
 template <>
@@ -696,11 +742,16 @@ std::span<const Field<StoryDataStorageSerialized>> fieldsOf() {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Kept for the thread's next document, so that its buffers are not made again.
+od::parser& documentParser() {
+    thread_local od::parser parser;
+    return parser;
+}
+
 // One reading of the text; `covered` as for DocumentReader.
 std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded_string_view text,
                                                                 std::optional<JsonFault> covered) {
-    // Kept for the next document, so that its buffers are not made again.
-    thread_local od::parser parser;
+    od::parser& parser = documentParser();
     od::document document;
     const simdjson::error_code error = parser.iterate(text).get(document);
     if (!error) return DocumentReader(parser, text, covered).readDocument(document);
@@ -710,7 +761,150 @@ std::expected<StoryDataStorageSerialized, std::string> readOnce(simdjson::padded
     return std::unexpected(DocumentReader(parser, text, std::nullopt).refusal(covered.value_or(refused)));
 }
 
+// A large document is read in parts at once: its nodes' map is cut, each part but the first and the last read on a
+// thread of its own, while this thread reads the rest of the document and passes over the parts.
+constexpr std::size_t kReadInPartsFrom = std::size_t{8} << 20;
+constexpr std::size_t kBytesPerPart = std::size_t{4} << 20;
+constexpr std::size_t kMostParts = 8;
+
+// A parser and a buffer for reading a part, kept warm for the next document's parts.
+struct PartReader {
+    od::parser parser;
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
+
+    // `before`, `body` and `after` as one padded text in the buffer.
+    simdjson::padded_string_view text(std::string_view before, std::string_view body, std::string_view after) {
+        const std::size_t size = before.size() + body.size() + after.size();
+        if (capacity < size + simdjson::SIMDJSON_PADDING) {
+            capacity = size + simdjson::SIMDJSON_PADDING;
+            buffer = std::make_unique_for_overwrite<char[]>(capacity);
+        }
+        char* at = buffer.get();
+        for (const std::string_view piece : {before, body, after}) at = std::ranges::copy(piece, at).out;
+        std::memset(at, 0, simdjson::SIMDJSON_PADDING);
+        return simdjson::padded_string_view(buffer.get(), size, capacity);
+    }
+};
+
+class PartReaders {
+public:
+    std::unique_ptr<PartReader> take() {
+        const std::lock_guard lock(mutex_);
+        if (idle_.empty()) return std::make_unique<PartReader>();
+        auto reader = std::move(idle_.back());
+        idle_.pop_back();
+        return reader;
+    }
+    void give(std::unique_ptr<PartReader> reader) {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(reader));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<PartReader>> idle_;
+};
+
+PartReaders& partReaders() {
+    static PartReaders readers;
+    return readers;
+}
+
+// `read(reader, document, text)` on `before` + `body` + `after`, with a warm part reader.
+template <class Read>
+auto readPart(std::string_view before, std::string_view body, std::string_view after, Read read)
+    -> decltype(read(std::declval<DocumentReader&>(), std::declval<od::document&>())) {
+    std::unique_ptr<PartReader> part = partReaders().take();
+    const simdjson::padded_string_view text = part->text(before, body, after);
+    od::document document;
+    decltype(read(std::declval<DocumentReader&>(), std::declval<od::document&>())) result = std::nullopt;
+    if (!part->parser.iterate(text).get(document)) {
+        DocumentReader reader(part->parser, text, std::nullopt);
+        result = read(reader, document);
+    }
+    partReaders().give(std::move(part));
+    return result;
+}
+
+// A part of the nodes' map as a document of its own: its entries in braces.
+std::optional<NodeMap> readNodesPart(std::string_view entries) {
+    return readPart("{", entries, "}", [](DocumentReader& reader, od::document& document) -> std::optional<NodeMap> {
+        auto nodes = reader.readNodes(document);
+        if (!nodes) return std::nullopt;
+        return std::move(*nodes);
+    });
+}
+
+// What a document's head or tail gives: its records, and the root fields it held.
+struct RootPart {
+    StoryDataStorageSerialized storage;
+    std::uint32_t fields = 0;
+};
+
+// The document up to the first cut, its nodes' map and root closed there. The map must be the nodes' and end
+// exactly there: the cut was then where it looked to be, and each part balanced between two cuts is as well.
+std::optional<RootPart> readHead(std::string_view head) {
+    return readPart("", head, "}}", [&](DocumentReader& reader, od::document& document) -> std::optional<RootPart> {
+        auto storage = reader.readDocument(document);
+        if (!storage || reader.nodeMapsRead() != 1 || reader.nodesEnd() != head.size() + 1) return std::nullopt;
+        return RootPart{std::move(*storage), reader.rootFieldsRead()};
+    });
+}
+
+// The document from the last cut, its nodes' map and root opened before it.
+std::optional<RootPart> readTail(std::string_view tail) {
+    return readPart("{\"storyNodes\":{", tail, "",
+                    [](DocumentReader& reader, od::document& document) -> std::optional<RootPart> {
+                        auto storage = reader.readDocument(document);
+                        if (!storage || reader.nodeMapsRead() != 1) return std::nullopt;
+                        return RootPart{std::move(*storage), reader.rootFieldsRead()};
+                    });
+}
+
+// Adds the later part's nodes; false for a node named in both, whose reading in one piece settles which is kept.
+bool joinNodes(NodeMap& nodes, NodeMap later) {
+    nodes.merge(later);
+    return later.empty();
+}
+
+// The document read in parts; none when it is too small, when its nodes cannot be cut, or when anything about
+// the parts goes wrong (the reading in one piece then tells what).
+std::optional<StoryDataStorageSerialized> readInParts(std::string_view text) {
+    const std::size_t parts = std::min({kMostParts, std::size_t{std::thread::hardware_concurrency()},
+                                        text.size() / kBytesPerPart});
+    if (text.size() < kReadInPartsFrom || parts < 2) return std::nullopt;
+    const std::size_t nodes = text.find("\"storyNodes\"");
+    if (nodes == std::string_view::npos) return std::nullopt;
+    const std::vector<NodeCut> cuts = findNodeCuts(text, nodes, parts + 1);
+    if (cuts.size() < 3) return std::nullopt;
+    // Each part between two cuts on a thread of its own, the first one here after the head and the tail.
+    const auto between = [&](std::size_t cut) {
+        return text.substr(cuts[cut].key, cuts[cut + 1].comma - cuts[cut].key);
+    };
+    std::vector<std::future<std::optional<NodeMap>>> reading;
+    for (std::size_t cut = 1; cut + 1 < cuts.size(); ++cut)
+        reading.push_back(std::async(std::launch::async, readNodesPart, between(cut)));
+    std::optional<RootPart> head = readHead(text.substr(0, cuts.front().comma));
+    std::optional<RootPart> tail = readTail(text.substr(cuts.back().key));
+    std::optional<NodeMap> first = readNodesPart(between(0));
+    bool whole = head && tail && first && joinNodes(head->storage.storyNodes, std::move(*first));
+    for (auto& part : reading) {
+        std::optional<NodeMap> read = part.get();
+        whole = whole && read && joinNodes(head->storage.storyNodes, std::move(*read));
+    }
+    if (!whole || !joinNodes(head->storage.storyNodes, std::move(tail->storage.storyNodes))) return std::nullopt;
+    // A root field both before the nodes and after them is the later one's: the reading in one piece settles that.
+    const std::span<const Field<StoryDataStorageSerialized>> fields = fieldsOf<StoryDataStorageSerialized>();
+    const std::uint32_t nodesField = 1u << (findField(fields, "storyNodes") - fields.data());
+    if ((head->fields & tail->fields & ~nodesField) != 0) return std::nullopt;
+    for (std::size_t field = 0; field < fields.size(); ++field)
+        if ((tail->fields & ~nodesField) & (1u << field)) fields[field].take(head->storage, tail->storage);
+    return std::move(head->storage);
+}
+
 std::expected<StoryDataStorageSerialized, std::string> readPadded(simdjson::padded_string_view text) {
+    if (auto whole = readInParts(text)) return std::move(*whole);
     auto document = readOnce(text, std::nullopt);
     if (document) return document;
     // simdjson tells faults of the text as a whole only by kind, if at all: a damaged text is read again with them

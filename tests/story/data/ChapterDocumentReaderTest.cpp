@@ -254,3 +254,63 @@ TEST(ChapterDocumentReaderTest, ReadsAFileAndReportsAMissingOne) {
 
 }  // namespace
 }  // namespace kav
+
+namespace kav {
+namespace {
+
+// A document large enough to be read in parts: lists at its root before the nodes, texts that hold brackets and
+// quotes, the node "node7" given twice (early and late), and an optional fault in the node "node4000".
+std::string largeDocument(bool fault) {
+    std::string nodes;
+    const auto addNode = [&](const std::string& name, const std::string& text, const std::string& jump) {
+        nodes += (nodes.empty() ? "\n    \"" : ",\n    \"") + name + "\": [";
+        for (int line = 0; line < 12; ++line) {
+            nodes += line ? ", " : "";
+            nodes += R"({"text": ")" + text + R"( ],\"x\":[ ", "jumpIndex": )" + jump + R"(, "choices": [{"id": "c"}]})";
+        }
+        nodes += "]";
+    };
+    for (int n = 0; n < 16000; ++n) {
+        const std::string name = "node" + std::to_string(n);
+        addNode(name, "line of " + name, fault && n == 4000 ? "true" : std::to_string(n % 50));
+    }
+    addNode("node7", "the later node7", "1");
+    return R"({"bgSprites": ["room"], "bgMusic": ["theme"], "storyNodes": {)" + nodes +
+           "\n  },\n  \"genders\": {\"a\": \"female\"}, \"longestPath\": 16000\n}";
+}
+
+TEST(ChapterDocumentReaderTest, ALargeDocumentReadsAsOnePieceWouldReadIt) {
+    const std::string text = largeDocument(false);
+    ASSERT_GT(text.size(), std::size_t{12} << 20) << "large enough to be read in several parts";
+    const auto document = readChapterDocument(text);
+    ASSERT_TRUE(document) << document.error();
+    EXPECT_EQ(document->storyNodes.size(), 16000u);
+    EXPECT_EQ(document->bgSprites, std::optional<std::vector<std::string>>({"room"}));
+    EXPECT_EQ(document->longestPath, 16000);
+    ASSERT_EQ(document->genders->size(), 1u);
+    for (const int n : {0, 1, 3999, 8000, 12345, 15999}) {
+        const std::string name = "node" + std::to_string(n);
+        const auto& lines = document->storyNodes.at(name);
+        ASSERT_EQ(lines.size(), 12u) << name;
+        EXPECT_EQ(std::string(lines[5].text), "line of " + name + " ],\"x\":[ ") << name;
+        EXPECT_EQ(lines[5].jumpIndex, n % 50) << name;
+        ASSERT_EQ(lines[11].choices.size(), 1u) << name;
+        EXPECT_EQ(std::string(lines[11].choices[0].id), "c") << name;
+    }
+    EXPECT_EQ(std::string(document->storyNodes.at("node7")[0].text), "the later node7 ],\"x\":[ ")
+        << "a node named twice is the later one";
+}
+
+TEST(ChapterDocumentReaderTest, AFaultInAPartOfALargeDocumentIsToldWhereItIs) {
+    const std::string text = largeDocument(true);
+    const auto document = readChapterDocument(text);
+    ASSERT_FALSE(document);
+    const std::size_t fault = text.find("true", text.find("\"node4000\""));
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(fault), '\n') + 1;
+    EXPECT_EQ(document.error(), "unreadable chapter document: storyNodes[\"node4000\"][0].jumpIndex: expected a "
+                                "32-bit integer, got a boolean (line " + std::to_string(line) + ", column " +
+                                    std::to_string(fault - text.rfind('\n', fault)) + ")");
+}
+
+}  // namespace
+}  // namespace kav
