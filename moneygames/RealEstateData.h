@@ -7,6 +7,9 @@
 
 namespace kav {
 
+// Amounts on the real-estate screens stand in plain digits up to this, abbreviated above.
+inline constexpr std::int64_t kEstateShownInFull = 9999;
+
 // One property of real estate, configured with the game: its title (also its key in the player's holdings and the
 // argument of the cloud scripts), its purchase price in cash (the base of its upgrade prices), its base daily
 // revenue, its highest level, the player level from which it can be bought, and the name of its picture.

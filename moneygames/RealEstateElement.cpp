@@ -52,12 +52,12 @@ void RealEstateElement::init(const RealEstateData& property, int position, std::
     if (owned != player.realEstateInfo.assets.end()) {
         const std::int32_t level = owned->second.level;
         dailyIncomeText->text =
-            Utility::reduceNumber(Utility::realEstateDailyRevenue(level, property.revenue), kShownInFull);
+            Utility::reduceNumber(Utility::realEstateDailyRevenue(level, property.revenue), kEstateShownInFull);
         nextLevelIncomeText->text =
-            Utility::reduceNumber(Utility::realEstateDailyRevenue(level + 1, property.revenue), kShownInFull);
+            Utility::reduceNumber(Utility::realEstateDailyRevenue(level + 1, property.revenue), kEstateShownInFull);
         parentOf(*nextLevelIncomeText).setActive(true);
     } else {
-        dailyIncomeText->text = Utility::reduceNumber(property.revenue, kShownInFull);
+        dailyIncomeText->text = Utility::reduceNumber(property.revenue, kEstateShownInFull);
         parentOf(*nextLevelIncomeText).setActive(false);
     }
     const bool locked = player.level < property.requiredLevel;

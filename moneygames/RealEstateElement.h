@@ -17,8 +17,6 @@ struct Sprite;
 // below it (the picture grey).
 class RealEstateElement : public Component {
 public:
-    static constexpr std::int64_t kShownInFull = 9999;
-
     Text* Title = nullptr;
     Text* dailyIncomeText = nullptr;
     Text* nextLevelIncomeText = nullptr;

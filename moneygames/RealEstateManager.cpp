@@ -106,7 +106,7 @@ void RealEstateManager::selectElement(std::int32_t index) {
     const auto& assets = game_.currentPlayer.realEstateInfo.assets;
     const auto owned = assets.find(property.title);
     actionText->text = owned != assets.end() ? "UPGRADE" : "PURCHASE";
-    actionCost->text = Utility::reduceNumber(actionPrice(property, game_), kShownInFull);
+    actionCost->text = Utility::reduceNumber(actionPrice(property, game_), kEstateShownInFull);
     upgradeLimit->text = std::to_string(owned != assets.end() ? owned->second.level : 0) + " / " +
                          std::to_string(property.maxLevel);
     staticHolder->setActive(game_.currentPlayer.level >= property.requiredLevel);
@@ -173,7 +173,7 @@ void RealEstateManager::openPop(GameManager& game, const std::string& title, con
     info.message = message;
     info.level = std::to_string(level);
     info.rewards.push_back({"NEW INCOME", ResourceType::CASH,
-                            RewardValue(Utility::reduceNumber(dailyIncome, kShownInFull) + " / Daily", 0, false)});
+                            RewardValue(Utility::reduceNumber(dailyIncome, kEstateShownInFull) + " / Daily", 0, false)});
     game.showMessage(std::move(info));
 }
 

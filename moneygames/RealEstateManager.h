@@ -24,8 +24,6 @@ struct Sprite;
 // The holdings are the backend's, replaced by each answer.
 class RealEstateManager : public KAVMonoBehaviour, public SingleInstance<RealEstateManager> {
 public:
-    static constexpr std::int64_t kShownInFull = 9999;
-
     RealEstateManager(GameManager& game, std::shared_ptr<const SpriteFolder> pictures,
                       std::vector<RealEstateData> properties);
 

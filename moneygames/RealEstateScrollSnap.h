@@ -35,7 +35,6 @@ public:
     bool autoScroll = false;  // glide to `jobindex` instead of the nearest card
     int jobindex = 0;
     ScrollLayoutInfo normalLayout;
-    ScrollLayoutInfo wideLayout;
     bool firstGlide = true;  // the next glide ignores the tolerance once
     bool stopWainting = false;
     int tolerance = 0;
@@ -50,7 +49,6 @@ public:
 
     // Lays the cards out side by side, the first one centred; with no card the carousel never gets ready.
     void init();
-    void setReady(bool value) { ready = value; }
     void startDrag();
     void stopDrag();
     // The arrows: glide to the card at `index` (kept inside the row).
