@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameFlags.h"
+#include "core/RealEstateIncome.h"
 #include "core/TopBar.h"
 #include "core/player/PlayerBean.h"
 #include "core/player/PlayerRecordJson.h"
@@ -191,24 +192,7 @@ void PlayerResultIntake::applyRealEstateIncome() {
         flag(DELAYED_REAL_ESTATE_INFO, true);
         return;
     }
-    MessageInfo message;
-    message.category = MessageCategory::BADGE;
-    message.type = MessageType::REAL_ESTATE_INCOME;
-    message.title = "REAL ESTATE INCOME";
-    message.total = "+" + std::to_string(estate.totalDailyRevenue);
-    const PlayerBean& player = record_.player;
-    Analytics& analytics = runtime_.analytics();
-    for (const auto& [name, asset] : estate.assets) {
-        message.rewards.push_back(
-            {name, ResourceType::CASH, RewardValue(std::to_string(asset.dailyRevenue), asset.dailyRevenue, true)});
-        analytics.logEvent("estate_collect", Json{{"episodes", Utility::episodesText(player)},
-                                                  {"estate_name", name},
-                                                  {"estate_level", asset.level},
-                                                  {"cash_balance", player.cash + asset.dailyRevenue}});
-        analytics.currencyAccrual("cash", asset.dailyRevenue, "estate", CurrencyFlow::Earned);
-    }
-    if (!estate.goalAchievedInfo.empty()) message.action = calls_.showGoalValidation;
-    calls_.showMessage(std::move(message));
+    calls_.showMessage(realEstateIncomeMessage(record_.player, runtime_.analytics(), calls_.showGoalValidation));
 }
 
 void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {

@@ -8,6 +8,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
+#include "core/RealEstateIncome.h"
 #include "core/SoundManager.h"
 #include "core/utility/CollectiblesBadges.h"
 #include "core/utility/EconomyFormulas.h"
@@ -336,6 +337,10 @@ void chestAnimatedManager::handOver() {
             game_.unlockLevelupPacks();
             break;
         case ChestType::LOYALTY_CHEST:
+            // The properties' income the backend paid with the calendar's reward.
+            if (game_.deleteFlag(DELAYED_REAL_ESTATE_INFO))
+                game_.showMessage(realEstateIncomeMessage(game_.currentPlayer, game_.runtime().analytics(),
+                                                          [&game = game_] { game.showGoalValidation(); }));
             game_.showHeldBackOffer();
             deeplink();
             game_.deleteFlag(LOYALTY);

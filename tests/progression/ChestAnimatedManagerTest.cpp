@@ -171,6 +171,23 @@ TEST_F(ChestAnimatedManagerTest, ALoyaltyChestShowsTheOfferItHeldBackWhenItClose
     EXPECT_FALSE(game().isFlagOn(FEATURED_PACK_POP));
 }
 
+// The day's first start pays the calendar's reward and the properties' income together: the income's popup waits
+// for the chest.
+TEST_F(ChestAnimatedManagerTest, ALoyaltyChestShowsThePropertiesIncomeItHeldBackWhenItCloses) {
+    RealEstateInfo& estate = game().currentPlayer.realEstateInfo;
+    estate.totalDailyRevenue = 210;
+    estate.assets.try_emplace("Small condo", RealEstateAsset{2, "residential", 210});
+    game().addOrUpdateFlag(LOYALTY, true);
+    game().addOrUpdateFlag(DELAYED_REAL_ESTATE_INFO, true);
+    game().showLoyaltyRewards(100, 0, 0, Json());
+    playToClose();
+    EXPECT_FALSE(game().isFlagOn(DELAYED_REAL_ESTATE_INFO));
+    ASSERT_TRUE(driver.framesUntil([&] { return driver.visible("Game/MessagePopup"); }));
+    EXPECT_EQ(driver.text("Game/MessagePopup/Card/Message/Text"), "REAL ESTATE INCOME");
+    EXPECT_EQ(analytics.accruals.back(), "+210 cash estate");
+    EXPECT_TRUE(std::ranges::any_of(analytics.events, [](const auto& e) { return e.name == "estate_collect"; }));
+}
+
 TEST_F(ChestAnimatedManagerTest, AStoryChestsStarterUnlockWaitsForTheNextChapterPopupToClose) {
     game().addOrUpdateFlag(LEVELUP_DATA, TextMap{{"unlockStarterPack", "1"}});
     game().showChestRewardDisplay(100, 0, 0, std::nullopt, 0, ChestType::STORY_CHEST, 1);
