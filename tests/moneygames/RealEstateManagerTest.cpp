@@ -191,6 +191,22 @@ TEST_F(RealEstateManagerTest, APurchaseThatFailsOrIsRefusedGivesBackWhatTheGateT
     }
 }
 
+// Leaving while the gate's popup asks for gems, then buying: the property they paid for is still bought.
+TEST_F(RealEstateManagerTest, GemsBoughtAfterThePanelWasLeftStillBuyTheProperty) {
+    setPlayer(10, 4000, 100);
+    openFromHub();
+    ASSERT_EQ(driver.tap(std::string(kPanel) + "Action/Main"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([this] { return driver.visible("Game/MissingResourcesPopup"); }));
+    game().showPrefab(PrefabType::INVESTMENTS);
+    driver.advance(1.0);
+    ASSERT_EQ(RealEstateManager::Instance, nullptr);
+    ASSERT_EQ(driver.tap("Game/MissingResourcesPopup/Card/Buttons/BuyButton"), TapResult::Tapped);
+    ASSERT_TRUE(driver.framesUntil([&] { return popupShows("Purchase"); }));
+    EXPECT_TRUE(game().currentPlayer.realEstateInfo.assets.contains("Small condo"));
+    EXPECT_EQ(game().currentPlayer.cash, backendBalance("CS"));
+    EXPECT_EQ(game().currentPlayer.gems, backendBalance("GM"));
+}
+
 // Every property unlocked, so the action area shows for each card the carousel centres.
 TEST_F(RealEstateManagerTest, TheCarouselGlidesToTheNearestCardOneWaitAfterTheReleaseAndTheArrowsMoveItToo) {
     setPlayer(250, 6000, 100);
