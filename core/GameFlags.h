@@ -32,6 +32,10 @@ inline constexpr FlagKey<int> PUSH_NOTIFICATION_REWARD{"pushNotificationReward"}
 inline constexpr FlagKey<Json> CRYPTO_DATA{"cryptoData"};
 inline constexpr FlagKey<Json> STOCKS_DATA{"stocksData"};
 
+// The settings panel: a platform account that belongs to another player, to load at the next start.
+inline constexpr FlagKey<int> EXISTING_ACCOUNT_GOOGLE{"existingAccountGoogle"};
+inline constexpr FlagKey<int> EXISTING_ACCOUNT_GAME_CENTER{"existingAccountGameCenter"};
+
 // Navigation between the panels.
 inline constexpr FlagKey<bool> FROM_STORY{"fromStory"};
 inline constexpr FlagKey<int> STORE_POSITION{"storePosition"};

@@ -9,6 +9,7 @@
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "library/StoryLists.h"
+#include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
 #include "progression/ChestPicture.h"
 #include "progression/FreeChestManager.h"
@@ -85,6 +86,14 @@ void NewLibraryManager::start() {
     game_.showInfoBubble("Step into the shoes of inspiring characters, overcome challenges, and earn in-game cash to "
                          "level up!\nLearn valuable life lessons that can translate to business success!",
                          "library", 745, 370);
+    const Preferences& preferences = game_.runtime().preferences();
+    if (preferences.has(Utility::TUTORIAL_ON_GOING) && preferences.getInt(Utility::ON_BOARDING_STEP, -1) == 5)
+        startRoutine(askForNotifications(), "notification permission");
+}
+
+Routine NewLibraryManager::askForNotifications() {
+    co_await Wait::seconds(0.5);
+    NotificationManager::requestPermissionForNotifications(game_.runtime());
 }
 
 void NewLibraryManager::chestReady() { chestRewardButton->setActive(true); }

@@ -64,6 +64,8 @@ private:
     // Settles a chapter's result, fills the lists, acts on deep links and the tutorial's arrow; then loaded.
     void setup();
     Routine setupOnceDownloaded();
+    // During the tutorial's library step: the notification permission, asked for once the library stands.
+    Routine askForNotifications();
     // A chapter has just finished: its state, counters and reward go into the player record.
     void takeChapterReward();
     // A starter offer unlocked while a story popup stood shows once it has gone.

@@ -9,6 +9,7 @@
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
 #include "online/GuestName.h"
+#include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
 #include "platform/services/DeviceInfo.h"
@@ -121,12 +122,29 @@ void PlayFabManager::restoreWith(PlatformSignIn& signIn) {
             // The restored account's id replaces this device's own, in both places it is kept.
             manager->runtime_.preferences().deleteAll();
             LoginIdFile(manager->runtime_.dataDirectory()).erase();
+            manager->setPlayerId(login->playFabId);
             manager->loginAction(*login);
         };
         if (google)
             manager->client_.loginWithGoogleAccount(signedIn.authCode, false, restored);
         else
             manager->client_.loginWithGameCenter(signedIn.authCode, false, restored);
+    });
+}
+
+void PlayFabManager::setPlayerId(const std::string& playFabId) {
+    if (runtime_.preferences().has(Utility::PLAYER_ID)) return;
+    client_.getAccountInfo(playFabId, [this, playFabId](std::expected<AccountInfo, BackendError> info) {
+        if (!info) {
+            onError(info.error());
+            return;
+        }
+        // Another player's login id is never told: there is nothing to keep then.
+        if (info->playFabId != playFabId || !info->customId) return;
+        Preferences& preferences = runtime_.preferences();
+        if (preferences.has(Utility::PLAYER_ID)) return;
+        preferences.setString(Utility::PLAYER_ID, *info->customId);
+        LoginIdFile(runtime_.dataDirectory()).write(*info->customId);
     });
 }
 
@@ -258,8 +276,9 @@ void PlayFabManager::initPrefs() {
     preferences.setInt(Utility::PERMISSION_CHANGED, 1);
     preferences.setInt(Utility::ON_BOARDING_STEP, 0);
     preferences.setString(Utility::INSTALL_TIMESTAMP, std::to_string(unixSeconds(runtime_.wallClock().localNow())));
-    // A desktop has no notification permission to ask for: reminders are allowed.
-    preferences.setInt(Utility::NOTIFS_ON, 1);
+    // Reminders are on where the permission is granted or the system asks for none; else it is still to ask.
+    const bool allowed = runtime_.notificationPermission().granted() || NotificationManager::androidVersion < 13;
+    preferences.setInt(Utility::NOTIFS_ON, allowed ? 1 : -1);
 }
 
 }  // namespace kav

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/AccountLinks.h"
 #include "core/BackendCalls.h"
 #include "core/CloudScriptCallInfo.h"
 #include "online/OnlineSettings.h"
@@ -20,7 +21,10 @@ class Runtime;
 
 // The game's one client of the hosted game backend: the login, the title data, the cloud-script call path with its
 // watchdog and retry, and the smaller requests (statistics, events, display name, push, tickets, account links).
-class PlayFabManager : public Behaviour, public SingleInstance<PlayFabManager>, public BackendCalls {
+class PlayFabManager : public Behaviour,
+                       public SingleInstance<PlayFabManager>,
+                       public BackendCalls,
+                       public AccountLinks {
 public:
     PlayFabManager(Runtime& runtime, OnlineSettings settings);
     // The game manager the answers go to; the scene makes it after this manager and hands it over next.
@@ -72,10 +76,16 @@ public:
     // Account links. Each shows the see-through overlay; a link's handlers hide it, an unlink's `action` does on
     // success and the failure hides it itself. A failed game-services sign-in runs neither link handler.
     void linkGoogle(const std::string& serverAuth, std::function<void()> linkSuccess,
-                    std::function<void(const BackendError&)> linkFailure);
-    void unlinkGoogle(std::function<void()> action);
-    void linkGameCenter(std::function<void()> linkSuccess, std::function<void(const BackendError&)> linkFailure);
-    void unlinkGameCenter(std::function<void()> action);
+                    std::function<void(const BackendError&)> linkFailure) override;
+    void unlinkGoogle(std::function<void()> action) override;
+    void linkGameCenter(std::function<void()> linkSuccess,
+                        std::function<void(const BackendError&)> linkFailure) override;
+    void unlinkGameCenter(std::function<void()> action) override;
+    const std::string& backendEnvironment() const override { return environment; }
+    // The login id of the account `playFabId`, kept as "PLAYER_ID" when this device has none. The backend tells
+    // an account's login id only to the account itself, so only an account this device has signed in to (a
+    // verified platform sign-in) is ever kept.
+    void setPlayerId(const std::string& playFabId);
 
 private:
     struct Watch;

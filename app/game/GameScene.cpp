@@ -17,6 +17,7 @@
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
 #include "online/IAPManager.h"
+#include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
@@ -97,6 +98,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
     IAPManager& purchases = root.add<IAPManager>(runtime, backend);
     GameManager& manager = root.add<GameManager>(runtime, parts, backend, purchases);
+    root.add<NotificationManager>(runtime, manager);
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);
     purchases.setGameManager(manager);

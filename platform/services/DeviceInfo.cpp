@@ -1,5 +1,6 @@
 #include "platform/services/DeviceInfo.h"
 
+#include <charconv>
 #include <cstdint>
 #include <random>
 
@@ -25,6 +26,13 @@ std::string hex16(std::uint64_t value) {
     return text;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
 }  // namespace
 
 std::string deviceUniqueIdentifier() {
@@ -33,6 +41,20 @@ std::string deviceUniqueIdentifier() {
     }
     static const std::string perRun = hex16(std::random_device{}() * 4294967296ull + std::random_device{}());
     return perRun;
+}
+
+DeviceDescription standInPhone() { return {.operatingSystem = "Android OS 13 / API-33 (desktop stand-in)", .systemMemorySize = 4096}; }
+
+int androidMajorVersion(std::string_view operatingSystem) {
+    if (operatingSystem.find("Android") == std::string_view::npos) return -1;
+    std::string head(operatingSystem.substr(0, operatingSystem.find('/')));
+    if (const auto os = head.find("Android OS"); os != std::string::npos) head.erase(os, 10);
+    const std::string_view version = trimmed(head);
+    const std::string_view major = trimmed(version.substr(0, version.find('.')));
+    int value = 0;
+    const auto [end, error] = std::from_chars(major.data(), major.data() + major.size(), value);
+    if (error != std::errc() || end != major.data() + major.size()) return -1;
+    return value;
 }
 
 }  // namespace kav

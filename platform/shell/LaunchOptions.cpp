@@ -19,7 +19,8 @@ std::expected<LaunchOptions, std::string> parseLaunchOptions(std::span<const std
                                                                                   : nullptr;
         std::optional<std::string>* text = argument == "--backend"    ? &options.backend
                                            : argument == "--title-id" ? &options.titleId
-                                                                      : nullptr;
+                                           : argument == "--open-notification" ? &options.openNotification
+                                                                               : nullptr;
         if (path || text) {
             auto given = value();
             if (!given) return std::unexpected(given.error());
@@ -65,6 +66,9 @@ std::string usageText(const std::string& program) {
            "                     written to the log)\n"
            "  --backend URL      play against the backend at URL (default: one of its own on a free local port)\n"
            "  --title-id ID      the backend title to log in to\n"
+           "  --open-notification DATA\n"
+           "                     start as if a notification carrying DATA was tapped (the data of each scheduled\n"
+           "                     notification is listed in notifications.txt in the data folder)\n"
            "  --built-in-story   play the story built into the game on its own screen, without a backend\n"
            "  --story-test-tool  list the backend's test stories (developer builds; needs $KAV_DEVELOPER_KEY and\n"
            "                     $KAV_TEST_PLAYER_ID)\n"

@@ -96,6 +96,16 @@ int runWindow(const LaunchOptions& options, Runtime& runtime, std::ostream& out,
     return 0;
 }
 
+int run(const LaunchOptions& options, Runtime& runtime, ManualClock* manualClock, std::ostream& out,
+        std::ostream& err) {
+    if (manualClock != nullptr) {
+        Driver driver(runtime, *manualClock);
+        return runSteps(options, driver, out, err);
+    }
+    if (options.headless) return runHeadless(runtime, out);
+    return runWindow(options, runtime, out, err);
+}
+
 }  // namespace
 
 int startupFailure(const LaunchOptions& options, const std::string& reason, std::ostream& err) {
@@ -125,14 +135,14 @@ int launch(const LaunchOptions& options, const GameInstaller& install, std::ostr
     Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " plays the same way)");
     // Before the game loads its clips: they belong to the device that loaded them.
     if (windowed) runtime.setAudio(openAudio());
+    if (options.openNotification) runtime.notifications().setOpenedWith(*options.openNotification);
+    // Notifications due while the game runs on real time show on the desktop; a replayed run shows none.
+    if (!manual) runtime.notifications().setDesktopNotifier(openDesktopNotifier());
     install(runtime);
     runtime.scene().build();
-    if (manual) {
-        Driver driver(runtime, *clock);
-        return runSteps(options, driver, out, err);
-    }
-    if (options.headless) return runHeadless(runtime, out);
-    return runWindow(options, runtime, out, err);
+    const int status = run(options, runtime, clock, out, err);
+    runtime.quitApplication();
+    return status;
 }
 
 }  // namespace kav

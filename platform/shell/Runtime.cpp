@@ -12,7 +12,9 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<WallClock> wallCl
       wallClock_(std::move(wallClock)),
       scheduler_(*clock_),
       preferences_(dataDirectory / "preferences.json"),
-      scene_(scheduler_) {}
+      scene_(scheduler_),
+      notificationPermission_(dataDirectory / "notification-permission"),
+      notifications_(*wallClock_, dataDirectory / "notifications.txt") {}
 
 Runtime::~Runtime() {
     // Behaviours may still write preferences in onDestroy(): let them go first, then save.
@@ -43,6 +45,12 @@ void Runtime::frame() {
     scene_.update();
     scheduler_.runScheduled();
     scene_.flushDestroyed();
+    notifications_.deliverDue();
+    if (preferences_.dirty()) preferences_.save();
+}
+
+void Runtime::quitApplication() {
+    scene_.broadcastQuit();
     if (preferences_.dirty()) preferences_.save();
 }
 

@@ -17,7 +17,10 @@
 #include "platform/sched/WallClock.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CrashReporter.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/services/LocalAccountChooser.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/NotificationPermission.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/services/StandInStore.h"
 #include "platform/shell/DesktopWebPage.h"
@@ -60,6 +63,9 @@ public:
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
     RewardedAds& ads() { return *ads_; }
     void setAds(std::unique_ptr<RewardedAds> ads) { ads_ = std::move(ads); }
+    // The device the game runs on, as the game reads it; tests put their own in.
+    const DeviceDescription& device() const { return device_; }
+    void setDevice(DeviceDescription device) { device_ = std::move(device); }
     // The platform store; until the game gives it a catalogue it sells nothing.
     PurchasingService& store() { return *store_; }
     void setStore(std::unique_ptr<PurchasingService> store) { store_ = std::move(store); }
@@ -73,6 +79,11 @@ public:
     void setGoogleSignIn(std::unique_ptr<PlatformSignIn> signIn) { googleSignIn_ = std::move(signIn); }
     void setGameServicesSignIn(std::unique_ptr<PlatformSignIn> signIn) { gameServicesSignIn_ = std::move(signIn); }
 
+    // The permission to show notifications, and the device's local notifications; both keep their state in the
+    // data folder.
+    NotificationPermission& notificationPermission() { return notificationPermission_; }
+    LocalNotifications& notifications() { return notifications_; }
+
     // Silent until the window mode opens the sound card.
     AudioDevice& audio() { return *audio_; }
     void setAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
@@ -84,6 +95,8 @@ public:
     // written if they changed. Input and drawing are the caller's, around this.
     void frame();
     void setPaused(bool paused);
+    // The app ends: behaviours hear it once, before anything is destroyed. Nothing runs after it.
+    void quitApplication();
 
     // Asks the loops that run this runtime to stop after the current frame.
     void quit() { quitRequested_ = true; }
@@ -112,12 +125,15 @@ private:
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
     std::unique_ptr<RewardedAds> ads_ = std::make_unique<StandInRewardedAds>();
+    DeviceDescription device_ = standInPhone();
     std::unique_ptr<PurchasingService> store_ = makeStandInStore("");
     // Without a local identity service there is no account to sign in with.
     std::unique_ptr<PlatformSignIn> googleSignIn_ =
         std::make_unique<LocalAccountChooser>(scheduler_.mainThread(), nullptr);
     std::unique_ptr<PlatformSignIn> gameServicesSignIn_ =
         std::make_unique<LocalAccountChooser>(scheduler_.mainThread(), nullptr);
+    NotificationPermission notificationPermission_;
+    LocalNotifications notifications_;
     bool quitRequested_ = false;
 };
 

@@ -18,6 +18,8 @@ public:
     virtual void update() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
+    // The app is about to end, before anything is destroyed.
+    virtual void onApplicationQuit() {}
 
     bool enabled = true;
 

@@ -84,6 +84,11 @@ void Scene::broadcastPause(bool paused) {
         runGuarded("onApplicationPause", [&] { behaviour->onApplicationPause(paused); });
 }
 
+void Scene::broadcastQuit() {
+    for (Behaviour* behaviour : activeBehaviours())
+        runGuarded("onApplicationQuit", [&] { behaviour->onApplicationQuit(); });
+}
+
 void Scene::destroyNow(Node& node) {
     callOnDestroy(node);
     events_.forget(node);

@@ -41,6 +41,7 @@ public:
     void pressBack() { backQueued_ = true; }
     bool backPressed() const { return backPressed_; }
     void broadcastPause(bool paused);
+    void broadcastQuit();
 
     // What builds the first scene; reload() runs it again after destroying every top-level node that is not
     // marked to survive reloads (their routines end with them). The reload happens at the end of the frame.

@@ -9,7 +9,8 @@ namespace {
 
 TEST(LaunchOptions, ReadsEveryFlag) {
     const std::vector<std::string> arguments{"--data-dir", "/tmp/d", "--headless", "--screenshot", "s.png",
-                                             "--script",   "x.txt",  "--seed",     "4294967295"};
+                                             "--script",   "x.txt",  "--seed",     "4294967295",
+                                             "--open-notification", R"({"open_mining": "1"})"};
     auto options = parseLaunchOptions(arguments);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataDirectory, "/tmp/d");
@@ -17,6 +18,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
     EXPECT_EQ(options->screenshot, "s.png");
     EXPECT_EQ(options->script, "x.txt");
     EXPECT_EQ(options->seed, 4294967295u);
+    EXPECT_EQ(options->openNotification, R"({"open_mining": "1"})");
     EXPECT_FALSE(options->help);
 }
 
