@@ -46,13 +46,13 @@ ScriptResult instantTradeBidding(ScriptCall& call) {
 }
 
 ScriptResult instantTrade(ScriptCall& call) {
+    const auto bidAmount = wholeArgument(call.argument, "bidAmount");
+    const auto claimed = wholeArgument(call.argument, "profit");
+    if (!bidAmount || !claimed) return std::unexpected("instantTrade: bidAmount and profit must be whole numbers");
     Json& record = call.player.record;
     Json& server = record["server"];
     if (!server.contains(kBid)) return status("noBid");
     const std::int64_t stake = integerMember(server, kBid);
-    const auto bidAmount = wholeArgument(call.argument, "bidAmount");
-    const auto claimed = wholeArgument(call.argument, "profit");
-    if (!bidAmount || !claimed) return std::unexpected("instantTrade: bidAmount and profit must be whole numbers");
     if (*bidAmount != stake) return status("wrongStake");
     const std::int64_t goal = stake * 3 / 2;
     const std::int64_t profit = std::clamp(*claimed, -stake, goal);
