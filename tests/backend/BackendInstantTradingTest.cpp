@@ -59,10 +59,9 @@ TEST_F(BackendInstantTrading, ANewBidForfeitsTheRunLeftUnsettled) {
 }
 
 TEST(TradingStake, FollowsTheLevelTable) {
-    const std::pair<std::int64_t, std::int64_t> cases[] = {{1, 250},    {5, 250},    {6, 500},    {10, 500},
-                                                           {11, 1000},  {20, 1000},  {21, 2500},  {30, 2500},
-                                                           {31, 5000},  {41, 10000}, {50, 10000}, {51, 15000},
-                                                           {60, 15000}, {61, 25000}};
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {1, 250},   {5, 250},   {6, 500},    {10, 500},   {11, 1000},  {20, 1000},  {21, 2500},
+        {30, 2500}, {31, 5000}, {41, 10000}, {50, 10000}, {51, 15000}, {60, 15000}, {61, 25000}};
     for (const auto& [level, stake] : cases) EXPECT_EQ(tradingStake(level), stake) << level;
 }
 
