@@ -210,5 +210,44 @@ TEST_F(InstantTradingManagerTest, AWinOnTheFrameOfTheLastPointIsSettledOnceAsAWi
     EXPECT_EQ(server().callCount("instantTrade"), 1);
 }
 
+// The lesson: the guide leads to the small stake and the start, the curve stops for each buy and sell with the
+// arrow on the button, and the run ends as a win at its twentieth point; the result's close leads to the cards.
+TEST_F(InstantTradingManagerTest, TheLessonPlaysItsCurveAndStopsForEachBuyAndSell) {
+    runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
+    openPanel();
+    ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
+    EXPECT_NE(driver.find(at("FirstPanel/MinBid/TutorialArrow")), nullptr);
+    EXPECT_EQ(driver.reach(at("FirstPanel/MaxBid")), TapResult::Blocked);
+    ASSERT_TRUE(driver.tapWhenReady(at("FirstPanel/MinBid")));
+    ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
+    ASSERT_TRUE(driver.tapWhenReady(at("SecondPanel/TapToStart")));
+    struct Stop {
+        const char* button;
+        std::int32_t point;
+        float sevenths;
+    };
+    for (const Stop& stop :
+         {Stop{"Buy", 6, 1.0f}, Stop{"Sell", 10, 6.0f}, Stop{"Buy", 14, 1.0f}, Stop{"Sell", 20, 6.0f}}) {
+        const std::string button = at("SecondPanel/") + stop.button;
+        ASSERT_TRUE(driver.framesUntil([&] { return driver.find(button + "/TutorialArrow") != nullptr; }))
+            << stop.point;
+        EXPECT_EQ(panel().pointCount, stop.point);
+        EXPECT_NEAR(price(), stop.sevenths / 7 * 400, 1e-3);
+        driver.advance(2);
+        EXPECT_EQ(panel().pointCount, stop.point) << "the walk waits for the button";
+        ASSERT_TRUE(driver.tapWhenReady(button));
+    }
+    EXPECT_EQ(panel().winFx->state(), "InstantTrading_Great");
+    EXPECT_FLOAT_EQ(panel().purse.profit, 375);
+    closeRun();
+    ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
+    EXPECT_NE(driver.find("Game/Footer/Cards/TutorialArrow"), nullptr);
+    EXPECT_EQ(runtime.preferences().getInt(Utility::ON_BOARDING_STEP), 4);
+    std::vector<int> steps;
+    for (const auto& event : analytics.events)
+        if (event.name == "tutorial") steps.push_back(event.parameters["step"].get<int>());
+    EXPECT_EQ(steps, (std::vector<int>{5, 6, 7}));
+}
+
 }  // namespace
 }  // namespace kav::test
