@@ -268,6 +268,9 @@ void InstantTradingManager::tapToClose() {
 }
 
 void InstantTradingManager::update() {
+    // Buy and sell look as pressable as they are, however they were last switched.
+    for (Button* button : {buyButton, sellButton})
+        button->node().get<Image>()->material = button->interactable ? ImageMaterial::Normal : ImageMaterial::Grey;
     if (!graphMode) return;
     const double now = scene().scheduler().time();
     const std::optional<ChartPoint> last = graph->lastPoint(kSeries);
