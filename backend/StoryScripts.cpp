@@ -142,15 +142,21 @@ ScriptResult unlockChapter(ScriptCall& call) {
          {{"Balance", balance(record, "TK")}, {"VirtualCurrencyRechargeTimes", rechargeTimes(record, call.nowMs)}}}};
 }
 
-// The onboarding's answer about the player, and the stories the player starts with.
+// The onboarding's answer about the player, and the stories the player starts with. Asked again in the game of a
+// player who skipped it, the answer is only kept: the stories are the player's already.
 ScriptResult completeFirstPlayerData(ScriptCall& call) {
     Json& record = call.player.record;
     const Json* sex = findMember(call.argument, "sexChosen");
     const Json* skip = findMember(call.argument, "skip");
+    const Json* inGame = findMember(call.argument, "inGame");
+    const bool again = inGame && *inGame == true;
     const bool female = sex && readIntLenient(*sex) == 1;
-    record["playerSex"] = skip && *skip == true ? "skipped" : female ? "female" : "male";
-    if (const Json* chest = findMember(call.argument, "getStoryRewardsByChest"); chest && chest->is_boolean())
-        record["getStoryRewardsByChest"] = *chest;
+    const bool skipped = skip && *skip == true;
+    record["playerSex"] = skipped ? (again ? "skipped_2" : "skipped") : female ? "female" : "male";
+    if (again) return Json{{"status", "successful"}};
+    // The split test may put a player on chest rewards; a player the settings put there stays.
+    if (const Json* chest = findMember(call.argument, "getStoryRewardsByChest"); chest && *chest == true)
+        record["getStoryRewardsByChest"] = true;
     // The player begins with the story a link named, or else the catalogue's first.
     const std::string asked = textMember(call.argument, "story");
     if (!asked.empty() && storyState(record, asked) != nullptr)

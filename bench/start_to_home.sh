@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Whole-process time from starting `kav` to its first screen, with the backend it brings along, on a fresh data
-# folder (a new player) and on the same folder again (a known player, still in the onboarding chapter, which opens
-# from the device this time). Budget: under 250 ms.
+# folder (a new player) and on the same folder again (a known player who has not answered the first-run questionnaire
+# yet, so it opens again). Budget: under 250 ms.
 set -euo pipefail
 kav=${1:-build/kav}
 runs=${2:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf 'waitfor Game/MainPanel/StoriesPanel/Center/SystemTextHolder\nquit\n' >"$work/home.txt"
+printf 'waitfor Game/MainPanel/WelcomePagePanel/Validate\nquit\n' >"$work/home.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 

@@ -18,8 +18,10 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 panel=Game/MainPanel/StoriesPanel/Center
+printf 'tap Game/MainPanel/WelcomePagePanel/Male\ntap Game/MainPanel/WelcomePagePanel/Validate\n%s\n' \
+  'tap Game/OnBoarding/TapArea' 'tap Game/OnBoarding/TapArea' 'tap Game/OnBoarding/Choices/Choice0' >"$work/still.txt"
 printf 'waitfor %s/SystemTextHolder/SystemLineText\nwait 3\ndump %s\nwait 8\nquit\n' "$panel" "$work/still.json" \
-  >"$work/still.txt"
+  >>"$work/still.txt"
 "$kav" --data-dir "$work/still" --script "$work/still.txt" >/dev/null 2>&1 &
 game=$!
 # The dump says the line has stood for a while; then five seconds of nothing moving.

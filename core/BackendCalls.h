@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,12 @@ public:
     // The call path: `action` runs with the script's answer, on the main thread.
     virtual void callCloudScript(const std::string& functionName, CloudScriptAction action,
                                  std::optional<Json> parameters = std::nullopt, bool transparent = true) = 0;
+    // The same without loading screen or time-out watch.
+    virtual void callAsyncCloudScript(const std::string& functionName, CloudScriptAction action,
+                                      std::optional<Json> parameters = std::nullopt) = 0;
+    // The player's public display name; `action` runs once the backend has taken it.
+    virtual void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action,
+                                            bool showLoading) = 0;
     // A player event on the backend; its success and failure are only logged.
     virtual void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters) = 0;
 

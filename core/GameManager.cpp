@@ -149,6 +149,7 @@ HomeRouteInputs GameManager::homeRouteInputs() const {
     const Preferences& preferences = runtime_.preferences();
     HomeRouteInputs inputs;
     inputs.hasStories = currentPlayer.storiesState.has_value() && currentPlayer.currentStoryId != std::string();
+    inputs.questionnaireSkipped = currentPlayer.playerSex == "skipped";
     inputs.tutorialOngoing = preferences.has(Utility::TUTORIAL_ON_GOING);
     inputs.onBoardingStep = preferences.getInt(Utility::ON_BOARDING_STEP, -1);
     if (const auto& data = Utility::notificationData) {
@@ -164,8 +165,9 @@ void GameManager::runHomeRoute(const HomeRoute& route) {
         checkDeeplink();
         return;
     }
-    if (route.kind == Kind::FirstChapter) {
-        startRoutine(startChapter(true, false), "first chapter");
+    if (route.kind == Kind::FirstChapter || route.kind == Kind::Questionnaire) {
+        // The questionnaire's answer leads on: into the first chapter, or on a second asking to this routing again.
+        showPrefab(PrefabType::WELCOME_PAGE);
         return;
     }
     if (route.kind == Kind::FirstStoryDeeplink) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,6 +131,8 @@ public:
     void hideTip(Node& gObject);
     // The top bar's leaderboard button; `infoBox` is its tip.
     void showLeaderboards(Node& infoBox);
+    // The change-name popup; `action` runs once the backend has taken the display name the player chose.
+    void showChangeNamePopup(std::function<void()> action);
     void displayHudForStory(bool show);
     void displayFooter(bool show);
     void unpressGemsButton();
@@ -229,6 +232,8 @@ public:
     void checkDeeplink();
     void enforceClickToContinue(Node& parent, bool keepTheLock, float positionY);
     void blockInput(bool show, bool transparent);
+    // Ends every guidance still pointing at a control: arrows gone, controls back in their layers, blocker down.
+    void endGuidance();
     // The shared help bubble with `msg` at `width` x `height`; the bubble decides whether it shows.
     void showInfoBubble(const std::string& msg, const std::string& infoName, float width, float height);
 
@@ -296,6 +301,8 @@ public:
     OrderedMap<std::string, MyAchievement> allAchievements;
 
 private:
+    struct Guidance;
+
     const std::any* flagEntry(FlagName key) const;
     void classifyScreen();
     // Start-up has not reached a first screen: the splash still stands.
@@ -352,6 +359,7 @@ private:
     TaskHandle prefabSwitch_;
     TaskHandle messageHandler_;
     std::vector<TaskHandle> libraryDownloads_;
+    std::vector<std::weak_ptr<Guidance>> guidances_;  // the controls the tutorial points at now
     std::uint64_t nextLibraryDownload_ = 0;
     std::uint64_t libraryDownloadServed_ = 0;
     std::map<const Text*, Tween> counterTweens_;

@@ -81,6 +81,21 @@ void GameManager::onCryptoStatus(const CloudScriptResult& result) {
     showPrefab(PrefabType::INVESTMENTS);
 }
 
+struct GameManager::Guidance {
+    Node* parent;
+    Node* arrow;
+    std::optional<int> ownOrder;
+    bool done = false;
+
+    // The arrow goes and the control draws in its own layer again; once per guidance.
+    void end() {
+        if (done) return;
+        done = true;
+        if (arrow != nullptr && !arrow->destroyPending()) arrow->destroy();
+        parent->sortingOrder = ownOrder;
+    }
+};
+
 void GameManager::enforceClickToContinue(Node& parent, bool keepTheLock, float positionY) {
     Node* arrow = runtime_.prefabs().instantiate("TutorialArrow", parent);
     if (arrow != nullptr) {
@@ -90,21 +105,28 @@ void GameManager::enforceClickToContinue(Node& parent, bool keepTheLock, float p
     }
     blockInput(true, false);
     // The control draws, and takes taps, above the blocker until it is pressed.
-    const std::optional<int> ownOrder = parent.sortingOrder;
+    auto guidance = std::make_shared<Guidance>(Guidance{&parent, arrow, parent.sortingOrder});
     parent.sortingOrder = kGuidedControlOrder;
     Button* button = buttonOf(parent);
     if (button == nullptr) {
         Log::warning("the tutorial points at " + parent.path() + ", which has no button to end it");
         return;
     }
-    auto done = std::make_shared<bool>(false);
-    button->addListener([this, &parent, arrow, ownOrder, keepTheLock, done] {
-        if (*done) return;
-        *done = true;
-        if (arrow != nullptr && !arrow->destroyPending()) arrow->destroy();
-        parent.sortingOrder = ownOrder;
+    // The button holds the guidance: when the control goes, so does the guidance.
+    std::erase_if(guidances_, [](const std::weak_ptr<Guidance>& held) { return held.expired(); });
+    guidances_.push_back(guidance);
+    button->addListener([this, guidance, keepTheLock] {
+        if (guidance->done) return;
+        guidance->end();
         blockInput(keepTheLock, keepTheLock);
     });
+}
+
+void GameManager::endGuidance() {
+    for (const std::weak_ptr<Guidance>& held : guidances_)
+        if (const std::shared_ptr<Guidance> guidance = held.lock()) guidance->end();
+    guidances_.clear();
+    blockInput(false, false);
 }
 
 void GameManager::showInfoBubble(const std::string& msg, const std::string& infoName, float width, float height) {

@@ -74,6 +74,8 @@ void GameManager::afterLevelUpSeen() {
 
 void GameManager::showTheMan(std::vector<std::string> lines, std::function<void()> afterLines) {
     onBoardingPrefab->node().setActive(true);
+    // While the tutorial runs, the player may skip the rest of it.
+    onBoardingPrefab->skipPanel->setActive(runtime_.preferences().has(Utility::TUTORIAL_ON_GOING));
     onBoardingPrefab->showLines(std::move(lines), std::move(afterLines));
 }
 

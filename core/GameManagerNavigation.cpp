@@ -1,4 +1,5 @@
 // The game manager's panel switch, footer, top-bar modes and badges.
+#include "core/ChangeNamePopup.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
@@ -214,6 +215,15 @@ void GameManager::showLeaderboards(Node& infoBox) {
         showPrefab(PrefabType::LEADERBOARD);
     else
         displayTip(infoBox, kNotYet);
+}
+
+void GameManager::showChangeNamePopup(std::function<void()> action) {
+    if (changeNamePopup == nullptr) {
+        Log::error("the change-name popup is not in this scene");
+        return;
+    }
+    changeNamePopup->action = std::move(action);
+    changeNamePopup->node().setActive(true);
 }
 
 void GameManager::displayHudForStory(bool show) {

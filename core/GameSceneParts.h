@@ -5,6 +5,7 @@
 
 namespace kav {
 
+class ChangeNamePopup;
 class Image;
 class InfoManager;
 class MessageManager;
@@ -30,9 +31,10 @@ struct GameSceneParts : TopBar, Footer {
     MessageManager* messageObject = nullptr;
     Node* loyaltyRewardPanel = nullptr;  // the login calendar, over the library
     Node* goalAchievedContainer = nullptr;           // the reached-goal banner
-    OnBoardingNarrator* onBoardingPrefab = nullptr;  // the tutorial's narrator
+    OnBoardingNarrator* onBoardingPrefab = nullptr;  // the onboarding guide
     SpecialPopManager* specialPop = nullptr;         // the pack offers' popup
     InfoManager* infoBubble = nullptr;               // the help bubble panels fill
+    ChangeNamePopup* changeNamePopup = nullptr;      // the display-name choice
 };
 
 }  // namespace kav

@@ -21,6 +21,7 @@ HomeRoute chooseHomeRoute(const HomeRouteInputs& inputs) {
             return {HomeRoute::Kind::FirstStoryDeeplink, std::nullopt, *inputs.notificationStory};
         return {HomeRoute::Kind::FirstChapter, std::nullopt, {}};
     }
+    if (inputs.questionnaireSkipped) return {HomeRoute::Kind::Questionnaire, std::nullopt, {}};
     if (inputs.tutorialOngoing) return tutorialRoute(inputs.onBoardingStep);
     if (inputs.hasNotificationData) return {HomeRoute::Kind::Deeplink, std::nullopt, {}};
     return {HomeRoute::Kind::Library, std::nullopt, {}};

@@ -9,7 +9,8 @@ namespace kav {
 struct HomeRoute {
     enum class Kind {
         FirstStoryDeeplink,  // no stories yet, a notification named the story to start with
-        FirstChapter,        // no stories yet: the first chapter
+        FirstChapter,        // no stories yet: the questionnaire, then the first chapter
+        Questionnaire,       // the questionnaire once more, for a player who skipped it at the first run
         TutorialChapter,     // tutorial before step 3: back into the first chapter
         TutorialLibrary,     // tutorial: the library, with the arrow on `arrowFooterChild` when set
         Deeplink,            // the notification that opened the app decides
@@ -27,6 +28,7 @@ struct HomeRouteInputs {
     int onBoardingStep = -1;  // -1 when not stored
     bool hasNotificationData = false;
     std::optional<std::string> notificationStory;  // the "open_story" entry
+    bool questionnaireSkipped = false;             // skipped at the first run, not asked again yet
 };
 
 HomeRoute chooseHomeRoute(const HomeRouteInputs& inputs);

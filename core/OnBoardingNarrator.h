@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,25 +9,22 @@
 namespace kav {
 
 class Node;
-class Text;
 
-// The tutorial's narrator: a guide at the foot of the screen who says one line a tap.
+// The onboarding overlay as the game core and the panels drive it (the guide over the current panel): it speaks
+// lines one a tap, offers choices that end the first-run onboarding, or steps aside on an "Arrows" line while the
+// player acts on the panel beneath, until a caller moves it on.
 class OnBoardingNarrator : public Behaviour {
 public:
-    // Shows the first line; each tap shows the next, and the tap after the last runs `afterLines`.
-    void showLines(std::vector<std::string> lines, std::function<void()> afterLines);
-    // A tap on the narrator.
-    void next();
+    // Speaks `lines` from the first; once the line index passes the last, `callback` runs and decides what follows
+    // (the overlay stays shown).
+    virtual void showLines(std::vector<std::string> lines, std::function<void()> callback) = 0;
+    // The next line: the tap area, and the callers that end an "Arrows" line.
+    virtual void nextLine() = 0;
+    // The skip control: the tutorial ends, its highlights go and the starter offer opens.
+    virtual void skipTutorial() = 0;
 
-    Text* lineText = nullptr;
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t shown_ = 0;
-    std::function<void()> afterLines_;
+    Node* skipPanel = nullptr;  // the skip control
+    Node* arrow = nullptr;      // the tutorial pointer a panel hands over; may be absent
 };
-
-// "OnBoarding": the narrator over the whole screen, built hidden.
-Node& buildOnBoardingNarrator(Node& parent);
 
 }  // namespace kav

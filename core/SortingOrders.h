@@ -15,10 +15,10 @@ inline constexpr int infoBubble = 550;
 inline constexpr int rewardPanel = 600;
 // The splash: over the panels and the top bar while start-up runs, under the overlays that report on it.
 inline constexpr int splash = 700;
+// The first-run questionnaire: over the splash it stands on, under the loading overlay of its answer.
+inline constexpr int welcomePage = 750;
 // The loading overlay: while the game waits, nothing under it can be tapped.
 inline constexpr int loadingScreen = 900;
-// The onboarding narrator: over the panels and the loading overlay, under the reward screens.
-inline constexpr int narrator = 905;
 // The level-up panel: it opens over a count-up or a chest, whatever else waits.
 inline constexpr int levelUp = 910;
 // The reached-goal banner: a short notice over every screen but the popups.
@@ -28,6 +28,8 @@ inline constexpr int goalBanner = 915;
 inline constexpr int messagePopup = 920;
 // The app's lifecycle popups (quit, app update, existing account) and the missing-resources popup.
 inline constexpr int popup = 950;
+// The onboarding guide: it speaks over every screen and offer but the error popup, and leaves when it is done.
+inline constexpr int narrator = 960;
 // The error popup: above the loading overlay, because a call that failed while the overlay was up must still
 // be answerable.
 inline constexpr int errorPopup = 1000;

@@ -11,6 +11,8 @@ class Text;
 // The strip at the top of every home panel: level and its progress, social points, cash, gems and tickets
 // with their plus buttons, the ticket recharge countdown and the leaderboard button.
 struct TopBar {
+    static constexpr float height = 190.0f;  // the main panel starts below it
+
     Node* infoContainer = nullptr;  // the whole bar; hidden while a story plays
     Text* level = nullptr;
     Text* socialPoints = nullptr;

@@ -49,7 +49,7 @@ public:
     void callCloudScript(const std::string& functionName, CloudScriptAction action,
                          std::optional<Json> parameters = std::nullopt, bool transparent = true) override;
     void callAsyncCloudScript(const std::string& functionName, CloudScriptAction action,
-                              std::optional<Json> parameters = std::nullopt);
+                              std::optional<Json> parameters = std::nullopt) override;
     void callCloudScript(const CloudScriptCallInfo& info);
     void retry();
     void reboot();
@@ -61,7 +61,7 @@ public:
     void updatePlayerStats(const std::string& name, int value);
     void updateStoryStats(int chaptersCount, int storyID);
     void logPlayfabEvent(const std::string& eventName, const std::optional<Json>& parameters) override;
-    void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action, bool showLoading);
+    void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action, bool showLoading) override;
     void registerForPush();
     void getTicketInfo() override;
     void consumeResources(const std::string& currency, int amount);

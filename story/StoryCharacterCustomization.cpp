@@ -56,12 +56,6 @@ void playSfx(SFXList sound) {
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(sound, false, 0, false);
 }
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 SkeletonView* skeletonIn(const Node& view) {
     const Node* holder = view.child(kSkeletonNode);
     return holder != nullptr ? holder->get<SkeletonView>() : nullptr;
@@ -489,7 +483,7 @@ void StoryCharacterCustomization::validateName() {
     playSfx(SFXList::SELECT_BOX);
     if (storyLineSerialized_.choices.empty()) return;
     const bool isDefault = name->text.empty();
-    const std::string chosen = isDefault ? name->placeholder : trimmed(name->text);
+    const std::string chosen = isDefault ? name->placeholder : std::string(Utility::trimmedName(name->text));
     if (const std::optional<std::string> problem = Utility::checkUsername(chosen)) {
         errorNameMessage->get<Text>()->text = *problem;
         errorNameMessage->setActive(true);

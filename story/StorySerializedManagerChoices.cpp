@@ -235,6 +235,9 @@ void StorySerializedManager::storeScore() {
 }
 
 void StorySerializedManager::registerStories(int genderCode) {
+    // The questionnaire before the chapter has answered already; only a player who skipped it answers here.
+    const std::string& sex = game_.currentPlayer.playerSex;
+    if (sex == "male" || sex == "female") return;
     Json parameters = Json::object();
     parameters["age"] = 0;
     parameters["sexChosen"] = genderCode;

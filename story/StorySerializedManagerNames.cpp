@@ -1,5 +1,6 @@
 // The player's name and looks: the pending character record, the picks and what the backend keeps of them.
 #include "core/CloudScriptReply.h"
+#include "core/DisplayNameChoice.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
@@ -76,16 +77,7 @@ void keepName(GameManager& game, const CloudScriptResult& result, const std::str
         player.storiesFeaturedCover = std::move(*covers);
         storiesArrived();
     }
-    if (!player.displayNameChosen) {
-        PlayFabManager::Instance->UpdateUserTitleDisplayName(name, {}, false);
-        PlayFabManager::Instance->callAsyncCloudScript("persistDisplayNameChoice",
-                                                       [&game](const CloudScriptResult& kept) {
-                                                           if (kept.functionResult)
-                                                               game.currentPlayer.displayNameChosen = true;
-                                                           else
-                                                               showScriptError(game, kept);
-                                                       });
-    }
+    if (!player.displayNameChosen) chooseDisplayName(game, name, false, {});
     game.runtime().preferences().deleteKey(pendingKey);
 }
 

@@ -24,6 +24,7 @@
 #include "progression/LevelRewardPanel.h"
 #include "progression/RewardPictures.h"
 #include "progression/ShopManager.h"
+#include "progression/WelcomePageManager.h"
 #include "story/StoriesPanel.h"
 
 namespace kav {
@@ -49,6 +50,7 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
                               return buildInstantTradingPanel(parent, game, moneyGameSprites->find("hub_trading"));
                           }));
     runtime.prefabs().add(prefabName(PrefabType::STORIES), gamePanel(buildStoriesPanel));
+    runtime.prefabs().add(prefabName(PrefabType::WELCOME_PAGE), gamePanel(buildWelcomePagePanel));
     runtime.prefabs().add("TutorialArrow", buildTutorialArrow);
     runtime.prefabs().add("LevelRewardPanel", gamePanel(buildLevelRewardPanel));
     // The reward screens, the shop and the message popup draw from the one folder of reward pictures; each picture is

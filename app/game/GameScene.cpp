@@ -9,7 +9,6 @@
 #include "core/LoadingScreen.h"
 #include "core/MessageManager.h"
 #include "core/MessagePopup.h"
-#include "core/OnBoardingNarrator.h"
 #include "core/SortingOrders.h"
 #include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
@@ -24,13 +23,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
+#include "progression/ChangeNameManager.h"
 #include "progression/LoyaltyRewardManager.h"
 #include "progression/MissingResourcesManager.h"
+#include "progression/OnBoardingManager.h"
 
 namespace kav {
 namespace {
-
-constexpr float kTopBarHeight = 190.0f;
 
 // Buttons of the shared popups act on whichever game manager the scene has now.
 GameManager& game() { return *GameManager::Instance; }
@@ -80,7 +79,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     root.rect = RectLayout::fill();
     GameSceneParts parts;
     parts.mainPanel = &root.addChild("MainPanel");
-    parts.mainPanel->rect = RectLayout::fill(0, kTopBarHeight, 0, Footer::height);
+    parts.mainPanel->rect = RectLayout::fill(0, TopBar::height, 0, Footer::height);
     static_cast<TopBar&>(parts) = buildTopBar(root);
     bindTopBarButtons(parts);
     static_cast<Footer&>(parts) = buildFooter(
@@ -89,7 +88,6 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     buildPopups(root, parts);
     parts.messageObject = &buildMessagePopup(root, runtime);
     parts.goalAchievedContainer = &buildGoalBanner(root);
-    parts.onBoardingPrefab = buildOnBoardingNarrator(root).get<OnBoardingNarrator>();
     buildOverlays(root, parts, splashLogo);
     auto& missingResources = *buildMissingResourcesPopup(root).get<MissingResourcesManager>();
     parts.missingResourcesManager = &missingResources;
@@ -103,6 +101,8 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     backend.setGameManager(manager);
     purchases.setGameManager(manager);
     manager.infoBubble = &buildInfoBubble(root, manager, runtime.preferences(), runtime.wallClock(), true);
+    manager.changeNamePopup = buildChangeNamePopup(root, manager).get<ChangeNameManager>();
+    manager.onBoardingPrefab = buildOnBoardingOverlay(root, manager).get<OnBoardingManager>();
     parts.messageObject->setGameManager(manager);
     missingResources.setWallet(Wallet(manager));
     parts.loyaltyRewardPanel->get<LoyaltyRewardManager>()->setGameManager(manager);

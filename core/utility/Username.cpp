@@ -15,12 +15,6 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool isLetterOrDigit(char c) { return isLetter(c) || (c >= '0' && c <= '9'); }
 bool isNameCharacter(char c) { return isLetterOrDigit(c) || c == '_'; }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 struct Rule {
     bool (*broken)(std::string_view name);
     const char* message;
@@ -52,8 +46,14 @@ std::optional<std::string> firstBrokenRule(std::string_view name) {
 
 }  // namespace
 
+std::string_view trimmedName(std::string_view name) {
+    while (!name.empty() && isSpace(name.front())) name.remove_prefix(1);
+    while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
+    return name;
+}
+
 std::optional<std::string> checkUsername(std::string_view name) {
-    auto error = firstBrokenRule(trimmed(name));
+    auto error = firstBrokenRule(trimmedName(name));
     Log::info("Error : " + error.value_or("none"));
     return error;
 }

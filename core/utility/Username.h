@@ -11,4 +11,7 @@ namespace kav::Utility {
 // the first rule broken, nullopt for a valid name; either way the outcome is logged.
 std::optional<std::string> checkUsername(std::string_view name);
 
+// The name without the white space around it, as checkUsername checks it.
+std::string_view trimmedName(std::string_view name);
+
 }  // namespace kav::Utility

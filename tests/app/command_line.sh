@@ -12,8 +12,17 @@ if [[ $pictures == with-sdl ]]; then
   [[ $(head -c 8 "$work/home.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG written"
 fi
 
-# A new player's first run opens the onboarding chapter.
-printf 'waitfor Game/MainPanel/StoriesPanel/Center/SystemTextHolder\ndump %s\nquit\n' "$work/scene.json" >"$work/ok.txt"
+# A new player's first run: the questionnaire, the guide, then the onboarding chapter.
+cat >"$work/ok.txt" <<STEPS
+tap Game/MainPanel/WelcomePagePanel/Male
+tap Game/MainPanel/WelcomePagePanel/Validate
+tap Game/OnBoarding/TapArea
+tap Game/OnBoarding/TapArea
+tap Game/OnBoarding/Choices/Choice0
+waitfor Game/MainPanel/StoriesPanel/Center/SystemTextHolder
+dump $work/scene.json
+quit
+STEPS
 "$kav" --data-dir "$work/data" --headless --script "$work/ok.txt"
 grep -q '"path": "Game/MainPanel/StoriesPanel/Center"' "$work/scene.json" || fail "dump lacks the story"
 

@@ -10,6 +10,11 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 panel=Game/MainPanel/StoriesPanel/Center
 cat >"$work/steps.txt" <<STEPS
+tap Game/MainPanel/WelcomePagePanel/Male
+tap Game/MainPanel/WelcomePagePanel/Validate
+tap Game/OnBoarding/TapArea
+tap Game/OnBoarding/TapArea
+tap Game/OnBoarding/Choices/Choice0
 waitfor $panel/SystemTextHolder/SystemLineText
 wait 2
 dump $work/first.json

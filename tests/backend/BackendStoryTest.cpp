@@ -289,5 +289,36 @@ TEST_F(BackendStory, FirstPlayerDataSetsTheSexAndAnswersTheStories) {
     }
 }
 
+TEST_F(BackendStory, ASecondAnswerInTheGameKeepsTheSexOnlyAndChestRewardsStay) {
+    struct Case {
+        bool skip;
+        bool inGame;
+        Json byChest;
+        const char* playerSex;
+        bool stories;  // the answer carries the stories
+        bool chest;    // the player is on chest rewards afterwards
+    };
+    const Case cases[] = {
+        {true, false, false, "skipped", true, false},
+        {true, true, false, "skipped_2", false, false},
+        {false, true, true, "female", false, false},
+        {false, false, true, "female", true, true},
+        {false, false, false, "female", true, true},
+    };
+    for (const Case& c : cases) {
+        const Json answer = result(ticket, "completeFirstPlayerData",
+                                   {{"age", 0},
+                                    {"sexChosen", 1},
+                                    {"skip", c.skip},
+                                    {"inGame", c.inGame},
+                                    {"getStoryRewardsByChest", c.byChest}});
+        SCOPED_TRACE(c.playerSex);
+        EXPECT_EQ(answer["status"], "successful");
+        EXPECT_EQ(answer.contains("storiesState"), c.stories);
+        EXPECT_EQ(player()["playerSex"], c.playerSex);
+        EXPECT_EQ(player().value("getStoryRewardsByChest", false), c.chest);
+    }
+}
+
 }  // namespace
 }  // namespace kav::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/embedded/EmbeddedBackend.h"
@@ -9,6 +10,7 @@
 #include "core/utility/PreferenceKeys.h"
 #include "online/PlayFabManager.h"
 #include "platform/data/Files.h"
+#include "platform/shell/ScriptRunner.h"
 #include "platform/shell/ShellFixture.h"
 
 namespace kav::test {
@@ -53,6 +55,26 @@ struct GameFixture : BackendHolder, ShellFixture {
 
     // The next start is the first on this device.
     void onANewDevice() { runtime.preferences().deleteKey(Utility::PLAYER_ID); }
+
+    // A new player's questionnaire, answered as a player does (male, the age the wheel starts on), then the guide's
+    // words to its first choice, which lets the first chapter open.
+    void answerQuestionnaire() {
+        play("tap Game/MainPanel/WelcomePagePanel/Male\n"
+             "tap Game/MainPanel/WelcomePagePanel/Validate\n");
+        answerQuestionnaireGuide();
+    }
+    // The guide's words after the questionnaire, to its first choice.
+    void answerQuestionnaireGuide() {
+        play("tap Game/OnBoarding/TapArea\n"
+             "tap Game/OnBoarding/TapArea\n"
+             "tap Game/OnBoarding/Choices/Choice0\n");
+    }
+    // Plays script steps, as `kav --script` does.
+    void play(const std::string& script) {
+        std::istringstream steps(script);
+        std::ostringstream errors;
+        ASSERT_EQ(runScript(driver, steps, errors), 0) << errors.str();
+    }
 
     // Runs `routine` on the game manager to its end, as a caller that awaits it would; false when it did not end
     // within the real-time bound of framesUntil.

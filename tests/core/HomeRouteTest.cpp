@@ -26,6 +26,9 @@ TEST(HomeRoute, TheFirstCaseThatHoldsDecides) {
         {"tutorial beats a deep link", {true, true, 5, true, "STORY_B"}, Kind::TutorialLibrary, {}},
         {"deep link", {true, false, -1, true, {}}, Kind::Deeplink, {}},
         {"library", {true, false, 5, false, {}}, Kind::Library, {}},
+        {"skipped the questionnaire", {true, false, -1, false, {}, true}, Kind::Questionnaire, {}},
+        {"skipped it, in the tutorial", {true, true, 3, false, {}, true}, Kind::Questionnaire, {}},
+        {"skipped it, no stories yet", {false, false, -1, false, {}, true}, Kind::FirstChapter, {}},
     };
     for (const Case& c : cases) {
         const HomeRoute route = chooseHomeRoute(c.inputs);

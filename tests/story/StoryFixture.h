@@ -41,12 +41,13 @@ struct StoryFixture : GameFixture {
                                                       game().currentPlayer.storyOnBoardingLink, kChapter)));
     }
 
-    // A new player's first run: the login routes straight into the onboarding chapter.
+    // A new player's first run: the questionnaire, then the onboarding chapter.
     void openChapter() {
         backend->server().setNewPlayersStory("");
         onANewDevice();
         runtime.scene().build();
         driver.frames(1);
+        answerQuestionnaire();
         ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
         settle();
     }

@@ -118,21 +118,34 @@ TEST_F(StoryPlaybackTest, AChapterResumesAtItsStoredLineWithItsScore) {
     EXPECT_FALSE(driver.visible(at("Center/TextHolder/BackButton"))) << "never before the line the node was entered at";
 }
 
-// The onboarding's last answer brings the stories: the library after the onboarding waits for them and their
-// covers, however late they come, and opens as a returning player's does.
+// The questionnaire's answer brings the stories: the guide and the chapter wait for it, however late it comes, and
+// the library after the onboarding opens with those stories and their covers, as a returning player's does.
 TEST_F(StoryPlaybackTest, TheLibraryAfterTheOnboardingOpensWithTheAnsweredStoriesAndTheirCovers) {
     runtime.preferences().setString("storySTORY_X_0_1", "premise+3+3");
     server().setSwitch("completeFirstPlayerData", {Switch::Hold{}});
-    openChapter();
+    backend->server().setNewPlayersStory("");
+    onANewDevice();
+    runtime.scene().build();
+    driver.frames(1);
+    ASSERT_TRUE(driver.framesUntil(
+        [this] { return driver.reach("Game/MainPanel/WelcomePagePanel/Male") == TapResult::Tapped; }));
+    ASSERT_EQ(driver.tap("Game/MainPanel/WelcomePagePanel/Female"), TapResult::Tapped);
+    ASSERT_EQ(driver.tap("Game/MainPanel/WelcomePagePanel/Validate"), TapResult::Tapped);
+    driver.advance(3.5);  // the page asks once the split test has said how chapters reward
+    ASSERT_TRUE(server().awaitHeld("completeFirstPlayerData", std::chrono::seconds(5)));
+    driver.advance(3);
+    EXPECT_FALSE(driver.visible("Game/OnBoarding")) << "the guide waits for the answer";
+    EXPECT_TRUE(driver.visible("Game/LoadingScreen"));
+    server().release("completeFirstPlayerData");
+    answerQuestionnaireGuide();
+    ASSERT_TRUE(driver.framesUntil([this] { return story() && story()->buildDone; }));
+    settle();
     ASSERT_TRUE(driver.framesUntil([this] { return driver.visible(at("Center/Choices/Choice0")); }));
     pick("Center/Choices", "Choice0");
     tapStory();
-    ASSERT_TRUE(server().awaitHeld("completeFirstPlayerData", std::chrono::seconds(5)));
-    driver.advance(3);
-    EXPECT_FALSE(home()) << "the library waits for the answer";
-    EXPECT_TRUE(driver.visible("Game/LoadingScreen"));
-    server().release("completeFirstPlayerData");
     ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
+    EXPECT_EQ(game().currentPlayer.playerSex, "female") << "the chapter's own question asks nothing again";
+    EXPECT_EQ(server().callCount("completeFirstPlayerData"), 1);
     EXPECT_EQ(game().storyFeaturedCovers.size(), 2u);
     EXPECT_TRUE(driver.visible("Game/MainPanel/LibraryPanel/Lists/Content/Featured/Covers/Row/STORY_C_BAKERY"));
     EXPECT_TRUE(game().storyAvailableCovers.contains("STORY_C_BAKERY"));
