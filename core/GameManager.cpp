@@ -362,7 +362,10 @@ void GameManager::hideSplash() { splash->setActive(false); }
 
 void GameManager::showQuitPop(bool val) { quitPop->setActive(val); }
 
-bool GameManager::starting() const { return splash->activeSelf(); }
+// The questionnaire is a first screen, though the splash stands behind it.
+bool GameManager::starting() const {
+    return splash->activeSelf() && currentPrefabType != PrefabType::WELCOME_PAGE;
+}
 
 void GameManager::stayInGame() {
     showQuitPop(false);

@@ -12,6 +12,7 @@
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/UtilityValues.h"
+#include "platform/data/Preferences.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,7 @@ int unlockLevel(int tab) { return tab == CardsTab ? 6 : 2; }
 
 // Said by a control whose panel this build does not have yet.
 constexpr const char* kNotYet = "Coming soon";
+constexpr int kTutorialCardsStep = 4;
 
 PrefabType tabPanel(int tab) {
     switch (tab) {
@@ -164,9 +166,13 @@ void GameManager::footerClick(int index) {
 
 void GameManager::enableFooterButtons(bool /*active*/) {
     const int playerLevel = currentPlayer.level;
+    const Preferences& preferences = runtime_.preferences();
+    // After the trading lesson the tutorial leads to the cards, whatever the level: its card is bought there.
+    const bool tutorialCard = preferences.has(Utility::TUTORIAL_ON_GOING) &&
+                              preferences.getInt(Utility::ON_BOARDING_STEP, -1) == kTutorialCardsStep;
     setTabLocked(InvestmentsTab, playerLevel < unlockLevel(InvestmentsTab));
     setTabLocked(GoalsTab, playerLevel < unlockLevel(GoalsTab));
-    setTabLocked(CardsTab, playerLevel < unlockLevel(CardsTab));
+    setTabLocked(CardsTab, playerLevel < unlockLevel(CardsTab) && !tutorialCard);
 }
 
 void GameManager::setTabLocked(int tab, bool locked) {

@@ -96,6 +96,7 @@ void openPop(GameManager& game, const std::string& title, std::int32_t profit, s
     if (tutorial) {
         info.action = [&game] {
             game.runtime().preferences().setInt(Utility::ON_BOARDING_STEP, kOnBoardingStepAfterTrading);
+            game.enableFooterButtons(true);
             logTutorialStep(game, kTutorialStepDone);
             guideTo(game,
                     "Now that you've mastered how to make money work for you, it's time to focus on elevating your "

@@ -3,6 +3,7 @@
 #include "core/GameFixture.h"
 #include "core/GameFlags.h"
 #include "core/utility/PreferenceKeys.h"
+#include "platform/data/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -50,14 +51,26 @@ TEST_F(NavigationTest, TabsLockByLevelAndALockedTabOnlyShowsItsTip) {
     struct Case {
         int level;
         bool investments, cards, goals;
+        int tutorialStep = -1;  // stored with "TutorialOngoing" when not -1
     };
-    for (const Case& c : {Case{1, true, true, true}, Case{5, false, true, false}, Case{6, false, false, false}}) {
+    Preferences& preferences = runtime.preferences();
+    for (const Case& c : {Case{1, true, true, true}, Case{5, false, true, false}, Case{6, false, false, false},
+                          Case{2, false, false, false, 4}, Case{2, false, true, false, 5}}) {
         game().currentPlayer.level = c.level;
+        preferences.deleteKey(Utility::TUTORIAL_ON_GOING);
+        preferences.deleteKey(Utility::ON_BOARDING_STEP);
+        if (c.tutorialStep != -1) {
+            // After the trading lesson the tutorial's card waits in the cards tab.
+            preferences.setInt(Utility::TUTORIAL_ON_GOING, 1);
+            preferences.setInt(Utility::ON_BOARDING_STEP, c.tutorialStep);
+        }
         game().enableFooterButtons(true);
         EXPECT_EQ(locked("Investments"), c.investments) << c.level;
         EXPECT_EQ(locked("Cards"), c.cards) << c.level;
         EXPECT_EQ(locked("Goals"), c.goals) << c.level;
     }
+    preferences.deleteKey(Utility::TUTORIAL_ON_GOING);
+    preferences.deleteKey(Utility::ON_BOARDING_STEP);
     game().currentPlayer.level = 1;
     game().enableFooterButtons(true);
     ASSERT_EQ(driver.tap("Game/Footer/Investments"), TapResult::Tapped);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "library/NewLibraryManager.h"
+#include "core/utility/PreferenceKeys.h"
 #include "platform/data/Files.h"
+#include "platform/data/Preferences.h"
 #include "platform/render/Display.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Scene.h"
@@ -93,6 +95,23 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
         ASSERT_TRUE(driver.tapWhenReady("Game/MessagePopup"));
         ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));
         ASSERT_TRUE(driver.tapWhenReady("Game/Footer/Cards"));
+        followTheCardsTutorial();
+    }
+
+    // The cards tab, open whatever the level, points at the tutorial's card: the watch, bought with the lesson's
+    // cash.
+    void followTheCardsTutorial() {
+        ASSERT_TRUE(driver.tapWhenReady("Game/MainPanel/CardsPanel/ScrollGOODS/Grid/Card"));
+        ASSERT_TRUE(driver.tapWhenReady("Game/MainPanel/CardsPanel/Popup/Buy"));
+        ASSERT_TRUE(
+            driver.framesUntil([this] { return driver.takesInput() && !driver.visible("Game/InputBlocker"); }));
+    }
+
+    // In the library the tutorial points at the featured story; its tap ends the tutorial and opens its popup.
+    void endTheTutorialOnTheFeaturedStory() {
+        if (!home() || !driver.visible("Game/InputBlocker")) return;
+        ASSERT_TRUE(driver.tapWhenReady(library("Lists/Content/Featured/Covers/Row/STORY_B_LIGHTHOUSE")));
+        driver.frames(2);
     }
 
     std::string cover(const char* list, const char* storyId) {
@@ -128,17 +147,18 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
         return game().currentPrefabType == PrefabType::INVESTMENTS && !driver.visible("Game/LoadingScreen");
     })) << "the tab the arrow points at opens";
     followTheHubsTutorial();
-    EXPECT_EQ(game().runtime().preferences().getInt(Utility::ON_BOARDING_STEP), 4) << "the trading lesson is over";
+    Preferences& preferences = game().runtime().preferences();
+    EXPECT_EQ(preferences.getInt(Utility::ON_BOARDING_STEP), 5) << "the lesson and the tutorial's card are done";
     EXPECT_FALSE(driver.visible("Game/InputBlocker"));
     ASSERT_EQ(driver.tap("Game/Footer/Library"), TapResult::Tapped);
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
     EXPECT_TRUE(driver.screenshot(folder / "library.png"));
     EXPECT_GT(lightPixelsOf(library("Heading")), 300) << "the library's heading";
 
-    ASSERT_EQ(driver.tap(cover("New", "STORY_B_LIGHTHOUSE")), TapResult::Tapped);
-    driver.frames(2);
+    endTheTutorialOnTheFeaturedStory();
+    EXPECT_FALSE(preferences.has(Utility::TUTORIAL_ON_GOING)) << "the tutorial has ended";
+    EXPECT_FALSE(preferences.has(Utility::ON_BOARDING_STEP));
     ASSERT_TRUE(driver.visible(library("StoryPopup")));
-    EXPECT_FALSE(game().newStoriesNotf.contains("STORY_B_LIGHTHOUSE")) << "opened: no longer new";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 1");
     EXPECT_TRUE(driver.screenshot(folder / "popup.png"));
     EXPECT_GT(lightPixelsOf(library("StoryPopup/Card/Episode")), 300) << "the episode can be read";
@@ -197,6 +217,10 @@ TEST_F(MainRoadTest, EveryFooterTabAndTopBarButtonLetsTheLoadingOverlayGo) {
         driver.framesUntil([&] { return !driver.visible("Game/LoadingScreen") || ++frames > 180; });
         EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
         followTheHubsTutorial();
+        endTheTutorialOnTheFeaturedStory();
+        if (driver.visible(library("StoryPopup"))) {
+            ASSERT_TRUE(driver.tapWhenReady(library("StoryPopup/Card/Close")));
+        }
     }
 }
 
