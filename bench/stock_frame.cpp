@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/BenchGame.h"
-#include "bench/MedianReporter.h"
+#include "bench/BenchSession.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "moneygames/MoneyGameReply.h"
@@ -61,39 +61,15 @@ private:
     kav::Driver& driver_ = game_.driver();
 };
 
-StockSession* session() {
-    static const std::unique_ptr<StockSession> opened = []() -> std::unique_ptr<StockSession> {
-        auto made = std::make_unique<StockSession>();
-        if (auto ready = made->open(); !ready) {
-            std::fprintf(stderr, "stock session: %s\n", ready.error().c_str());
-            return nullptr;
-        }
-        return made;
-    }();
-    return opened.get();
-}
+StockSession* session() { return kav::openedSession<StockSession>("stock"); }
 
-void BM_StockFrame(benchmark::State& state) {
-    StockSession* stocks = session();
-    if (!stocks) {
-        state.SkipWithError("the stock market did not open");
-        return;
-    }
-    for (auto _ : state) stocks->frame();
-}
+void BM_StockFrame(benchmark::State& state) { kav::runFrames(state, session(), "the stock market did not open"); }
 BENCHMARK(BM_StockFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    kav::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto frame = reporter.times_.find("BM_StockFrame");
-    if (frame == reporter.times_.end() || !session()) return 1;
-    const bool fits = frame->second < kFrameBudgetMs;
-    std::printf("stock market frame: median %.2f ms (budget %.0f ms) %s\n", frame->second, kFrameBudgetMs,
-                fits ? "PASS" : "FAIL");
-    return fits ? 0 : 1;
+    const std::optional<double> frame = kav::runBenchmarks(argc, argv, "BM_StockFrame");
+    if (!frame || !session()) return 1;
+    return kav::frameWithinBudget("stock market frame", *frame, kFrameBudgetMs) ? 0 : 1;
 }

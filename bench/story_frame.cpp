@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/BenchGame.h"
-#include "bench/MedianReporter.h"
+#include "bench/BenchSession.h"
 #include "core/GameManager.h"
 #include "platform/shell/Driver.h"
 #include "platform/ui/Text.h"
@@ -79,17 +79,7 @@ private:
 };
 
 // Opened on the first use and kept for every repetition and the memory reading after them.
-StorySession* session() {
-    static const std::unique_ptr<StorySession> opened = []() -> std::unique_ptr<StorySession> {
-        auto made = std::make_unique<StorySession>();
-        if (auto ready = made->open(); !ready) {
-            std::fprintf(stderr, "story session: %s\n", ready.error().c_str());
-            return nullptr;
-        }
-        return made;
-    }();
-    return opened.get();
-}
+StorySession* session() { return kav::openedSession<StorySession>("story"); }
 
 // The process's peak resident set ("VmHWM") in MB.
 std::optional<double> peakMemoryMb() {
@@ -99,14 +89,7 @@ std::optional<double> peakMemoryMb() {
     return std::nullopt;
 }
 
-void BM_StoryFrame(benchmark::State& state) {
-    StorySession* story = session();
-    if (!story) {
-        state.SkipWithError("the story did not open");
-        return;
-    }
-    for (auto _ : state) story->frame();
-}
+void BM_StoryFrame(benchmark::State& state) { kav::runFrames(state, session(), "the story did not open"); }
 BENCHMARK(BM_StoryFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 const char* verdict(bool pass) { return pass ? "PASS" : "FAIL"; }
@@ -114,18 +97,14 @@ const char* verdict(bool pass) { return pass ? "PASS" : "FAIL"; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    kav::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto frame = reporter.times_.find("BM_StoryFrame");
-    if (frame == reporter.times_.end() || !session()) return 1;
+    const std::optional<double> frame = kav::runBenchmarks(argc, argv, "BM_StoryFrame");
+    if (!frame || !session()) return 1;
     session()->playLines(kLinesPlayed);
     const std::optional<double> peak = peakMemoryMb();
     if (!peak) return 1;
-    const bool frameFits = frame->second < kFrameBudgetMs;
+    const bool frameFits = *frame < kFrameBudgetMs;
     const bool memoryFits = *peak < kMemoryBudgetMb;
-    std::printf("story frame: median %.2f ms (budget %.0f ms) %s\n", frame->second, kFrameBudgetMs, verdict(frameFits));
+    std::printf("story frame: median %.2f ms (budget %.0f ms) %s\n", *frame, kFrameBudgetMs, verdict(frameFits));
     std::printf("peak memory: %.0f MB after %d lines (budget %.0f MB) %s\n", *peak, kLinesPlayed, kMemoryBudgetMb,
                 verdict(memoryFits));
     return frameFits && memoryFits ? 0 : 1;

@@ -26,6 +26,7 @@ double uniform(double low, double high, std::mt19937& random) {
 }
 
 using Pause = TutorialPoint::Pause;
+// The tutorial's prices from point 2 to the last, and the points it stops at for a buy or a sell.
 constexpr std::array<TutorialPoint, kTradingPoints - 1> kTutorialCurve = {{
     {3.2f},
     {3.8f},
