@@ -4,6 +4,7 @@
 
 #include "backend/LoyaltyCalendar.h"
 #include "backend/StoryRecord.h"
+#include "backend/UpliftRewards.h"
 
 namespace kav {
 namespace {
@@ -22,12 +23,14 @@ Json counted(const Game& game, std::int64_t count) {
     return {{"status", "succeeded"}, {game.count, std::to_string(count)}};
 }
 
-// One of the day's word games is used; none is left once the day's games are played.
+// One of the day's word games is used, and is the one a win is rewarded for; none is left once the day's games
+// are played.
 ScriptResult upliftBidding(ScriptCall& call) {
     Json& info = call.player.record[kUplift.record];
     const std::int64_t played = integerMember(info, kUplift.count);
     if (played >= kDailyGames) return kFailed;
     info[kUplift.count] = played + 1;
+    openUpliftGame(call.player.record);
     return counted(kUplift, played + 1);
 }
 

@@ -18,6 +18,7 @@
 #include "backend/StockScripts.h"
 #include "backend/StoryScripts.h"
 #include "backend/TestStoryScripts.h"
+#include "backend/UpliftRewards.h"
 
 namespace kav {
 
@@ -43,6 +44,7 @@ ScriptRegistry standardScripts() {
     addLeaderboardScripts(registry);
     addRealEstateScripts(registry);
     addInstantTradeScripts(registry);
+    addUpliftScripts(registry);
     registry.add("getChestReward", getChestReward);
     registry.add("rewardPlayerViaPushNotification", rewardPlayerViaPushNotification);
     registry.add("rewardPlayerViaRV", rewardPlayerViaRV);

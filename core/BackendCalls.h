@@ -15,6 +15,8 @@ class BackendCalls {
 public:
     virtual void newLogin() = 0;
     virtual void getTicketInfo() = 0;
+    // Spends `amount` of a virtual currency ("GM", "CS", "TK") on the backend; the record takes the new balance.
+    virtual void consumeResources(const std::string& currency, int amount) = 0;
     // The call path: `action` runs with the script's answer, on the main thread.
     virtual void callCloudScript(const std::string& functionName, CloudScriptAction action,
                                  std::optional<Json> parameters = std::nullopt, bool transparent = true) = 0;

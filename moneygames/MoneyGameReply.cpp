@@ -19,12 +19,14 @@ CloudScriptAction moneyGameReply(GameManager& game, MoneyGameReply reply) {
         if (!map) {
             if (reply.payment) reply.payment->giveBack(game);
             showScriptError(game, result);
+            if (reply.failed) reply.failed();
             return;
         }
         Log::debug("script result: " + dumpJson(*map));
         if (!hasStatus(*map)) {
             if (reply.payment) reply.payment->giveBack(game);
             if (reply.refused) reply.refused(*map);
+            if (reply.failed) reply.failed();
             return;
         }
         if (reply.succeeded) reply.succeeded(*map);

@@ -26,6 +26,8 @@ struct MoneyGameReply {
     std::function<void(const Json& map)> succeeded;
     // Another status: nothing changes unless the caller has more to do.
     std::function<void(const Json& map)> refused = {};
+    // A script error or another status, after `refused`: where a panel that waits on the answer lets the player on.
+    std::function<void()> failed = {};
     std::optional<GatePayment> payment = std::nullopt;
 };
 

@@ -64,7 +64,7 @@ public:
     void UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action, bool showLoading) override;
     void registerForPush();
     void getTicketInfo() override;
-    void consumeResources(const std::string& currency, int amount);
+    void consumeResources(const std::string& currency, int amount) override;
     // The client holds a session: calls other than the logins can go out.
     bool isLoggedIn() const { return client_.loggedIn(); }
     // The backend's check of a store purchase; `done` hears whether it was accepted.

@@ -13,6 +13,7 @@
 #include "moneygames/InvestmentsPanel.h"
 #include "moneygames/RealEstatePanel.h"
 #include "moneygames/StockMarketLayout.h"
+#include "moneygames/UpliftPanel.h"
 #include "online/LeaderboardsManager.h"
 #include "online/OnlineSettings.h"
 #include "online/OtherPlayerManager.h"
@@ -77,6 +78,10 @@ void installGame(Runtime& runtime, const OnlineSettings& online, const std::file
     runtime.prefabs().add(prefabName(PrefabType::REAL_ESTATE),
                           gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildRealEstatePanel(parent, game, rewardSprites);
+                          }));
+    runtime.prefabs().add(prefabName(PrefabType::UPLIFT),
+                          gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
+                              return buildUpliftPanel(parent, game, rewardSprites);
                           }));
     runtime.prefabs().add("ChestPopup", gamePanel([rewardSprites](Node& parent, GameManager& game) -> Node& {
                               return buildChestPopup(parent, game, findRewardPictures(*rewardSprites));

@@ -136,6 +136,15 @@ bool Driver::type(std::string_view text) {
     return true;
 }
 
+bool Driver::pressKeys(std::string_view keys, double realSeconds) {
+    for (const char key : keys) {
+        if (!framesUntil([this] { return takesInput(); }, realSeconds)) return false;
+        runtime_.scene().events().typeText(std::string_view(&key, 1));
+        frames(1);
+    }
+    return true;
+}
+
 void Driver::back() {
     runtime_.scene().pressBack();
     frames(1);

@@ -62,6 +62,9 @@ public:
     bool takesInput() const;
     // Types into the field that has the focus; false when none has it.
     bool type(std::string_view text);
+    // Presses keys of the keyboard while no field has the focus, one a frame, each once the game takes input;
+    // false when it did not within `realSeconds`.
+    bool pressKeys(std::string_view keys, double realSeconds = waitSeconds);
     void back();
 
     Node* find(std::string_view path) const { return runtime_.scene().find(path); }

@@ -63,6 +63,9 @@ std::string runStep(Driver& driver, std::string_view command, std::string_view a
             return patience.within(std::string(argument) + " did not show");
     } else if (command == "type") {
         if (!driver.type(argument)) return "no input field has the focus";
+    } else if (command == "keys") {
+        if (argument.empty()) return "expected the keys";
+        if (!driver.pressKeys(argument, patience.seconds)) return patience.within("the game did not take the keys");
     } else if (command == "back") {
         driver.back();
     } else if (command == "screenshot") {

@@ -98,7 +98,10 @@ InputField* EventSystem::editableField() {
 }
 
 void EventSystem::typeText(std::string_view text) {
-    if (InputField* field = editableField()) field->insert(text);
+    if (InputField* field = editableField())
+        field->insert(text);
+    else
+        keysQueued_ += text;
 }
 
 void EventSystem::backspace() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/PointerEvent.h"
@@ -34,8 +36,12 @@ public:
 
     InputField* focused() const { return focused_; }
     void focus(InputField* field);
-    // Keyboard text for the focused field; ignored when no field has the focus.
+    // Keyboard text for the focused field; while no field has the focus, keys pressed on the keyboard, which
+    // behaviours read during the next frame.
     void typeText(std::string_view text);
+    const std::string& keysTyped() const { return keysTyped_; }
+    // The keys typed since the last frame become this frame's.
+    void beginFrame() { keysTyped_ = std::exchange(keysQueued_, {}); }
     void backspace();
     void submit();
 
@@ -56,6 +62,8 @@ private:
     Vec2 pressPosition_;
     Vec2 lastPosition_;
     InputField* focused_ = nullptr;
+    std::string keysQueued_;
+    std::string keysTyped_;
 };
 
 }  // namespace kav

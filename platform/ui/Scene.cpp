@@ -68,6 +68,7 @@ std::vector<Behaviour*> Scene::activeBehaviours() const {
 
 void Scene::update() {
     backPressed_ = std::exchange(backQueued_, false);
+    events_.beginFrame();
     // Destruction waits for flushDestroyed(), so every pointer in the list stays valid through the pass.
     for (Behaviour* behaviour : activeBehaviours()) {
         if (!behaviour->enabled || !behaviour->node().activeInHierarchy()) continue;
