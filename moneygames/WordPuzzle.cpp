@@ -60,7 +60,7 @@ void WordPuzzle::cutPiece(std::string_view piece, std::mt19937& random) {
     }
     // A piece that ends in a sign (or an empty one) carries the space to what follows; before the first word
     // there is nothing to carry it.
-    if (!wordsList.empty()) wordsList.back().separator = " ";
+    if (!wordsList.empty()) wordsList.back().separator.assign(1, ' ');
 }
 
 std::string WordPuzzle::printPuzzleQuote() const {

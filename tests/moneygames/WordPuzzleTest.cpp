@@ -58,7 +58,9 @@ TEST(WordPuzzle, AQuoteIsCutIntoWordsAndSignsThatCarryTheSpaces) {
         puzzle.init(c.quote, random);
         EXPECT_EQ(tokens(puzzle), c.words) << c.quote;
         for (const Word& word : puzzle.wordsList) {
-            if (!isLetterRun(word.original)) EXPECT_EQ(word.encrypted, shownMarkup(word.original)) << c.quote;
+            if (!isLetterRun(word.original)) {
+                EXPECT_EQ(word.encrypted, shownMarkup(word.original)) << c.quote;
+            }
         }
     }
 }
