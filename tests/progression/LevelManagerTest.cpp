@@ -121,9 +121,14 @@ TEST_F(LevelManagerTest, TheFirstTapListsAndRewritesTheTopBarAndTheSecondClosesA
 
 TEST_F(LevelManagerTest, DuringTheTutorialTheNarratorSpeaksThenPointsAtTheLibrary) {
     preferences().setInt(Utility::TUTORIAL_ON_GOING, 1);
+    // The level opens the starter offer too: the guide speaks over it.
+    game().addOrUpdateFlag(LEVELUP_DATA, TextMap{{"unlockStarterPack", "1"}});
     levelUpTo(2);
     tapPanel();
     tapPanel();
+    driver.landReplies();
+    driver.frames(1);
+    ASSERT_TRUE(driver.visible("Game/SpecialPop"));
     ASSERT_TRUE(driver.visible("Game/OnBoarding"));
     std::vector<std::string> spoken;
     for (int i = 0; i < 3; ++i) {
