@@ -102,7 +102,7 @@ void AgeSelectorScroller::colourCentre() {
 AgeSelectorScroller& buildAgeWheelView(Node& parent, WelcomePageManager& page) {
     Node& wheel = parent.addChild("AgeWheel");
     constexpr float kCell = 240.0f;
-    wheel.rect = RectLayout::at({0.5f, 0}, {kCell * AgeSelectorScroller::cellsInView, 260}, {0, 980}, {0.5f, 0});
+    wheel.rect = RectLayout::at({0.5f, 0}, {kCell * AgeSelectorScroller::cellsInView, 260}, {0, 1110}, {0.5f, 0});
     Node& circle = wheel.addChild("Circle");
     circle.rect = RectLayout::at({0.5f, 0.5f}, {220, 220});
     circle.add<Image>(kCircle);

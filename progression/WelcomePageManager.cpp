@@ -26,9 +26,10 @@
 namespace kav {
 namespace {
 
-constexpr Color kPage = Color::rgb(0x1B2A49);
-constexpr Color kInk = Color::rgb(0xF4F1EA);
-constexpr Color kMuted = Color::rgb(0x9FB0D0);
+constexpr Color kPage = Color::rgb(0xF4F1EA);
+constexpr Color kInk = Color::rgb(0x122344);
+constexpr Color kLabel = Color::rgb(0xFFFFFF);
+constexpr Color kMuted = Color::rgb(0x5B6475);
 constexpr Color kChoice = Color::rgb(0x2C3E66);
 constexpr Color kSelected = Color::rgb(0xE2A93B);
 constexpr Color kAction = Color::rgb(0x3563E9);
@@ -60,7 +61,7 @@ Button& addGender(Node& page, const char* name, float x, const char* label, Node
     selected->rect = RectLayout::fill(12, 12, 12, 12);
     selected->add<Image>(Color::rgb(0x3B5288));
     selected->setActive(false);
-    addText(face, "Label", RectLayout::fill(), label, 64, kInk).bold = true;
+    addText(face, "Label", RectLayout::fill(), label, 64, kLabel).bold = true;
     return choice.add<Button>();
 }
 
@@ -165,13 +166,13 @@ Node& buildWelcomePagePanel(Node& parent, GameManager& game) {
     manager.maleChoice->addListener([&manager] { manager.selectGender(0); });
     manager.femaleChoice = &addGender(page, "Female", 280, "FEMALE", manager.circleContainerF, manager.containerF);
     manager.femaleChoice->addListener([&manager] { manager.selectGender(1); });
-    addText(page, "AgeQuestion", RectLayout::spanX(0.06f, 0.94f, 0, 100, 1100 - 240), "How old are you?", 60, kMuted);
+    addText(page, "AgeQuestion", RectLayout::spanX(0.06f, 0.94f, 0, 100, 990), "How old are you?", 60, kMuted);
     manager.ageScroller = &buildAgeWheelView(page, manager);
     Node& validate = page.addChild("Validate");
     validate.rect = RectLayout::at({0.5f, 1}, {640, 170}, {0, -300}, {0.5f, 1});
     manager.validateImage = &validate.add<Image>(kDisabled);
     manager.validateBtn = &validate.add<Button>([&manager] { manager.validateButton(false); });
-    addText(validate, "Label", RectLayout::fill(), "CONTINUE", 60, kInk).bold = true;
+    addText(validate, "Label", RectLayout::fill(), "CONTINUE", 60, kLabel).bold = true;
     Node& skip = page.addChild("Skip");
     skip.rect = RectLayout::at({0.5f, 1}, {400, 110}, {0, -150}, {0.5f, 1});
     skip.add<Button>([&manager] { manager.validateButton(true); });

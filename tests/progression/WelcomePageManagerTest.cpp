@@ -64,8 +64,16 @@ TEST_F(WelcomePageManagerTest, ValidateAnswersOnlyWithAGenderAndAnAgeUnderTheCir
     EXPECT_TRUE(validateOn());
     EXPECT_TRUE(driver.visible(kPage + "Male/Ring"));
     EXPECT_FALSE(driver.visible(kPage + "Female/Ring"));
+    // The cell under the circle, two after the one the wheel snaps to its edge, is the age.
+    AgeSelectorScroller& wheel = *page().ageScroller;
+    for (const auto& [snapped, age] : {std::pair{0, 0}, {20, 32}, {73, 0}}) {
+        wheel.myScroller.onSnapped(snapped);
+        EXPECT_EQ(wheel.ageSelcted, age) << snapped;
+        EXPECT_EQ(validateOn(), age > 0) << snapped;
+    }
     // At the very start the circle shows "0": no age.
-    page().ageScroller->myScroller.setPosition(0);
+    wheel.myScroller.onSnapped(20);
+    wheel.myScroller.setPosition(0);
     driver.frames(1);
     EXPECT_FALSE(validateOn());
     EXPECT_EQ(server().callCount("completeFirstPlayerData"), 0);
