@@ -217,10 +217,13 @@ void GameManager::showLeaderboards(Node& infoBox) {
     hideTips();
     if (currentPlayer.level < Utility::LEADERBOARD_LEVEL_UNLOCK)
         displayTip(infoBox, "Unlocks at level " + std::to_string(Utility::LEADERBOARD_LEVEL_UNLOCK));
-    else if (hasPanel(PrefabType::LEADERBOARD))
+    else if (!hasPanel(PrefabType::LEADERBOARD))
+        displayTip(infoBox, kNotYet);
+    else if (currentPlayer.displayNameChosen)
         showPrefab(PrefabType::LEADERBOARD);
     else
-        displayTip(infoBox, kNotYet);
+        // Every row shows a name: a player without one of their own picks it first.
+        showChangeNamePopup([this] { showPrefab(PrefabType::LEADERBOARD); });
 }
 
 void GameManager::showChangeNamePopup(std::function<void()> action) {

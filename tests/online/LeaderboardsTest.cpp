@@ -104,6 +104,22 @@ TEST_F(LeaderboardsTest, BackToMiningFetchesItsStatusAgainAndAFailedListStillLet
     EXPECT_EQ(game().currentPrefabType, PrefabType::CRYPTOMINING);
 }
 
+TEST_F(LeaderboardsTest, APlayerWithoutAChosenNamePicksOneBeforeTheListsOpen) {
+    game().currentPlayer.displayNameChosen = false;
+    answerNeighbours();
+    ASSERT_EQ(driver.tap("Game/TopBar/Trophee"), TapResult::Tapped);
+    driver.landReplies();
+    ASSERT_TRUE(driver.visible("Game/ChangeNamePopup"));
+    EXPECT_NE(game().currentPrefabType, PrefabType::LEADERBOARD);
+    ASSERT_EQ(driver.tap("Game/ChangeNamePopup/Card/NameField"), TapResult::Tapped);
+    ASSERT_TRUE(driver.type("Marlowe"));
+    ASSERT_EQ(driver.tap("Game/ChangeNamePopup/Card/Confirm"), TapResult::Tapped);
+    driver.landReplies();
+    driver.advance(0.5);
+    EXPECT_TRUE(game().currentPlayer.displayNameChosen);
+    EXPECT_EQ(game().currentPrefabType, PrefabType::LEADERBOARD);
+}
+
 Json goodCard(const std::string& name, int socialPoint, int cardIndex) {
     return {{"itemName", name}, {"type", "Good"}, {"socialPoint", socialPoint}, {"cardIndex", cardIndex},
             {"maxNumber", 12}};
