@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "backend/AdReward.h"
 #include "backend/Wallet.h"
 
 namespace kav {
@@ -53,7 +54,10 @@ std::optional<Json> grantChoiceReward(Json& record, const std::string& storyId, 
     counted = granted + 1;
     earn(record, "CS", kind.cash);
     earn(record, "GM", kind.gems);
-    return rewardResult(counter, kind.cash, kind.gems);
+    Json result = rewardResult(counter, kind.cash, kind.gems);
+    // Last: a new member of the record may move the counter.
+    offerAdBonus(record, AdBonusKind::RewardedChoice, {kChoiceAdDiamonds});
+    return result;
 }
 
 Json noChoiceReward() { return rewardResult(emptyCounter(0), 0, 0); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/AdReward.h"
 #include "backend/CryptoFacility.h"
 #include "backend/DailyIncome.h"
 #include "backend/PlayerGoals.h"
@@ -56,6 +57,7 @@ ScriptResult convertCrypto(ScriptCall& call) {
     Json answer = {{"status", "succeeded"}, {"cryptoInfo", info}, {"cashAdded", std::to_string(cash)}};
     if (const auto& goals = goalTable(); goals && advanceGoal(record, *goals, "mining", cash))
         answer["goalAchievedInfo"] = "mining";
+    offerAdBonus(record, AdBonusKind::CryptoConversion, {cash});
     return answer;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "backend/AdReward.h"
 #include "backend/PlayerGoals.h"
 #include "backend/StockMarket.h"
 #include "backend/StoryRecord.h"
@@ -110,6 +111,10 @@ ScriptResult closeStocksTrade(ScriptCall& call) {
     const std::int64_t revenue = paid.earn ? std::max<std::int64_t>(0, paid.cashReward - stake) : 0;
     if (const auto& goals = goalTable(); goals && advanceGoal(record, *goals, "trading", revenue))
         result["goalAchievedInfo"] = "trading";
+    if (paid.earn)
+        offerAdBonus(record, AdBonusKind::TradingWin, {paid.cashReward});
+    else if (paid.cashReward == 0)
+        offerAdBonus(record, AdBonusKind::TradingLoss, {stake});
     return result;
 }
 

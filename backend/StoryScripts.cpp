@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/AdReward.h"
 #include "backend/CardRewards.h"
 #include "backend/ContentFiles.h"
 #include "backend/PlayerGoals.h"
@@ -104,6 +105,7 @@ ScriptResult getStoryResult(ScriptCall& call) {
                    {"storyCharacterVariations", recordMap(record, "storyCharacterVariations")},
                    {"storyCharacterChoices", recordMap(record, "storyCharacterChoices")}};
     makeContentAddressesAbsolute(reward, call.contentBase);
+    offerAdBonus(record, AdBonusKind::ChapterEnd, {kAdRewardDiamonds});
     return reward;
 }
 

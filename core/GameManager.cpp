@@ -11,6 +11,7 @@
 #include "core/PlayerResultIntake.h"
 #include "core/PopupLayout.h"
 #include "core/utility/PreferenceKeys.h"
+#include "core/utility/StorePage.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
 #include "platform/log/Log.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kFrameRateCap = 60;
 constexpr float kSuperCompactMatch = 0.7f;
 constexpr double kPurchaseReplayDelaySeconds = 1.2;
-constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.velmora.kav";
 constexpr const char* kAccountNotVerified = "The linked account could not be verified. Please sign in again.";
 
 bool isMiniGame(PrefabType type) {
@@ -385,7 +385,7 @@ void GameManager::confirmExit() { runtime_.quit(); }
 void GameManager::showUpdatePop() { updatePop->setActive(true); }
 
 void GameManager::updateApp() {
-    runtime_.openWebPage(kStorePage);
+    runtime_.openWebPage(Utility::storePage(Utility::APP_PACKAGE_ID));
     runtime_.quit();
 }
 

@@ -227,6 +227,8 @@ public:
     void showHeldBackOffer();
     // After a chapter: whether to ask the player to rate the game.
     void checkRatingPopup(std::int32_t chapterCompletedCounter);
+    // Shows the rate-us popup (and sets it up) or hides it.
+    void setRateUsPopupVisiblity(bool show);
 
     // Deep links and tutorial guidance.
     void checkDeeplink();

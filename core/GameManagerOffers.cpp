@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
 #include "core/RateUsGate.h"
+#include "core/RateUsPopup.h"
 #include "core/SpecialPopManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
@@ -149,8 +150,16 @@ void GameManager::checkRatingPopup(std::int32_t chapterCompletedCounter) {
 Routine GameManager::ratingCheck(std::int32_t chapterCompletedCounter) {
     co_await Wait::seconds(kRatingCheckDelaySeconds);
     const int today = utcDayOfYear(runtime_.wallClock().utcNow());
-    if (ratingPopupDue(runtime_.preferences(), chapterCompletedCounter, today))
-        Log::info("rate-us: due after " + std::to_string(chapterCompletedCounter) + " completed chapters");
+    if (ratingPopupDue(runtime_.preferences(), chapterCompletedCounter, today)) setRateUsPopupVisiblity(true);
+}
+
+void GameManager::setRateUsPopupVisiblity(bool show) {
+    if (rateUsPopup == nullptr) {
+        Log::warning("the game has no rate-us popup to show");
+        return;
+    }
+    rateUsPopup->node().setActive(show);
+    if (show) rateUsPopup->init();
 }
 
 }  // namespace kav

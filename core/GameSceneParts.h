@@ -12,6 +12,7 @@ class MessageManager;
 class MissingResourcesOffer;
 class Node;
 class OnBoardingNarrator;
+class RateUsPopup;
 class SpecialPopManager;
 
 // The scene objects the game manager drives, made by the scene builder. The game manager is made of them, so
@@ -35,6 +36,7 @@ struct GameSceneParts : TopBar, Footer {
     SpecialPopManager* specialPop = nullptr;         // the pack offers' popup
     InfoManager* infoBubble = nullptr;               // the help bubble panels fill
     ChangeNamePopup* changeNamePopup = nullptr;      // the display-name choice
+    RateUsPopup* rateUsPopup = nullptr;              // asks for a rating after some chapters
 };
 
 }  // namespace kav

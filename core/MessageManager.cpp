@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "core/BackendCalls.h"
+#include "core/CloudScriptReply.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
+#include "core/LoadingScreen.h"
+#include "core/RewardFlight.h"
 #include "core/SoundManager.h"
 #include "core/utility/PreferenceKeys.h"
+#include "core/utility/NumberFormat.h"
 #include "core/utility/TitleConfig.h"
+#include "core/utility/UtilityValues.h"
 #include "platform/log/Log.h"
+#include "platform/media/PunchScale.h"
+#include "platform/services/Analytics.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -27,6 +36,14 @@ constexpr double normalDelay = 0.3;
 constexpr double badgeDelay = 0.2;
 constexpr double badgeLineDelay = 0.1;
 constexpr double badgeCellSoundDelay = 0.4;
+constexpr double bonusCountSeconds = 0.4;
+constexpr double nextPopDelay = 0.1;
+constexpr double flightSeconds = 0.4;
+constexpr double rewardSoundDelay = 0.2;
+constexpr double punchSeconds = 0.5;
+constexpr double landingDelay = 0.1;
+constexpr double landingSeconds = 0.4;
+constexpr std::int64_t kShownInFull = 9999;
 
 void playSfx(SFXList id) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySfx(id);
@@ -73,6 +90,13 @@ const char* adUnitFor(MessageType type) {
 
 bool isInstantTrade(MessageType type) {
     return type == MessageType::INSTANT_TRADING_PROFIT || type == MessageType::INSTANT_TRADING_LOSS;
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<int> decimal(std::string_view text) {
@@ -122,6 +146,8 @@ void MessageManager::reset() {
     canClose = false;
     // An ad still reporting for the previous message has nothing to say to this one.
     adSession_.reset();
+    bonusCounts_.clear();
+    showBackdrop(true);
     showAdRow(false);
     badgePanel->setActive(false);
     levelPanel->setActive(false);
@@ -267,6 +293,13 @@ bool MessageManager::adOfferAllowed() const {
 
 void MessageManager::showAdRow(bool show) { RVButton->node().parent()->setActive(show); }
 
+void MessageManager::showBackdrop(bool show) {
+    Image& backdrop = *node().get<Image>();
+    if (!backdropAlpha_) backdropAlpha_ = backdrop.color.a;
+    backdrop.color.a = show ? *backdropAlpha_ : 0;
+    backdrop.raycastTarget = show;
+}
+
 void MessageManager::rvButtonAction() {
     showAdRow(false);
     RewardedAds& ads = runtime_.ads();
@@ -279,26 +312,121 @@ void MessageManager::rvButtonAction() {
     adSession_ = std::make_shared<AdSession>();
     const std::weak_ptr<AdSession> session = adSession_;
     ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV,
-                       {.onRewarded =
-                            [this, session] {
-                                if (const auto ad = session.lock()) {
-                                    ad->rewarded = true;
-                                    if (onAdReward)
-                                        onAdReward();
-                                    else
-                                        canClose = true;
-                                }
-                            },
-                        .onHidden = [this, session] { adEnded(session); },
-                        .onDisplayFailed = [this, session](const std::string&) { adEnded(session); }});
+                       {.onRewarded = [this, session] { if (session.lock()) getAdsRewards(); },
+                        .onHidden = [this, session] { if (session.lock()) adDismissed(); },
+                        .onDisplayFailed = [this, session](const std::string&) { if (session.lock()) adDismissed(); }});
 }
 
-void MessageManager::adEnded(const std::weak_ptr<AdSession>& session) {
-    const auto ad = session.lock();
-    if (!ad || ad->rewarded) return;
-    // Closed early or never shown: nothing to wait for, so the player may close the popup again.
+void MessageManager::adDismissed() {
+    if (!adSession_ || adSession_->rewarded) return;
     adSession_.reset();
     canClose = true;
+}
+
+void MessageManager::getAdsRewards() {
+    if (!adSession_ || adSession_->rewarded) {
+        Log::warning("an ad's reward came while the reward popup offered none; it is dropped");
+        return;
+    }
+    adSession_->rewarded = true;
+    const AdBonus bonus = AdBonus::of(info.type, adsRewardList);
+    std::int64_t value = bonus.adsTotal;
+    if (info.type == MessageType::CHAPTER_ADS) value = Utility::DIAMONDS_AD_REWARD;
+    if (info.type == MessageType::TRADING_LOSS) value = bonus.tradingLossReward;
+    Json parameters = Json::object();
+    parameters["type"] = info.type == MessageType::CHAPTER_ADS ? "GM" : "CS";
+    parameters["value"] = value;
+    parameters["infoType"] = static_cast<int>(info.type);
+    const std::weak_ptr<AdSession> session = adSession_;
+    game_->backend().callCloudScript(
+        "rewardPlayerViaRV",
+        [this, session, bonus](const CloudScriptResult& result) {
+            // A reply for a message no longer on screen has nothing left to count up.
+            if (session.lock()) bonusGranted(result, bonus);
+        },
+        std::move(parameters), true);
+}
+
+void MessageManager::bonusGranted(const CloudScriptResult& result, const AdBonus& bonus) {
+    game_->displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
+    const std::optional<Json> map = resultMap(result);
+    if (!map) showScriptError(*game_, result);
+    if (!map || !hasStatus(*map)) {
+        // Nothing was granted: the rows stay as they were and the player may close the popup.
+        if (map) Log::warning("rewardPlayerViaRV granted no bonus: " + jsonTextForm(map->value("status", Json())));
+        canClose = true;
+        return;
+    }
+    showAdRow(false);
+    if (paysDiamonds(info.type)) {
+        const Json* granted = findMember(*map, "rewardValue");
+        const std::optional<std::int64_t> diamonds = granted ? readIntLenient(*granted) : std::nullopt;
+        if (!diamonds) {
+            Log::warning("rewardPlayerViaRV answered without its rewardValue");
+            canClose = true;
+            return;
+        }
+        std::function<void()> action = takeRvButtonAct();
+        close();
+        game_->startRoutine(showNextPop(info.type, static_cast<std::int32_t>(*diamonds), std::move(action)),
+                            "bonus diamonds");
+        return;
+    }
+    if (adsRewardTextList.empty()) {
+        canClose = true;
+        return;
+    }
+    countUpBonus(bonus);
+    const std::int64_t accrued = info.type == MessageType::TRADING_LOSS ? bonus.tradingLossReward : bonus.adsTotal;
+    runtime_.analytics().currencyAccrual("cash", accrued, "ad", CurrencyFlow::Earned);
+}
+
+void MessageManager::countUpBonus(const AdBonus& bonus) {
+    bonusCounts_.clear();
+    for (std::size_t i = 0; i < adsRewardTextList.size(); ++i) {
+        Text& label = *adsRewardTextList[i];
+        const std::int64_t from = adsRewardList[i];
+        const std::int64_t target = info.type == MessageType::TRADING_LOSS
+                                        ? bonus.tradingLossReward
+                                        : from + AdBonus::lineBonus(info.type, from);
+        // A label the caller abbreviated (1.2K) counts in that form, a plain one in plain decimals.
+        const bool plain = wholeNumber(label.text).has_value();
+        const auto show = [&label, plain](std::int64_t value) {
+            label.text = plain ? std::to_string(value) : Utility::reduceNumber(value, kShownInFull);
+        };
+        bonusCounts_.push_back(runTween(
+            scene().scheduler(), bonusCountSeconds,
+            [show, from, target](float progress) { show(from + std::llround(static_cast<double>(target - from) * progress)); },
+            [this, show, target] {
+                show(target);
+                canClose = true;
+            }));
+        playSfx(SFXList::NUMBER_INCREASING);
+        retargetFlights(i, target);
+    }
+}
+
+void MessageManager::retargetFlights(std::size_t row, std::int64_t target) {
+    if (isInstantTrade(info.type)) {
+        // The profit row: the bid, left out of the bonus, still flies first.
+        if (flyers.size() > 1) flyers[1].flyingValue = target;
+    } else if (info.type == MessageType::TRADING_LOSS) {
+        flyers.emplace_back(normalRewardPicture->node().child(0), target, ResourceType::CASH);
+    } else if (row < flyers.size()) {
+        flyers[row].flyingValue = target;
+    }
+}
+
+Routine MessageManager::showNextPop(MessageType type, std::int32_t amount, std::function<void()> action) {
+    co_await Wait::seconds(nextPopDelay);
+    runtime_.analytics().currencyAccrual("diamonds", amount, "ad", CurrencyFlow::Earned);
+    MessageInfo diamonds;
+    diamonds.category = MessageCategory::BADGE;
+    diamonds.type = MessageType::ADS_REWARD;
+    diamonds.title = type == MessageType::CHAPTER_ADS ? "ADVENTURE COMPLETED" : "BONUS UNLOCKED";
+    diamonds.rewards.push_back({"DIAMONDS", ResourceType::GEMS, RewardValue(std::to_string(amount), amount, true)});
+    diamonds.action = std::move(action);
+    game_->showMessage(std::move(diamonds));
 }
 
 void MessageManager::screenTapped() {
@@ -310,17 +438,44 @@ void MessageManager::screenTapped() {
 
 void MessageManager::close() {
     showAdRow(false);
+    showBackdrop(false);
     playSfx(SFXList::CHOOSE);
     canClose = false;
-    rewardsToHud();
+    flights_ = scene().scheduler().start(rewardsToHud(), "rewardsToHud");
 }
 
-void MessageManager::rewardsToHud() {
-    // Nothing flies to the top bar yet: every reward that would lands at once, in the record and its counter.
-    for (const FlyingReward& flyer : flyers) game_->consumeResources(flyer.type, flyer.flyingValue);
+Routine MessageManager::rewardsToHud() {
+    for (const FlyingReward& flight : flyers) co_await fly(flight);
     node().setActive(false);
     game_->messageClosed();
 }
+
+Routine MessageManager::fly(const FlyingReward& flight) {
+    if (flight.flyingValue == 0) co_return;
+    if (flight.flyingValue < 0 || flight.flyingParticle == nullptr) {
+        // Only the counter counts down.
+        game_->consumeResources(flight.type, flight.flyingValue);
+        co_return;
+    }
+    Node& particle = *flight.flyingParticle;
+    playSfx(flight.type == ResourceType::CASH ? SFXList::REWARD_COINS_TO_HUD : SFXList::REWARD_OTHERS_TO_HUD);
+    own(scene().scheduler().after(rewardSoundDelay, [this] { playRewardSound(); }));
+    particle.setActive(true);
+    RewardFlight path = RewardFlight::start(particle, flight.type, flightSeconds);
+    // The record takes the amount now and the counter counts to it, from where any earlier count was heading.
+    game_->consumeResources(flight.type, flight.flyingValue);
+    co_await Wait::seconds(flightSeconds);
+    Node* landing = path.icon != nullptr ? path.icon->child("Landing") : nullptr;
+    if (path.icon != nullptr) path.tweens.push_back(punchScale(scene().scheduler(), *path.icon, {1.2f, 1.2f}, punchSeconds));
+    co_await Wait::seconds(landingDelay);
+    particle.setActive(false);
+    if (landing != nullptr) landing->setActive(true);
+    co_await Wait::seconds(landingSeconds);
+    if (landing != nullptr) landing->setActive(false);
+    particle.rect.position = {0, 0};
+}
+
+void MessageManager::playRewardSound() { playSfx(SFXList::REWARD_ARRIVE); }
 
 std::function<void()> MessageManager::takeRvButtonAct() {
     return actions_.empty() ? nullptr : std::exchange(shownActions().rvButtonAct, {});

@@ -5,14 +5,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/AdBonus.h"
 #include "core/MessageInfo.h"
 #include "core/ResourceType.h"
 #include "platform/data/SpriteFolder.h"
+#include "platform/media/Tween.h"
 #include "platform/sched/Routine.h"
 #include "platform/sched/TaskHandle.h"
+#include "platform/services/BackendRecords.h"
 #include "platform/ui/Behaviour.h"
 
 namespace kav {
@@ -95,9 +99,13 @@ public:
     // The bonus follow-up's action: the shown message's rvButtonAct, handed out once.
     std::function<void()> takeRvButtonAct();
 
-    // Runs when the ad reports its reward: the bonus request, which must set canClose again when it fails,
-    // or close the popup. Without one, the popup just becomes closable again.
-    std::function<void()> onAdReward;
+    // The watched ad's reward has arrived: the backend grants the bonus ("rewardPlayerViaRV"), then the value
+    // labels count up (or down) to it, or, for the two diamond offers, the popup closes and the diamonds follow
+    // in a popup of their own. A failed request lets the player close the popup again.
+    void getAdsRewards();
+    // The ad was closed or could not show before its reward: nothing to wait for, the popup may close again.
+    void adDismissed();
+    void playRewardSound();
 
     MessageInfo info;
     Text* title = nullptr;
@@ -150,8 +158,16 @@ private:
     void armAdButton(bool showAdButton);
     bool adOfferAllowed() const;
     void showAdRow(bool show);
-    void adEnded(const std::weak_ptr<AdSession>& session);
-    void rewardsToHud();
+    // The dim full-screen backdrop: off while the rewards fly, so the top bar shows and takes nothing away.
+    void showBackdrop(bool show);
+    void bonusGranted(const CloudScriptResult& result, const AdBonus& bonus);
+    void countUpBonus(const AdBonus& bonus);
+    void retargetFlights(std::size_t row, std::int64_t target);
+    // The diamonds a watched ad brought, in a popup of their own whose action is the offer's `rvButtonAct`.
+    Routine showNextPop(MessageType type, std::int32_t amount, std::function<void()> action);
+    // The flights of `flyers` to their top-bar counters, one after another; then the queue goes on.
+    Routine rewardsToHud();
+    Routine fly(const FlyingReward& flight);
     const RewardPicture& rewardPictureOf(ResourceType type) const;
     // Names the picture and gives it the loaded sprite of that name; without one it stays a named placeholder.
     void showPicture(Image& image, const std::string& name) const;
@@ -164,7 +180,10 @@ private:
     // One entry per queued message, in queue order; the front belongs to the message on screen.
     std::deque<MessageActions> actions_;
     TaskHandle sequence_;
+    TaskHandle flights_;
     std::shared_ptr<AdSession> adSession_;
+    std::vector<Tween> bonusCounts_;
+    std::optional<std::uint8_t> backdropAlpha_;  // the backdrop's own dim, learnt at the first message
 };
 
 }  // namespace kav

@@ -42,15 +42,28 @@ bool postponementOver(const Postponement& later, std::int32_t chapters, int toda
 
 }  // namespace
 
-bool ratingPopupDue(const Preferences& preferences, std::int32_t chapterCompletedCounter, int today) {
+bool askedNeverAgain(const Preferences& preferences) {
     constexpr int kNotAnInt = -1;
-    if (preferences.has(Utility::SHOW_RATING)) {
-        if (preferences.getInt(Utility::SHOW_RATING, kNotAnInt) == 0) return false;
-        if (const auto later = readPostponement(preferences.getString(Utility::SHOW_RATING)))
-            return postponementOver(*later, chapterCompletedCounter, today);
-    }
+    return preferences.has(Utility::SHOW_RATING) && preferences.getInt(Utility::SHOW_RATING, kNotAnInt) == 0;
+}
+
+bool ratingPopupDue(const Preferences& preferences, std::int32_t chapterCompletedCounter, int today) {
+    if (askedNeverAgain(preferences)) return false;
+    if (const auto later = readPostponement(preferences.getString(Utility::SHOW_RATING)))
+        return postponementOver(*later, chapterCompletedCounter, today);
     return chapterCompletedCounter >= Utility::MINIMUM_COUNTER_REVIEW;
 }
+
+void postponeRating(Preferences& preferences, int today) {
+    if (askedNeverAgain(preferences)) return;
+    const auto later = readPostponement(preferences.getString(Utility::SHOW_RATING));
+    constexpr int kStep = 3;
+    constexpr int kFirstPostponement = 6;
+    const int chapters = later ? later->chapters + kStep : kFirstPostponement;
+    preferences.setString(Utility::SHOW_RATING, std::to_string(chapters) + "-" + std::to_string(today));
+}
+
+void stopAskingForRating(Preferences& preferences) { preferences.setInt(Utility::SHOW_RATING, 0); }
 
 int utcDayOfYear(std::chrono::system_clock::time_point now) {
     using namespace std::chrono;

@@ -33,6 +33,11 @@ Node& addCounter(Node& parent, const char* name, const char* tag, float fromX, f
     icon.rect = RectLayout::at({0, 0.5f}, {88, 88}, {4, 0}, {0, 0.5f});
     icon.add<Image>(iconColor);
     addLabel(icon, "Glyph", RectLayout::fill(), 52).text = glyph;
+    // The glow where a flying reward lands.
+    Node& landing = icon.addChild("Landing");
+    landing.rect = RectLayout::fill(-14, -14, -14, -14);
+    landing.add<Image>(Color::rgb(0xFFD75E, 150)).raycastTarget = false;
+    landing.setActive(false);
     amount = &addLabel(counter, "Value", RectLayout::fill(96, 0, 16, 0), 42);
     return counter;
 }

@@ -8,6 +8,7 @@
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
+#include "library/ChapterRewardMessage.h"
 #include "library/StoryLists.h"
 #include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
@@ -208,10 +209,10 @@ void NewLibraryManager::takeChapterReward() {
         reward = {};
         return;
     }
-    // The backend has paid the chapter's reward already; the record shows it now rather than at the next login.
-    if (reward.cash > 0) game_.consumeResources(ResourceType::CASH, reward.cash);
-    if (reward.gems > 0) game_.consumeResources(ResourceType::GEMS, reward.gems);
-    if (reward.tickets > 0) game_.consumeResources(ResourceType::TICKETS, reward.tickets);
+    // The backend has paid the chapter's reward already: its popup flies it into the record and the top bar.
+    if (MessageInfo message = chapterRewardMessage(reward, now != nullptr && now->chapterId > now->chapterCount);
+        !message.rewards.empty())
+        game_.showMessage(std::move(message));
     // The card's points count up in the top bar and may open the level-up screen, as the chest would show them.
     if (reward.card && reward.card->cardInfo && reward.card->socialPointsReward > 0)
         game_.consumeResources(ResourceType::SOCIAL_POINTS, reward.card->socialPointsReward);

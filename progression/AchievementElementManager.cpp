@@ -48,17 +48,6 @@ void playSfx(SFXList sound) {
 
 std::string reduced(std::int64_t value) { return Utility::reduceNumber(value, kShownInFull); }
 
-const char* resourceTag(ResourceType type) {
-    switch (type) {
-        case ResourceType::CASH: return "CASH";
-        case ResourceType::GEMS: return "GEMS";
-        case ResourceType::TICKETS: return "TICKETS";
-        case ResourceType::SOCIAL_POINTS: return "SOCIAL_POINTS";
-        case ResourceType::CRYPTO: return "CRYPTO";
-    }
-    return "";
-}
-
 Vec2 centre(const Node& node) {
     const Rect rect = node.canvasRect();
     return rect.min() + rect.size() * 0.5f;
@@ -209,7 +198,7 @@ Routine AchievementElementManager::showFlyingRewad(FlyingReward flyer, std::shar
     particle.setActive(true);
     particle.rect.position = {0, 0};
     if (auto* image = particle.get<Image>()) image->sprite = std::move(flyingSprite);
-    const std::vector<Node*> counters = node().scene().findWithTag(resourceTag(flyer.type));
+    const std::vector<Node*> counters = node().scene().findWithTag(resourceTypeName(flyer.type));
     Node* icon = counters.empty() ? nullptr : counters.front()->child("Icon");
     flight_.clear();
     if (icon != nullptr) {

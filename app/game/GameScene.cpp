@@ -27,6 +27,7 @@
 #include "progression/LoyaltyRewardManager.h"
 #include "progression/MissingResourcesManager.h"
 #include "progression/OnBoardingManager.h"
+#include "progression/RateUsManager.h"
 
 namespace kav {
 namespace {
@@ -93,6 +94,8 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.missingResourcesManager = &missingResources;
     parts.loyaltyRewardPanel = &buildLoyaltyRewardPanel(root);
     parts.specialPop = buildSpecialPop(root).get<SpecialPopManager>();
+    RateUsManager& rateUs = buildRateUsPopup(root);
+    parts.rateUsPopup = &rateUs;
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
     IAPManager& purchases = root.add<IAPManager>(runtime, backend);
     GameManager& manager = root.add<GameManager>(runtime, parts, backend, purchases);
@@ -107,6 +110,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     missingResources.setWallet(Wallet(manager));
     parts.loyaltyRewardPanel->get<LoyaltyRewardManager>()->setGameManager(manager);
     parts.specialPop->setGameManager(manager);
+    rateUs.setGameManager(manager);
     SoundManager& sound = root.add<SoundManager>(runtime);
     sound.AppLoaded = true;
     sound.SoundFXClips = loadSoundEffects(runtime.audio(), soundEffects);

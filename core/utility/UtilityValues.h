@@ -26,6 +26,7 @@ struct TuningValues {
     std::int32_t MAXIMUM_COUNTER_REVIEW = 9;
     std::int32_t LEADERBOARD_LEVEL_UNLOCK = 3;
     std::int32_t DEFAULT_GEMS_PRICE = -1;  // below 1: every choice keeps its own price
+    std::string STORE_WEB_HOST = "https://play.google.com";  // where the store's app pages are
     // What came with the notification that opened the app; absent until the first entry is added.
     std::optional<std::map<std::string, std::string>> notificationData;
 };
@@ -51,6 +52,7 @@ inline std::int32_t& MINIMUM_COUNTER_REVIEW = tuningValues().MINIMUM_COUNTER_REV
 inline std::int32_t& MAXIMUM_COUNTER_REVIEW = tuningValues().MAXIMUM_COUNTER_REVIEW;
 inline std::int32_t& LEADERBOARD_LEVEL_UNLOCK = tuningValues().LEADERBOARD_LEVEL_UNLOCK;
 inline std::int32_t& DEFAULT_GEMS_PRICE = tuningValues().DEFAULT_GEMS_PRICE;
+inline std::string& STORE_WEB_HOST = tuningValues().STORE_WEB_HOST;
 inline std::optional<std::map<std::string, std::string>>& notificationData = tuningValues().notificationData;
 
 // Seconds in the background after which a return to the foreground reloads the game.

@@ -138,6 +138,8 @@ int launch(const LaunchOptions& options, const GameInstaller& install, std::ostr
     if (options.openNotification) runtime.notifications().setOpenedWith(*options.openNotification);
     // Notifications due while the game runs on real time show on the desktop; a replayed run shows none.
     if (!manual) runtime.notifications().setDesktopNotifier(openDesktopNotifier());
+    // Without a window there is no desktop to show a page on: what would open is only noted.
+    if (!windowed) runtime.openWebPage = [](const std::string& url) { Log::info("would open the page " + url); };
     install(runtime);
     runtime.scene().build();
     const int status = run(options, runtime, clock, out, err);

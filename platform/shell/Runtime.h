@@ -18,6 +18,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/DeviceInfo.h"
+#include "platform/services/InAppReview.h"
 #include "platform/services/LocalAccountChooser.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/NotificationPermission.h"
@@ -61,6 +62,8 @@ public:
     void setAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
     CrashReporter& crashReporter() { return *crashReporter_; }
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
+    InAppReview& review() { return *review_; }
+    void setReview(std::unique_ptr<InAppReview> review) { review_ = std::move(review); }
     RewardedAds& ads() { return *ads_; }
     void setAds(std::unique_ptr<RewardedAds> ads) { ads_ = std::move(ads); }
     // The device the game runs on, as the game reads it; tests put their own in.
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
     std::unique_ptr<RewardedAds> ads_ = std::make_unique<StandInRewardedAds>();
     DeviceDescription device_ = standInPhone();
+    std::unique_ptr<InAppReview> review_ = std::make_unique<StandInInAppReview>();
     std::unique_ptr<PurchasingService> store_ = makeStandInStore("");
     // Without a local identity service there is no account to sign in with.
     std::unique_ptr<PlatformSignIn> googleSignIn_ =

@@ -109,6 +109,24 @@ TEST_F(BackendMining, SellingTurnsAllTheEtherIntoCashAtThePriceOfNow) {
     EXPECT_EQ(result(ticket, "convertCrypto")["status"], "nothingToSell") << "sold once";
 }
 
+// The conversion popup's video adds a fifth of the cash the server paid, reckoned from its own record whatever the
+// game asks for, and only once.
+TEST_F(BackendMining, TheConversionsVideoBonusIsAFifthOfWhatWasPaidOnce) {
+    advance(hours(2));
+    const Json sold = result(ticket, "convertCrypto");
+    ASSERT_EQ(sold["status"], "succeeded");
+    const std::int64_t paid = std::stoll(sold["cashAdded"].get<std::string>());
+    const auto bonus = static_cast<std::int64_t>((1.2f - 1.0f) * static_cast<float>(paid));
+    const Json before = wallet();
+    const Json asked = {{"type", "CS"}, {"value", 1000000}, {"infoType", 8}};
+    const Json granted = result(ticket, "rewardPlayerViaRV", asked);
+    EXPECT_EQ(granted["status"], "succeeded");
+    EXPECT_EQ(granted["rewardValue"], bonus);
+    EXPECT_EQ(wallet()["CS"].get<std::int64_t>(), before["CS"].get<std::int64_t>() + bonus);
+    EXPECT_EQ(result(ticket, "rewardPlayerViaRV", asked)["status"], "nothingToReward") << "paid once";
+    EXPECT_EQ(wallet()["CS"].get<std::int64_t>(), before["CS"].get<std::int64_t>() + bonus);
+}
+
 TEST(MiningTable, TheFacilityGrowsToItsLastLevelAndThePriceMovesHourly) {
     for (int level = 1; level < kMaxFacilityLevel; ++level) {
         EXPECT_GT(facilityProduction(level + 1), facilityProduction(level)) << level;

@@ -137,6 +137,11 @@ TEST_F(BackendRewards, TheShopsAdBonusPaysOnceADay) {
     advance(std::chrono::hours(1));
     EXPECT_EQ(result(ticket, "getPlayer")["dailyAdReward"], 1) << "a new day";
     EXPECT_EQ(result(ticket, "rewardPlayerViaRV", {{"type", "GM"}, {"value", 5}})["status"], "succeeded");
+    // A popup's bonus is another matter: without a result it was offered on, it pays nothing.
+    const Json wallet = this->wallet();
+    EXPECT_EQ(result(ticket, "rewardPlayerViaRV", {{"type", "CS"}, {"value", 500}, {"infoType", 0}})["status"],
+              "nothingToReward");
+    EXPECT_EQ(this->wallet(), wallet);
     // What the game announces is what the bonus pays.
     const Json config = parseJson(defaultTitleData()).value()["config"];
     EXPECT_EQ(config["diamondAdReward"], std::to_string(kAdRewardDiamonds));

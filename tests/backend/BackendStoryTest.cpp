@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "backend/AdReward.h"
 #include "backend/PlayerStore.h"
 #include "platform/data/Files.h"
 #include "tests/backend/BackendFixture.h"
@@ -243,6 +244,11 @@ TEST_F(BackendStory, ChapterResultAdvancesAndCapsTheClaims) {
         EXPECT_EQ(wallet, Json({{"CS", cash}, {"GM", gems}, {"TK", tickets}}));
     }
     EXPECT_EQ(player()["chaptersCompleted"], 2);
+    // The end-of-chapter video pays the server's diamonds for the last finished chapter, once.
+    const Json chapterAd = {{"type", "GM"}, {"value", 99}, {"infoType", 10}};
+    EXPECT_EQ(result(ticket, "rewardPlayerViaRV", chapterAd)["rewardValue"], kAdRewardDiamonds);
+    EXPECT_EQ(result(ticket, "rewardPlayerViaRV", chapterAd)["status"], "nothingToReward");
+    gems += kAdRewardDiamonds;
     const Answer finished = script(ticket, "getStoryResult", {{"currentStoryId", kStory}});
     EXPECT_TRUE(finished.data().contains("Error")) << "a finished story has no chapter left";
     EXPECT_EQ(result(ticket, "unlockChapter", {{"currentStoryId", kStory}})["status"], "failed")

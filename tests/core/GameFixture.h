@@ -88,6 +88,18 @@ struct GameFixture : BackendHolder, ShellFixture {
     }
     BackendServer& server() { return backend->server(); }
 
+    // Waits for the reward popup, closes it with a tap beside its card once its layout is done, and waits until
+    // its rewards have landed; false when no popup came or it did not go.
+    bool closeRewardPopup() {
+        constexpr const char* popup = "Game/MessagePopup";
+        if (!driver.framesUntil([this, popup] { return driver.visible(popup); })) return false;
+        driver.advance(1.5);
+        runtime.scene().events().tap({40, 1880});
+        const bool gone = driver.framesUntil([this, popup] { return !driver.visible(popup); });
+        driver.frames(1);
+        return gone;
+    }
+
     // The complete "getPlayer" result kept with the tests, with `changes` merged over it (a null member removes
     // it).
     static Json playerResult(const Json& changes = Json::object()) {

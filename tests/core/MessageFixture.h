@@ -59,6 +59,12 @@ struct MessageFixture : GameFixture, ::testing::Test {
     }
     // Long enough for any layout to finish.
     void waitForLayout() { driver.advance(1.5); }
+    // Until the popup's rewards have flown to the top bar and it has gone.
+    bool landed() {
+        const bool gone = driver.framesUntil([this] { return !shown(); });
+        driver.frames(1);  // the queue lets go of the message
+        return gone;
+    }
 
     StandInRewardedAds* ads = nullptr;
 };

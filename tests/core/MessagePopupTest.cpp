@@ -37,7 +37,7 @@ struct MessagePopupTest : MessageFixture {
     void closePopup() {
         waitForLayout();
         tapAnywhere();
-        ASSERT_FALSE(shown());
+        ASSERT_TRUE(landed());
     }
     int flyingCount() { return static_cast<int>(popup().flyers.size()); }
 };
@@ -252,7 +252,7 @@ TEST_F(MessagePopupTest, AWatchedAdKeepsThePopupOpenUntilItEndsWithoutAReward) {
     const Case cases[] = {
         {"closed early", [](StandInRewardedAds& a) { return a.finish(false); }},
         {"failed to show", [](StandInRewardedAds& a) { return a.failToShow("no fill"); }},
-        {"rewarded, no bonus step", [](StandInRewardedAds& a) { return a.finish(true); }},
+        {"rewarded, no bonus granted", [](StandInRewardedAds& a) { return a.finish(true); }},
     };
     ads->setReady(true);
     for (const Case& c : cases) {
@@ -272,26 +272,12 @@ TEST_F(MessagePopupTest, AWatchedAdKeepsThePopupOpenUntilItEndsWithoutAReward) {
         tapAnywhere();
         EXPECT_TRUE(shown()) << "no closing while the ad plays";
         ASSERT_TRUE(c.end(*ads));
+        driver.landReplies();
         tapAnywhere();
-        EXPECT_FALSE(shown());
+        EXPECT_TRUE(landed());
         EXPECT_EQ(closes, 1);
         game().deleteFlag(AD_UNIT);
     }
-}
-
-TEST_F(MessagePopupTest, TheAdsRewardGoesToTheBonusStep) {
-    int rewards = 0;
-    popup().onAdReward = [&rewards] { ++rewards; };
-    ads->setReady(true);
-    game().showMessage(message(MessageCategory::BADGE, MessageType::REAL_ESTATE_INCOME, "REAL ESTATE INCOME",
-                               {row("FLAT", ResourceType::CASH, 300, true)}));
-    waitForLayout();
-    ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
-    ASSERT_TRUE(ads->finish(true));
-    EXPECT_EQ(rewards, 1);
-    tapAnywhere();
-    EXPECT_TRUE(shown()) << "the bonus step decides when the popup may close";
-    EXPECT_EQ(*game().getFlagData(AD_UNIT), "real_estate_reward");
 }
 
 // What the story player does after a rewarded choice: one continuation, whichever way the popup is left.
@@ -306,14 +292,6 @@ TEST_F(MessagePopupTest, TheStoryBonusOfferRunsItsContinuationOnce) {
         {"ad closed early", true, false},
         {"ad failed to show", true, std::nullopt},
         {"ad watched, bonus granted", true, true},
-    };
-    // As the bonus step does for the diamond offers: close, then queue the diamonds with rvButtonAct.
-    popup().onAdReward = [this] {
-        popup().close();
-        MessageInfo diamonds = message(MessageCategory::BADGE, MessageType::ADS_REWARD, "BONUS UNLOCKED",
-                                       {row("DIAMONDS", ResourceType::GEMS, 3, true)});
-        diamonds.action = popup().takeRvButtonAct();
-        game().showMessage(std::move(diamonds));
     };
     ads->setReady(true);
     for (const Case& c : cases) {
@@ -330,16 +308,20 @@ TEST_F(MessagePopupTest, TheStoryBonusOfferRunsItsContinuationOnce) {
         EXPECT_EQ(offer(), "Get Free Diamond");
         if (c.watch) {
             ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
+            if (c.rewarded == true)
+                server().setSwitch("rewardPlayerViaRV", {Switch::ScriptAnswer{R"({"status":"succeeded","rewardValue":3})"}});
             if (c.rewarded)
                 ads->finish(*c.rewarded);
             else
                 ads->failToShow("no fill");
+            driver.landReplies();
         }
-        // The offer, or the diamonds that replace it from the next frame on, is closed by a tap.
-        driver.frames(1);
+        // The offer, or the diamonds that replace it 0.1 s later, is closed by a tap.
+        driver.advance(0.2);
         for (int i = 0; i < 2 && shown(); ++i) {
             waitForLayout();
             tapAnywhere();
+            landed();
         }
         EXPECT_FALSE(shown());
         EXPECT_EQ(continued, 1);

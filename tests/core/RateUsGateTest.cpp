@@ -16,6 +16,14 @@ namespace {
 
 using Stored = std::optional<std::variant<int, std::string>>;
 
+void store(Preferences& preferences, const Stored& stored) {
+    if (!stored) return;
+    if (const int* number = std::get_if<int>(&*stored))
+        preferences.setInt(Utility::SHOW_RATING, *number);
+    else
+        preferences.setString(Utility::SHOW_RATING, std::get<std::string>(*stored));
+}
+
 TEST(RateUsGate, TheAnswersAndTheCountsDecide) {
     // The defaults: first asked at 3 chapters, never past a postponement of more than 9.
     const struct {
@@ -42,14 +50,43 @@ TEST(RateUsGate, TheAnswersAndTheCountsDecide) {
     for (const auto& c : cases) {
         TempFolder folder;
         Preferences preferences(folder.path() / "prefs.json");
-        if (c.stored) {
-            if (const int* number = std::get_if<int>(&*c.stored))
-                preferences.setInt(Utility::SHOW_RATING, *number);
-            else
-                preferences.setString(Utility::SHOW_RATING, std::get<std::string>(*c.stored));
-        }
+        store(preferences, c.stored);
         EXPECT_EQ(ratingPopupDue(preferences, c.chapters, c.today), c.due) << c.what;
     }
+}
+
+TEST(RateUsGate, LaterPostponesByThreeChaptersMoreFromTodayAndNeverIsFinal) {
+    const struct {
+        const char* what;
+        Stored stored;
+        Stored later;  // after a "later" on day 40
+    } cases[] = {
+        {"never asked: from 6 chapters", std::nullopt, std::string("6-40")},
+        {"postponed once: three more", std::string("6-10"), std::string("9-40")},
+        {"a malformed text counts as never asked", std::string("soon"), std::string("6-40")},
+        {"never again stays", 0, 0},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        Preferences preferences(folder.path() / "prefs.json");
+        store(preferences, c.stored);
+        postponeRating(preferences, 40);
+        if (const int* number = std::get_if<int>(&*c.later))
+            EXPECT_EQ(preferences.getInt(Utility::SHOW_RATING, -1), *number) << c.what;
+        else
+            EXPECT_EQ(preferences.getString(Utility::SHOW_RATING), std::get<std::string>(*c.later)) << c.what;
+        stopAskingForRating(preferences);
+        EXPECT_FALSE(ratingPopupDue(preferences, 100, 300)) << c.what;
+    }
+    // With "reviewCounters" 2-5 the first "later" (always 6) is past the maximum: never asked again.
+    TempFolder folder;
+    Preferences preferences(folder.path() / "prefs.json");
+    Utility::MINIMUM_COUNTER_REVIEW = 2;
+    Utility::MAXIMUM_COUNTER_REVIEW = 5;
+    EXPECT_TRUE(ratingPopupDue(preferences, 2, 40));
+    postponeRating(preferences, 40);
+    EXPECT_FALSE(ratingPopupDue(preferences, 50, 200));
+    Utility::restoreDefaults();
 }
 
 TEST(RateUsGate, TheDayOfTheYearIsUtcFromOne) {

@@ -58,6 +58,7 @@ TEST_F(ChapterStartTest, PlayDownloadsAFreeFirstChapterAndALaterOneCostsATicket)
     story()->finishStory();
     ASSERT_TRUE(driver.framesUntil([this] { return home() && !driver.visible("Game/LoadingScreen"); }));
     ASSERT_TRUE(driver.visible(library("StoryPopup"))) << "the next chapter is offered";
+    ASSERT_TRUE(closeRewardPopup()) << "over it, the chapter's rewards";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 2");
     EXPECT_TRUE(driver.visible(library("StoryPopup/Card/Play/Ticket")));
     const std::int64_t points = backendSocialPoints();

@@ -169,6 +169,7 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
     ASSERT_TRUE(playToTheEnd()) << "the lighthouse's first chapter ends in the library";
 
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
+    ASSERT_TRUE(closeRewardPopup()) << "the chapter's rewards come first";
     ASSERT_TRUE(driver.visible(library("StoryPopup"))) << "the next chapter is offered";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 2");
     EXPECT_TRUE(driver.visible(library("StoryPopup/Card/Play/Ticket")));
@@ -180,6 +181,7 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
     ASSERT_TRUE(playToTheEnd()) << "the second and last chapter ends in the library";
 
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
+    ASSERT_TRUE(closeRewardPopup());
     EXPECT_FALSE(driver.visible(library("StoryPopup"))) << "a finished story offers no chapter";
     EXPECT_TRUE(driver.visible(cover("Completed", "STORY_B_LIGHTHOUSE")));
     EXPECT_FALSE(driver.find(cover("Continue", "STORY_B_LIGHTHOUSE")));

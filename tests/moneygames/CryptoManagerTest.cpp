@@ -222,6 +222,7 @@ TEST_F(CryptoManagerTest, SoldEtherFliesToTheCashCounterEvenAfterThePanelWasLeft
         runtime.scene().events().tap({40, 1880});
         ASSERT_TRUE(driver.framesUntil([&] { return game().currentPlayer.cash == cash + sellValue; }));
         EXPECT_EQ(backendCash(), game().currentPlayer.cash);
+        ASSERT_TRUE(driver.framesUntil([this] { return !driver.visible("Game/MessagePopup"); }));
         server().clearSwitches();
     }
 }

@@ -72,6 +72,7 @@ TEST_F(ChapterChoicesTest, APaidFaceAGiftAndANameReachTheBackendAndTheBalancesAg
     EXPECT_NE(narration().find("opening tomorrow"), std::string::npos) << "the last words are read: " << narration();
     ASSERT_EQ(driver.tap(at("Center/NextLineButton")), TapResult::Tapped);
     EXPECT_TRUE(driver.framesUntil([this] { return home(); })) << "the chapter finished with the backend's result";
+    ASSERT_TRUE(closeRewardPopup()) << "the chapter's rewards fly to the top bar";
 
     EXPECT_EQ(game().currentPlayer.gems, backendGems()) << "the record and the backend agree";
     EXPECT_EQ(driver.text("Game/TopBar/Gems/Value").value_or(""), std::to_string(backendGems()));
