@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/AdReward.h"
 #include "backend/DailyChances.h"
 #include "backend/PlayerGoals.h"
 #include "backend/StoryRecord.h"
@@ -62,6 +63,7 @@ ScriptResult instantTrade(ScriptCall& call) {
     if (const auto& goals = goalTable();
         goals && advanceGoal(record, *goals, "instantTrading", std::max<std::int64_t>(0, profit)))
         answer["goalAchievedInfo"] = "instantTrading";
+    offerAdBonus(record, profit > 0 ? AdBonusKind::InstantTradingProfit : AdBonusKind::InstantTradingLoss, {profit});
     return answer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/AdReward.h"
 #include "backend/DailyIncome.h"
 #include "backend/LoyaltyCalendar.h"
 #include "backend/PlayerGoals.h"
@@ -101,6 +102,10 @@ std::optional<Json> payRealEstateIncome(Json& record, std::int64_t nowMs) {
     Json shown = *kept;
     const auto& goals = goalTable();
     shown["goalAchievedInfo"] = goals && advanceGoal(record, *goals, kGoal, income) ? kGoal : "";
+    std::vector<std::int64_t> incomes;
+    if (const Json* assets = findMember(shown, "assets"); assets && assets->is_object())
+        for (const auto& [title, asset] : assets->items()) incomes.push_back(integerMember(asset, "dailyRevenue"));
+    offerAdBonus(record, AdBonusKind::RealEstateIncome, std::move(incomes));
     return shown;
 }
 

@@ -50,6 +50,24 @@ TEST_F(BackendInstantTrading, EachPaidBidSettlesOnceAtItsStakeWithTheProfitClamp
     EXPECT_TRUE(script(ticket, "instantTrade", {{"bidAmount", "many"}, {"profit", 1}}).data().contains("Error"));
 }
 
+// A trade's video adds half its settled profit, or gives back half of a settled loss, whatever the game asks.
+TEST_F(BackendInstantTrading, TheResultsVideoBonusIsHalfTheSettledProfitOrLossOnce) {
+    const struct {
+        std::int64_t claimed;
+        int infoType;
+        std::int64_t bonus;
+    } cases[] = {{9999, 1, 187}, {-100, 2, 50}};
+    for (const auto& c : cases) {
+        bid("0");
+        trade(250, c.claimed);
+        const std::int64_t before = cash();
+        const Json asked = {{"type", "CS"}, {"value", 100000}, {"infoType", c.infoType}};
+        EXPECT_EQ(result(ticket, "rewardPlayerViaRV", asked)["rewardValue"], c.bonus) << c.claimed;
+        EXPECT_EQ(cash(), before + c.bonus) << c.claimed;
+        EXPECT_EQ(result(ticket, "rewardPlayerViaRV", asked)["status"], "nothingToReward") << c.claimed;
+    }
+}
+
 TEST_F(BackendInstantTrading, ANewBidForfeitsTheRunLeftUnsettled) {
     EXPECT_EQ(bid("0")["status"], "succeeded");
     EXPECT_EQ(bid("1")["status"], "succeeded");  // the first run was left
