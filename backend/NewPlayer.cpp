@@ -1,17 +1,10 @@
 #include "backend/NewPlayer.h"
 
 #include "backend/LoyaltyCalendar.h"
-#include "backend/RandomText.h"
 #include "backend/Wallet.h"
 
 namespace kav {
 namespace {
-
-constexpr std::string_view kRestorableIdAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-
-std::string newRestorableId() {
-    return randomText(4, kRestorableIdAlphabet) + "-" + randomText(4, kRestorableIdAlphabet);
-}
 
 Json storiesOf(const StoryCatalogue& catalogue) {
     Json states = Json::object();
@@ -54,7 +47,9 @@ Json newRecord(const StoryCatalogue& catalogue, std::int64_t nowMs, const std::s
             {"playerSex", ""},
             {"extraData", {{"firstPackPurchase", false}}},
             {"storiesFeaturedCover", featuredCoversOf(catalogue)},
-            {"restorableId", newRestorableId()},
+            // The login id of an earlier game of this player's, which the settings offer to restore: a new player
+            // has none.
+            {"restorableId", ""},
             {"upliftInfo", {{"dailyUpliftSessionCount", 0}, {"adChance", true}}},
             {"chaptersCompleted", 0},
             {"getStoryRewardsByChest", storyRewardsByChest},

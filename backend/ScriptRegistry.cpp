@@ -17,6 +17,7 @@
 #include "backend/RealEstateScripts.h"
 #include "backend/StockScripts.h"
 #include "backend/StoryScripts.h"
+#include "backend/SupportMessages.h"
 #include "backend/TestStoryScripts.h"
 #include "backend/UpliftRewards.h"
 
@@ -51,6 +52,7 @@ ScriptRegistry standardScripts() {
     registry.add("unlockStarterpack", unlockStarterpack);
     registry.add("unlockFeaturedPack", unlockFeaturedPack);
     registry.add("purchaseCatalogItem", purchaseCatalogItem);
+    registry.add("sendSupportMessage", sendSupportMessage);
     return registry;
 }
 

@@ -68,13 +68,11 @@ Node& addTab(Node& footer, int index, const std::function<void(int)>& onTab) {
     return tab;
 }
 
-// Above a tab that does not open: "Unlocks at level ..." or why not; a tap on it puts it away. The tips at the
-// footer's ends keep inside the screen.
+// Above a tab that does not open: "Unlocks at level ..." or why not; a tap on it puts it away.
 Node& addTip(Node& footer, int tab, const std::function<void(Node&)>& onTip) {
     const float centre = (static_cast<float>(tab) + 0.5f) / 6.0f;
-    const float pivotX = tab == 5 ? 0.8f : 0.5f;
     const std::string name = std::string(kTabs[static_cast<std::size_t>(tab)].name) + "Tip";
-    Node& tip = buildTipBox(footer, name.c_str(), RectLayout::at({centre, 0}, {420, 120}, {0, -20}, {pivotX, 1}));
+    Node& tip = buildTipBox(footer, name.c_str(), RectLayout::at({centre, 0}, {420, 120}, {0, -20}, {0.5f, 1}));
     tip.add<Button>([onTip, &tip] { onTip(tip); });
     return tip;
 }
@@ -90,7 +88,6 @@ Footer buildFooter(Node& parent, std::function<void(int)> onTab, std::function<v
     parts.footer = &footer;
     for (int i = 0; i < 6; ++i) parts.footerButtons[static_cast<std::size_t>(i)] = &addTab(footer, i, onTab);
     for (int i = 0; i < 3; ++i) parts.footerInfoBoxList[static_cast<std::size_t>(i)] = &addTip(footer, i + 1, onTip);
-    parts.moreTip = &addTip(footer, 5, onTip);
     // The goals tab's count is the goal badge.
     parts.goalNotification = parts.footerButtons[3]->child(2);
     parts.goalNotificationText = parts.goalNotification->child(0)->get<Text>();

@@ -14,12 +14,10 @@ struct Footer {
     static constexpr float height = 200.0f;
 
     Node* footer = nullptr;
-    // 0 library, 1 investments, 2 cards, 3 goals, 4 shop, 5 a sixth tab that only the highlight touches.
+    // 0 library, 1 investments, 2 cards, 3 goals, 4 shop, 5 "More", which opens the settings.
     std::array<Node*, 6> footerButtons{};
     // Tips of the locked tabs: 0 investments, 1 cards, 2 goals.
     std::array<Node*, 3> footerInfoBoxList{};
-    // The sixth tab's tip: its panel is not in the game yet.
-    Node* moreTip = nullptr;
     Node* goalNotification = nullptr;
     Text* goalNotificationText = nullptr;
 };

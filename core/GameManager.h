@@ -125,6 +125,8 @@ public:
     void showPrefab(PrefabType type);
     Routine showPrefabCoroutine(PrefabType prefab);
     void goToMenu(int menuIndex);
+    // The footer's last tab: the settings panel over the home panel.
+    void goTosettings();
     void footerClick(int index);
     void enableFooterButtons(bool active);
     void displayTip(Node& gObject, const std::optional<std::string>& text);

@@ -3,6 +3,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
+#include "core/SettingsManager.h"
 #include "core/InfoManager.h"
 #include "core/KAVMonoBehaviour.h"
 #include "core/SoundManager.h"
@@ -29,7 +30,7 @@ constexpr float kRestingIconScale = 0.7f;
 constexpr Color kSelectedTab = Color::rgb(0x2C3E66);
 constexpr Color kRestingTab = Color::rgb(0x1B2A49);
 
-enum Tab { LibraryTab = 0, InvestmentsTab = 1, CardsTab = 2, GoalsTab = 3, ShopTab = 4 };
+enum Tab { LibraryTab = 0, InvestmentsTab = 1, CardsTab = 2, GoalsTab = 3, ShopTab = 4, MoreTab = 5 };
 
 void setShown(Node& node, bool shown) { node.rect.scale = shown ? Vec2{1, 1} : Vec2{0, 0}; }
 
@@ -102,6 +103,10 @@ void GameManager::goToMenu(int menuIndex) {
     if (alreadyShown) return;
     // One tip at a time: whatever this tap says replaces what an earlier one said.
     hideTips();
+    if (menuIndex == MoreTab) {
+        goTosettings();
+        return;
+    }
     const bool locked = tabLocked(menuIndex);
     if (!locked && !hasPanel(tabPanel(menuIndex))) {
         // Nothing to open yet: the tab says so and the screen stays as it is.
@@ -201,13 +206,18 @@ void GameManager::hideTip(Node& gObject) { gObject.setActive(false); }
 
 Node* GameManager::tabTip(int tab) const {
     if (tab >= InvestmentsTab && tab <= GoalsTab) return footerInfoBoxList[static_cast<std::size_t>(tab - 1)];
-    return tab == 5 ? moreTip : nullptr;
+    return nullptr;
 }
 
 void GameManager::hideTips() {
     for (Node* tip : footerInfoBoxList) hideTip(*tip);
-    hideTip(*moreTip);
     hideTip(*trophee->child(1));
+}
+
+void GameManager::goTosettings() {
+    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySfx(SFXList::CHOOSE);
+    settingsPanel->setActive(true);
+    settingsPanel->get<SettingsManager>()->init();
 }
 
 void GameManager::showLeaderboards(Node& infoBox) {

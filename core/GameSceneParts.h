@@ -37,6 +37,7 @@ struct GameSceneParts : TopBar, Footer {
     InfoManager* infoBubble = nullptr;               // the help bubble panels fill
     ChangeNamePopup* changeNamePopup = nullptr;      // the display-name choice
     RateUsPopup* rateUsPopup = nullptr;              // asks for a rating after some chapters
+    Node* settingsPanel = nullptr;                   // over the home panels, opened by the footer's last tab
 };
 
 }  // namespace kav

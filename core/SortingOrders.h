@@ -10,6 +10,8 @@ inline constexpr int firstScreen = 100;
 inline constexpr int inputBlocker = 53;
 // The help bubble: over the panel it explains and the top bar, under the reward panels.
 inline constexpr int infoBubble = 550;
+// The settings panel: over the home panels, the top bar and the help bubble, under the reward panels.
+inline constexpr int settings = 560;
 // The free chest and the login calendar: over the panels and the top bar, under the loading overlay of their claim
 // and the chest screen it opens.
 inline constexpr int rewardPanel = 600;

@@ -9,6 +9,7 @@
 #include "core/LoadingScreen.h"
 #include "core/MessageManager.h"
 #include "core/MessagePopup.h"
+#include "core/SettingsPanel.h"
 #include "core/SortingOrders.h"
 #include "core/SoundEffectFiles.h"
 #include "core/SoundManager.h"
@@ -103,6 +104,7 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);
     purchases.setGameManager(manager);
+    manager.settingsPanel = &buildSettingsPanel(root, runtime, manager, backend, KAV_APP_VERSION);
     manager.infoBubble = &buildInfoBubble(root, manager, runtime.preferences(), runtime.wallClock(), true);
     manager.changeNamePopup = buildChangeNamePopup(root, manager).get<ChangeNameManager>();
     manager.onBoardingPrefab = buildOnBoardingOverlay(root, manager).get<OnBoardingManager>();

@@ -90,13 +90,13 @@ TEST_F(NavigationTest, TipsReplaceEachOtherAndAControlWithoutItsPanelLeavesTheSc
     game().enableFooterButtons(true);
     const auto tipsShown = [this] {
         int shown = 0;
-        for (const char* tip : {"Game/Footer/InvestmentsTip", "Game/Footer/CardsTip", "Game/Footer/GoalsTip",
-                                "Game/Footer/MoreTip", "Game/TopBar/Trophee/Tip"})
+        for (const char* tip :
+             {"Game/Footer/InvestmentsTip", "Game/Footer/CardsTip", "Game/Footer/GoalsTip", "Game/TopBar/Trophee/Tip"})
             shown += driver.visible(tip) ? 1 : 0;
         return shown;
     };
-    for (const char* control : {"Game/Footer/Investments", "Game/Footer/Cards", "Game/Footer/Goals",
-                                "Game/TopBar/Trophee", "Game/Footer/More"}) {
+    for (const char* control :
+         {"Game/Footer/Investments", "Game/Footer/Cards", "Game/Footer/Goals", "Game/TopBar/Trophee"}) {
         SCOPED_TRACE(control);
         ASSERT_EQ(driver.tap(control), TapResult::Tapped);
         EXPECT_EQ(tipsShown(), 1);
@@ -104,7 +104,6 @@ TEST_F(NavigationTest, TipsReplaceEachOtherAndAControlWithoutItsPanelLeavesTheSc
         EXPECT_TRUE(driver.visible("Game/Footer/Library/Highlight"));
         EXPECT_FALSE(driver.visible("Game/Footer/More/Highlight"));
     }
-    EXPECT_EQ(driver.text("Game/Footer/MoreTip/Text").value_or(""), "Coming soon");
     ASSERT_EQ(driver.tap("Game/TopBar/Trophee"), TapResult::Tapped);
     EXPECT_EQ(driver.text("Game/TopBar/Trophee/Tip/Text").value_or(""), "Unlocks at level 3");
 

@@ -218,6 +218,8 @@ TEST_F(MainRoadTest, EveryFooterTabAndTopBarButtonLetsTheLoadingOverlayGo) {
         int frames = 0;
         driver.framesUntil([&] { return !driver.visible("Game/LoadingScreen") || ++frames > 180; });
         EXPECT_FALSE(driver.visible("Game/LoadingScreen"));
+        // The settings lie over everything: they close before the next control.
+        if (driver.visible("Game/SettingsPanel")) driver.tap("Game/SettingsPanel/Card/CloseButton");
         followTheHubsTutorial();
         endTheTutorialOnTheFeaturedStory();
         if (driver.visible(library("StoryPopup"))) {
