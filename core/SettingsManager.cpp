@@ -79,7 +79,9 @@ void SettingsManager::init() {
     const PlayerBean& player = game_.currentPlayer;
     parts_.playerName->text = "PLAYER NAME: " + (player.displayName.empty() ? "NONE" : player.displayName);
     parts_.playerId->text = "ID: " + player.id;
-    parts_.nameButton->interactable = !runtime_.preferences().has(Utility::CHANGE_NAME_DONE);
+    const bool nameChangeable = !runtime_.preferences().has(Utility::CHANGE_NAME_DONE);
+    parts_.nameButton->interactable = nameChangeable;
+    parts_.nameButton->node().get<Image>()->material = nameChangeable ? ImageMaterial::Normal : ImageMaterial::Grey;
     const bool guestName = player.displayName.empty() || player.displayName.find("Guest") != std::string::npos;
     parts_.nameButtonLabel->text = guestName ? "Choose" : "Change";
     setupSocials();

@@ -7,6 +7,7 @@
 #include "core/utility/LoginIdFile.h"
 #include "core/utility/PreferenceKeys.h"
 #include "platform/services/LocalAccountChooser.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Node.h"
 #include "support/LogCapture.h"
@@ -213,6 +214,22 @@ TEST_F(SettingsManagerTest, ASupportMessageIsSentWhenWholeAndAFailedOneKeepsItsT
     EXPECT_EQ((*sent)["Body"], (Json{{"subject", "Bug report"},
                                      {"email", "mira@example.org"},
                                      {"msg", "The music stops after the second chapter."}}));
+}
+
+TEST_F(SettingsManagerTest, ANameChosenThroughTheSettingsKeepsTheButtonOffOnThisDevice) {
+    openSettings();
+    tap(std::string(kCard) + "/NameRow/NameButton");
+    const std::string popup = "Game/ChangeNamePopup/Card/";
+    ASSERT_TRUE(driver.visible("Game/ChangeNamePopup"));
+    tap(popup + "NameField");
+    ASSERT_TRUE(driver.type("Mira"));
+    tap(popup + "Confirm");
+    ASSERT_TRUE(driver.framesUntil([&] { return !driver.visible(kPanel); }));
+    EXPECT_EQ(game().currentPlayer.displayName, "Mira");
+    EXPECT_TRUE(runtime.preferences().has(Utility::CHANGE_NAME_DONE));
+    openSettings();
+    EXPECT_EQ(shown(std::string(kCard) + "/NameRow/Label"), "PLAYER NAME: Mira");
+    EXPECT_FALSE(driver.find(std::string(kCard) + "/NameRow/NameButton")->get<Button>()->interactable);
 }
 
 TEST_F(SettingsManagerTest, ResetStartsTheGameOverAsANewPlayer) {
