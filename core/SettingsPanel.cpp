@@ -58,14 +58,15 @@ Node& addRow(Node& card, const char* name, float y, const std::string& label) {
 // A switch: [0] the track's label, [1] the knob with its own label; the settings manager places them.
 Node& addToggle(Node& row, std::function<void()> onPress) {
     Node& toggle = row.addChild("Toggle");
-    toggle.rect = RectLayout::at({1, 0.5f}, {240, 96}, {}, {1, 0.5f});
+    // The knob and the track's label sit 40 to 44 units either side of the centre: both fit beside each other.
+    toggle.rect = RectLayout::at({1, 0.5f}, {200, 96}, {}, {1, 0.5f});
     toggle.add<Image>(kTrack);
     toggle.add<Button>(std::move(onPress));
-    addLabel(toggle, "Track", RectLayout::at({0.5f, 0.5f}, {110, 80}), "", 36, kLabel).bold = true;
+    addLabel(toggle, "Track", RectLayout::at({0.5f, 0.5f}, {76, 80}), "", 28, kLabel).bold = true;
     Node& knob = toggle.addChild("Knob");
-    knob.rect = RectLayout::at({0.5f, 0.5f}, {130, 84});
+    knob.rect = RectLayout::at({0.5f, 0.5f}, {100, 84});
     knob.add<Image>(kMuted).raycastTarget = false;
-    addLabel(knob, "Label", RectLayout::fill(), "", 38, kLabel).bold = true;
+    addLabel(knob, "Label", RectLayout::fill(), "", 32, kLabel).bold = true;
     return toggle;
 }
 
