@@ -10,6 +10,7 @@
 #include "core/LoadingScreen.h"
 #include "core/PlayerResultIntake.h"
 #include "core/PopupLayout.h"
+#include "core/RewardedAdManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StorePage.h"
 #include "core/utility/UtilityValues.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kFrameRateCap = 60;
 constexpr float kSuperCompactMatch = 0.7f;
 constexpr double kPurchaseReplayDelaySeconds = 1.2;
+constexpr double kFirstAdDelaySeconds = 30.0;
 constexpr const char* kAccountNotVerified = "The linked account could not be verified. Please sign in again.";
 
 bool isMiniGame(PrefabType type) {
@@ -37,12 +39,14 @@ bool isMiniGame(PrefabType type) {
 
 std::string GameManager::pushToken;
 
-GameManager::GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend, InAppPurchases& purchases)
+GameManager::GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend, InAppPurchases& purchases,
+                         RewardedAdManager& ads)
     : SingleInstance(this, "game managers"),
       GameSceneParts(std::move(parts)),
       runtime_(runtime),
       backend_(backend),
-      purchases_(purchases) {}
+      purchases_(purchases),
+      ads_(ads) {}
 
 void GameManager::awake() {
     runtime_.frameLoop().setTargetFrameRate(kFrameRateCap);
@@ -52,6 +56,8 @@ void GameManager::awake() {
     classifyScreen();
     ppath = runtime_.dataDirectory() / "persistent";
     if (!makeFolders(ppath)) Log::error("cannot create the game data folder");
+    // The ad manager outlives reloads: a later game manager only starts it again when it has not started.
+    if (!ads_.isInitialized()) ads_.init();
     lastTimeMinimize = runtime_.wallClock().utcNow();
 }
 
@@ -91,6 +97,15 @@ void GameManager::onReportingChecked(DependencyStatus status) {
     } else {
         addOrUpdateFlag(FIREBASE_INITIALIZED, 1);
     }
+}
+
+void GameManager::delayedFirstAdLoading() {
+    startRoutine(
+        [](RewardedAdManager& ads) -> Routine {
+            co_await Wait::seconds(kFirstAdDelaySeconds);
+            ads.loadFirstRewardedAd();
+        }(ads_),
+        "first rewarded ad");
 }
 
 void GameManager::update() {

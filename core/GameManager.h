@@ -50,6 +50,7 @@ class BackendCalls;
 class ChestRewardDisplay;
 class HomePanel;
 class InAppPurchases;
+class RewardedAdManager;
 class JsonBinder;
 class PlayerResultIntake;
 class Node;
@@ -62,8 +63,10 @@ class GameManager : public Behaviour, public SingleInstance<GameManager>, public
 public:
     static std::string pushToken;
 
-    // `backend` is the client the game manager calls for logins, tickets and cloud scripts; `purchases` the store.
-    GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend, InAppPurchases& purchases);
+    // `backend` is the client the game manager calls for logins, tickets and cloud scripts; `purchases` the store;
+    // `ads` the rewarded ads.
+    GameManager(Runtime& runtime, GameSceneParts parts, BackendCalls& backend, InAppPurchases& purchases,
+                RewardedAdManager& ads);
 
     // Creation, first frame, every frame, pause and resume.
     void awake() override;
@@ -262,6 +265,10 @@ public:
     BackendCalls& backend() { return backend_; }
     // The store's prices and purchases, for the shop and the offer popup.
     InAppPurchases& inAppPurchases() { return purchases_; }
+    // The rewarded ads: whether one is ready, and showing it.
+    RewardedAdManager& maxManager() { return ads_; }
+    // The first rewarded ad loads 30 s after the ad service has started.
+    void delayedFirstAdLoading();
     // The behaviour on top of the main panel shown now; null when none is shown or it is no home panel.
     HomePanel* shownPanel() const;
     // The same, only while that panel is the one shown.
@@ -357,6 +364,7 @@ private:
     Runtime& runtime_;
     BackendCalls& backend_;
     InAppPurchases& purchases_;
+    RewardedAdManager& ads_;
     TimerCountdowns countdowns_{*this, {timerSet, currentPlayer, loginCompleted}, *this, countdownCalls()};
     ChapterContent chapters_{runtime_, *this, chapterFields(), chapterCalls()};
     StoryCovers covers_{runtime_, *this, chapters_, coverFields()};

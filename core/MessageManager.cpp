@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/LoadingScreen.h"
 #include "core/RewardFlight.h"
+#include "core/RewardedAdManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/NumberFormat.h"
@@ -285,7 +286,7 @@ void MessageManager::armAdButton(bool refundRow) {
 bool MessageManager::adOfferAllowed() const {
     const Preferences& preferences = runtime_.preferences();
     const PlayerBean& player = game_->currentPlayer;
-    return runtime_.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) &&
+    return game_->maxManager().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) &&
            Utility::adOfferAllowed(player.chaptersCompleted, player.level,
                                    preferences.getInt(Utility::SHOW_ADS_AB_TEST, 1)) &&
            !preferences.has(Utility::TUTORIAL_ON_GOING);
@@ -302,19 +303,23 @@ void MessageManager::showBackdrop(bool show) {
 
 void MessageManager::rvButtonAction() {
     showAdRow(false);
-    RewardedAds& ads = runtime_.ads();
+    RewardedAdManager& ads = game_->maxManager();
     if (!ads.IsRewardedAdReady(RVAdUnits::MESSAGE_RV)) {
         canClose = true;
         return;
     }
     canClose = false;
-    if (const char* unit = adUnitFor(info.type)) game_->addOrUpdateFlag(AD_UNIT, std::string(unit));
+    // Right before the ad: a tag left by an earlier ad must not send this reward elsewhere. The story's offers tag
+    // their own before they queue.
+    if (const char* unit = adUnitFor(info.type))
+        game_->addOrUpdateFlag(AD_UNIT, std::string(unit));
+    else if (info.type != MessageType::CHAPTER_ADS && info.type != MessageType::ADS_CHOICES)
+        game_->deleteFlag(AD_UNIT);
     adSession_ = std::make_shared<AdSession>();
     const std::weak_ptr<AdSession> session = adSession_;
-    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV,
-                       {.onRewarded = [this, session] { if (session.lock()) getAdsRewards(); },
-                        .onHidden = [this, session] { if (session.lock()) adDismissed(); },
-                        .onDisplayFailed = [this, session](const std::string&) { if (session.lock()) adDismissed(); }});
+    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV, [this, session](bool rewarded) {
+        if (!rewarded && session.lock()) adDismissed();
+    });
 }
 
 void MessageManager::adDismissed() {

@@ -6,6 +6,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/OnBoardingNarrator.h"
+#include "core/RewardedAdManager.h"
 #include "core/SoundManager.h"
 #include "core/TimerCountdowns.h"
 #include "core/utility/CryptoCollection.h"
@@ -14,7 +15,6 @@
 #include "moneygames/MoneyGameReply.h"
 #include "platform/data/Preferences.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -182,20 +182,11 @@ void InvestmentsManager::hideRealEstateInfo() { game_.hideTip(*realEstateTip); }
 void InvestmentsManager::hideStockseInfo() { game_.hideTip(*stockTip); }
 
 void InvestmentsManager::watchAdToGainChance() {
-    RewardedAds& ads = game_.runtime().ads();
+    RewardedAdManager& ads = game_.maxManager();
     if (!ads.IsRewardedAdReady(RVAdUnits::MESSAGE_RV)) return;
-    GameManager& game = game_;
-    game.addOrUpdateFlag(AD_UNIT, std::string(kUpliftChance));
-    RewardedAdEvents events;
-    events.onRewarded = [&game] {
-        const std::string* unit = game.getFlagData(AD_UNIT);
-        const bool ours = unit != nullptr && *unit == kUpliftChance;
-        game.deleteFlag(AD_UNIT);
-        if (!ours) return;
-        if (HomePanel* hub = game.shownPanel(); hub != nullptr && InvestmentsManager::Instance != nullptr)
-            hub->getAdsRewards();
-    };
-    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV, std::move(events));
+    // The ad manager brings the reward here while the hub shows.
+    game_.addOrUpdateFlag(AD_UNIT, std::string(kUpliftChance));
+    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV);
 }
 
 void InvestmentsManager::showDailyTimer() {
@@ -231,7 +222,7 @@ void InvestmentsManager::setupUpliftButton() {
         return;
     }
     showDailyTimer();
-    watchVideoButton->setActive(uplift.adChance && game_.runtime().ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV));
+    watchVideoButton->setActive(uplift.adChance && game_.maxManager().IsRewardedAdReady(RVAdUnits::MESSAGE_RV));
 }
 
 }  // namespace kav

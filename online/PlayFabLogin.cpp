@@ -9,6 +9,7 @@
 #include "core/utility/TitleConfig.h"
 #include "core/utility/UtilityValues.h"
 #include "online/GuestName.h"
+#include "online/IronSourceManager.h"
 #include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
 #include "platform/log/Log.h"
@@ -162,6 +163,7 @@ void PlayFabManager::loginAction(const LoginResult& login) {
 }
 
 void PlayFabManager::dataCheck(bool isNew, const std::string& playfabId) {
+    if (IronSourceManager::Instance != nullptr) IronSourceManager::Instance->setPlayerId(playfabId);
     auto watch = startWatchdog("dataCheck");
     client_.getTitleData({"liveVersions", "config"},
                          [this, isNew, playfabId, watch](std::expected<TitleData, BackendError> data) {

@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/MessageInfo.h"
 #include "core/MusicList.h"
+#include "core/RewardedAdManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
@@ -18,7 +19,6 @@
 #include "platform/data/Preferences.h"
 #include "platform/log/Log.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -243,27 +243,14 @@ void ShopManager::buyFeaturedPack() {
 
 void ShopManager::watchAds() {
     playSfx(SFXList::CHOOSE);
-    RewardedAds& ads = game_.runtime().ads();
+    RewardedAdManager& ads = game_.maxManager();
     if (!ads.IsRewardedAdReady(RVAdUnits::MESSAGE_RV)) {
         dailAdRewardDescription->text = kNoAdReady;
         return;
     }
-    GameManager& game = game_;
-    game.addOrUpdateFlag(AD_UNIT, std::string("shop"));
-    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV,
-                       {.onRewarded =
-                            [&game] {
-                                game.deleteFlag(AD_UNIT);
-                                game.runtime().analytics().logEvent("rewarded_ad_completed", Json::object());
-                                if (ShopManager::Instance != nullptr) ShopManager::Instance->getAdsRewards();
-                            },
-                        // Closed without the reward: the tag must not route a later ad here.
-                        .onHidden = [&game] { game.deleteFlag(AD_UNIT); },
-                        .onDisplayFailed =
-                            [&game](const std::string& error) {
-                                game.deleteFlag(AD_UNIT);
-                                Log::warning("the shop's rewarded ad did not show: " + error);
-                            }});
+    // The ad manager brings the reward here while the shop shows.
+    game_.addOrUpdateFlag(AD_UNIT, std::string("shop"));
+    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV);
 }
 
 void ShopManager::getAdsRewards() {

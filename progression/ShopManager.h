@@ -59,7 +59,7 @@ public:
     void showFeaturedPackExpirationDate(std::int64_t remainingMilliseconds) override;
     void showDailyAdRewardTimer() override;
     // The rewarded ad watched for the daily bonus has paid out.
-    void getAdsRewards();
+    void getAdsRewards() override;
     // The daily bonus's description, button and timer as the record's `dailyAdReward` says.
     void setupDailyAdPanel();
 

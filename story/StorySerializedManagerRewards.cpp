@@ -3,6 +3,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MessageManager.h"
+#include "core/RewardedAdManager.h"
 #include "core/SoundManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/NumberFormat.h"
@@ -13,7 +14,6 @@
 #include "platform/data/JsonBinder.h"
 #include "platform/log/Log.h"
 #include "platform/media/PunchScale.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -147,12 +147,16 @@ Routine StorySerializedManager::showChoiceRewardCoroutine(Json resultMap, StoryC
 bool StorySerializedManager::offerBoost(int blockType, std::function<void()> continuation) {
     Runtime& runtime = game_.runtime();
     const int abTest = runtime.preferences().getInt(Utility::SHOW_ADS_AB_TEST, 1);
-    if (game_.messageObject == nullptr || !runtime.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) ||
+    if (game_.messageObject == nullptr || !game_.maxManager().IsRewardedAdReady(RVAdUnits::MESSAGE_RV) ||
         !Utility::adOfferAllowed(game_.currentPlayer.chaptersCompleted, game_.currentPlayer.level, abTest) ||
         abTest != 1)
         return false;
     static constexpr const char* kUnits[] = {"neutral_choice", "premium_choice", "skill_choice"};
-    if (blockType >= 0 && blockType <= 2) game_.addOrUpdateFlag(AD_UNIT, std::string(kUnits[blockType]));
+    // The popup shows the ad under this tag; none, and no tag an earlier ad left.
+    if (blockType >= 0 && blockType <= 2)
+        game_.addOrUpdateFlag(AD_UNIT, std::string(kUnits[blockType]));
+    else
+        game_.deleteFlag(AD_UNIT);
     MessageInfo offer;
     offer.category = MessageCategory::NORMAL;
     offer.type = MessageType::ADS_CHOICES;

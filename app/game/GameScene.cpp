@@ -17,6 +17,8 @@
 #include "core/SplashPanel.h"
 #include "core/TopBar.h"
 #include "online/IAPManager.h"
+#include "online/IronSourceManager.h"
+#include "online/MaxManager.h"
 #include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
 #include "platform/shell/Runtime.h"
@@ -73,6 +75,14 @@ void buildOverlays(Node& root, GameSceneParts& parts, const std::filesystem::pat
         root, [] { PlayFabManager::Instance->retry(); }, [] { game().errorPopClosed(); });
 }
 
+// The ad manager made with the first scene stays for the later ones.
+MaxManager& adManager(Runtime& runtime, Scene& scene, const OnlineSettings& online) {
+    if (MaxManager::Instance != nullptr) return *MaxManager::Instance;
+    Node& node = scene.root().addChild("MaxManager");
+    node.surviveReload = true;
+    return node.add<MaxManager>(runtime, online.ads);
+}
+
 }  // namespace
 
 void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online,
@@ -99,7 +109,9 @@ void buildGameScene(Runtime& runtime, Scene& scene, const OnlineSettings& online
     parts.rateUsPopup = &rateUs;
     PlayFabManager& backend = root.add<PlayFabManager>(runtime, online);
     IAPManager& purchases = root.add<IAPManager>(runtime, backend);
-    GameManager& manager = root.add<GameManager>(runtime, parts, backend, purchases);
+    root.add<IronSourceManager>();
+    GameManager& manager =
+        root.add<GameManager>(runtime, parts, backend, purchases, adManager(runtime, scene, online));
     root.add<NotificationManager>(runtime, manager);
     // Made before the game manager, they are handed it once it is there.
     backend.setGameManager(manager);

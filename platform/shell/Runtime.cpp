@@ -1,6 +1,7 @@
 #include "platform/shell/Runtime.h"
 
 #include "platform/data/ReceiptSignature.h"
+#include "platform/shell/AdVideo.h"
 #include "platform/shell/PurchaseSheet.h"
 
 namespace kav {
@@ -33,6 +34,11 @@ std::unique_ptr<StandInStore> Runtime::makeStandInStore(const std::string& catal
             return std::chrono::duration_cast<std::chrono::milliseconds>(wallClock_->utcNow().time_since_epoch())
                 .count();
         });
+}
+
+std::unique_ptr<RewardedAds> Runtime::makeStandInAds() {
+    return std::make_unique<StandInRewardedAds>(
+        scheduler_.mainThread(), [this](const AdInfo& ad, VideoEvents events) { showAdVideo(scene_, ad, std::move(events)); });
 }
 
 void Runtime::attachDisplay(std::unique_ptr<Display> display) {

@@ -64,6 +64,7 @@ public:
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
     InAppReview& review() { return *review_; }
     void setReview(std::unique_ptr<InAppReview> review) { review_ = std::move(review); }
+    // The ad network; the stand-in plays its placeholder video over this scene.
     RewardedAds& ads() { return *ads_; }
     void setAds(std::unique_ptr<RewardedAds> ads) { ads_ = std::move(ads); }
     // The device the game runs on, as the game reads it; tests put their own in.
@@ -112,6 +113,8 @@ public:
     std::expected<void, std::string> screenshot(const std::filesystem::path& file, int width = 1080, int height = 1920);
 
 private:
+    std::unique_ptr<RewardedAds> makeStandInAds();
+
     std::filesystem::path dataDirectory_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<WallClock> wallClock_;
@@ -127,7 +130,7 @@ private:
     std::unique_ptr<AudioDevice> audio_ = std::make_unique<SilentAudio>();
     std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
     std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
-    std::unique_ptr<RewardedAds> ads_ = std::make_unique<StandInRewardedAds>();
+    std::unique_ptr<RewardedAds> ads_ = makeStandInAds();
     DeviceDescription device_ = standInPhone();
     std::unique_ptr<InAppReview> review_ = std::make_unique<StandInInAppReview>();
     std::unique_ptr<PurchasingService> store_ = makeStandInStore("");

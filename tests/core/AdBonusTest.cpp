@@ -26,15 +26,16 @@ float distanceToCounter(const Node& particle, ResourceType type) {
 }
 
 struct AdBonusTest : MessageFixture {
-    AdBonusTest() : analytics(recordAnalytics(runtime)) { ads->setReady(true); }
+    AdBonusTest() : analytics(recordAnalytics(runtime)) {}
 
     // Shows the message, watches its ad to the reward with the backend answering `answer`, and lets any count end.
     void watchTheAd(const MessageInfo& info, Switch answer = {Switch::ScriptAnswer{R"({"status":"succeeded"})"}}) {
+        ads.load();
         game().showMessage(info);
         waitForLayout();
         ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
         server().setSwitch("rewardPlayerViaRV", std::move(answer));
-        ASSERT_TRUE(ads->finish(true));
+        ASSERT_TRUE(ads.watchToEnd());
         driver.landReplies();
     }
     std::vector<std::string> labels() {
@@ -132,12 +133,13 @@ TEST_F(AdBonusTest, TheChapterOffersDiamondsComeInAPopupOfTheirOwnThatRunsTheOff
     MessageInfo offer = message(MessageCategory::NORMAL, MessageType::CHAPTER_ADS, "CHAPTER COMPLETED");
     const std::int32_t gems = game().currentPlayer.gems;
     int watched = 0;
+    ads.load();
     game().showMessage(offer);
     popup().rvButtonAct = [&watched] { ++watched; };
     waitForLayout();
     ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
     server().setSwitch("rewardPlayerViaRV", {Switch::ScriptAnswer{R"({"status":"succeeded","rewardValue":"5"})"}});
-    ASSERT_TRUE(ads->finish(true));
+    ASSERT_TRUE(ads.watchToEnd());
     driver.landReplies();
     driver.frames(2);
     EXPECT_FALSE(shown()) << "the offer closes by itself";

@@ -11,7 +11,7 @@
 #include "core/MessageManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
-#include "platform/services/RewardedAds.h"
+#include "support/AdPlayer.h"
 #include "platform/ui/Scene.h"
 
 namespace kav::test {
@@ -39,9 +39,6 @@ inline MessageInfo message(MessageCategory category, MessageType type, std::stri
 // The game at home with a stand-in ad service and every condition for an ad offer met but the ad's readiness.
 struct MessageFixture : GameFixture, ::testing::Test {
     MessageFixture() {
-        auto standIn = std::make_unique<StandInRewardedAds>();
-        ads = standIn.get();
-        runtime.setAds(std::move(standIn));
         startGame();
         // A new player plays the tutorial story first; these players are past it.
         runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
@@ -66,7 +63,7 @@ struct MessageFixture : GameFixture, ::testing::Test {
         return gone;
     }
 
-    StandInRewardedAds* ads = nullptr;
+    AdPlayer ads{runtime, driver};
 };
 
 }  // namespace kav::test

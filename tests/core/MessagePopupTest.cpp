@@ -8,6 +8,7 @@
 #include "content/tool/PictureEncoding.h"
 #include "core/GameFlags.h"
 #include "core/MessageFixture.h"
+#include "core/RewardedAdManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "platform/data/Files.h"
 #include "platform/ui/Animator.h"
@@ -196,7 +197,7 @@ TEST_F(MessagePopupTest, TheWatchAdButtonFollowsTheKindOfMessage) {
         {MessageCategory::BADGE, TRADING_WIN, cash(true), std::nullopt, {1000}},
         {MessageCategory::LEVEL, LEVELUP_REAL_ESTATE, cash(false), std::nullopt, {}},
     };
-    ads->setReady(true);
+    ads.load();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "category " << static_cast<int>(c.category) << ", type "
                                         << static_cast<int>(c.type) << ", rows " << c.rows.size());
@@ -218,7 +219,7 @@ TEST_F(MessagePopupTest, NoOfferWithoutAnAdOrWhileThePlayerMayNotSeeAds) {
         void (*set)(MessagePopupTest&);
     };
     const Case cases[] = {
-        {"no ad ready", [](MessagePopupTest& t) { t.ads->setReady(false); }},
+        {"ads not allowed on the device", [](MessagePopupTest&) { MaxManager::Instance->adsAllowed = false; }},
         {"test group without ads",
          [](MessagePopupTest& t) { t.runtime.preferences().setInt(Utility::SHOW_ADS_AB_TEST, 0); }},
         {"tutorial", [](MessagePopupTest& t) { t.runtime.preferences().setInt(Utility::TUTORIAL_ON_GOING, 1); }},
@@ -228,7 +229,7 @@ TEST_F(MessagePopupTest, NoOfferWithoutAnAdOrWhileThePlayerMayNotSeeAds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ads->setReady(true);
+        ads.load();
         Utility::CHAPTERS_FOR_ADS = Utility::LEVEL_FOR_ADS = -1;
         runtime.preferences().deleteKey(Utility::SHOW_ADS_AB_TEST);
         runtime.preferences().deleteKey(Utility::TUTORIAL_ON_GOING);
@@ -247,32 +248,38 @@ TEST_F(MessagePopupTest, NoOfferWithoutAnAdOrWhileThePlayerMayNotSeeAds) {
 TEST_F(MessagePopupTest, AWatchedAdKeepsThePopupOpenUntilItEndsWithoutAReward) {
     struct Case {
         const char* name;
-        bool (*end)(StandInRewardedAds&);
+        bool failsToShow;
+        bool (*end)(AdPlayer&);
     };
     const Case cases[] = {
-        {"closed early", [](StandInRewardedAds& a) { return a.finish(false); }},
-        {"failed to show", [](StandInRewardedAds& a) { return a.failToShow("no fill"); }},
-        {"rewarded, no bonus granted", [](StandInRewardedAds& a) { return a.finish(true); }},
+        {"closed early", false, [](AdPlayer& a) { return a.close(); }},
+        {"failed to show", true, [](AdPlayer& a) { return !a.showing(); }},
+        {"rewarded, no bonus granted", false, [](AdPlayer& a) { return a.watchToEnd(); }},
     };
-    ads->setReady(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ads.load();
+        if (c.failsToShow) ads.network().failNextShow("NO_FILL");
+        const int shownBefore = ads.network().adsShown();
         int closes = 0;
         game().showMessage(message(MessageCategory::NORMAL, MessageType::TRADING_WIN, "T",
                                    {row("CASH", ResourceType::CASH, 50, true)}));
         popup().closeAct = [&closes] { ++closes; };
         waitForLayout();
         ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
-        EXPECT_TRUE(ads->showing());
-        EXPECT_EQ(ads->shown().back(), RVAdUnits::MESSAGE_RV);
+        driver.frames(1);
+        EXPECT_EQ(ads.network().adsShown(), shownBefore + (c.failsToShow ? 0 : 1));
         EXPECT_FALSE(offer());
-        const std::string* unit = game().getFlagData(AD_UNIT);
-        ASSERT_TRUE(unit);
-        EXPECT_EQ(*unit, "stock_reward");
-        tapAnywhere();
-        EXPECT_TRUE(shown()) << "no closing while the ad plays";
-        ASSERT_TRUE(c.end(*ads));
+        EXPECT_EQ(ads.showing(), !c.failsToShow);
+        if (!c.failsToShow) {
+            EXPECT_FALSE(popup().canClose) << "no closing while the ad plays";
+            const std::string* unit = game().getFlagData(AD_UNIT);
+            ASSERT_TRUE(unit);
+            EXPECT_EQ(*unit, "stock_reward");
+        }
+        ASSERT_TRUE(c.end(ads));
         driver.landReplies();
+        EXPECT_FALSE(game().isFlagOn(AD_UNIT)) << "the tag goes with the ad, rewarded or not";
         tapAnywhere();
         EXPECT_TRUE(landed());
         EXPECT_EQ(closes, 1);
@@ -293,27 +300,29 @@ TEST_F(MessagePopupTest, TheStoryBonusOfferRunsItsContinuationOnce) {
         {"ad failed to show", true, std::nullopt},
         {"ad watched, bonus granted", true, true},
     };
-    ads->setReady(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ads.load();
+        if (c.watch && !c.rewarded) ads.network().failNextShow("NO_FILL");
         int continued = 0;
         MessageInfo offerInfo = message(MessageCategory::NORMAL, MessageType::ADS_CHOICES, "BONUS UNLOCKED");
         offerInfo.message = "BOOST YOUR REWARD BY WATCHING A VIDEO!";
         game().showMessage(offerInfo);
         popup().closeAct = [&continued] { ++continued; };
         popup().rvButtonAct = [&continued] { ++continued; };
-        ASSERT_TRUE(runtime.ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV));
+        ASSERT_TRUE(game().maxManager().IsRewardedAdReady(RVAdUnits::MESSAGE_RV));
         waitForLayout();
         EXPECT_TRUE(partShown("CloseMark"));
         EXPECT_EQ(offer(), "Get Free Diamond");
         if (c.watch) {
             ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
             if (c.rewarded == true)
+            {
                 server().setSwitch("rewardPlayerViaRV", {Switch::ScriptAnswer{R"({"status":"succeeded","rewardValue":3})"}});
-            if (c.rewarded)
-                ads->finish(*c.rewarded);
-            else
-                ads->failToShow("no fill");
+                ads.watchToEnd();
+            } else if (c.rewarded == false) {
+                ads.close();
+            }
             driver.landReplies();
         }
         // The offer, or the diamonds that replace it 0.1 s later, is closed by a tap.

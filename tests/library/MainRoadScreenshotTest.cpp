@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kLibrary = "Game/MainPanel/LibraryPanel";
 
 // Plays the chapter on screen to its end the way a person in a hurry would: the first option of every picker and
-// decision, a name when asked, and a tap on everything else.
+// decision, a name when asked, no ads, and a tap on everything else.
 struct MainRoadTest : StoryFixture, ::testing::Test {
     static std::string library(std::string_view part) { return std::string(kLibrary) + "/" + std::string(part); }
 
@@ -44,7 +44,9 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
                 driver.framesUntil([this] { return home() || (story() && !driver.visible("Game/LoadingScreen")); }, 1);
                 continue;
             }
-            if (driver.visible(at("NameCustomization"))) {
+            if (driver.visible("Game/MessagePopup")) {
+                driver.tap("Game/MessagePopup");  // an ad offer, declined
+            } else if (driver.visible(at("NameCustomization"))) {
                 driver.tap(at("NameCustomization/NameField"));
                 driver.type("Robin");
                 driver.tap(at("NameCustomization/Validate"));

@@ -9,11 +9,12 @@
 #include "core/GameFlags.h"
 #include "core/InfoManager.h"
 #include "core/OnBoardingNarrator.h"
-#include "platform/services/RewardedAds.h"
+#include "core/RewardedAdManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/AdPlayer.h"
 #include "support/RecordingServices.h"
 
 namespace kav::test {
@@ -28,11 +29,7 @@ public:
 };
 
 struct InvestmentsManagerTest : GameFixture, ::testing::Test {
-    InvestmentsManagerTest() : analytics(recordAnalytics(runtime)) {
-        auto ads = std::make_unique<StandInRewardedAds>();
-        this->ads = ads.get();
-        runtime.setAds(std::move(ads));
-    }
+    InvestmentsManagerTest() : analytics(recordAnalytics(runtime)) {}
 
     void SetUp() override {
         startGame();
@@ -73,7 +70,7 @@ struct InvestmentsManagerTest : GameFixture, ::testing::Test {
     }
 
     RecordingAnalytics& analytics;
-    StandInRewardedAds* ads = nullptr;
+    AdPlayer ads{runtime, driver};
 };
 
 TEST_F(InvestmentsManagerTest, LevelsGateTheStockMarketAndRealEstateWithTheirTips) {
@@ -164,11 +161,11 @@ TEST_F(InvestmentsManagerTest, ThreeGamesPlayedTurnTheEntryOffUntilAWatchedVideo
     driver.advance(1.0);
     EXPECT_EQ(text("Uplift/TimerBar/Text"), convertEnergyTimerToText(game().timerSet.at("dailyTimer") / 1000));
 
-    ads->setReady(true);
+    ads.load();
     openHub();
     ASSERT_EQ(driver.tap(path("Uplift/WatchVideo")), TapResult::Tapped);
     EXPECT_EQ(*game().getFlagData(AD_UNIT), "uplift_chance");
-    ASSERT_TRUE(ads->finish(true));
+    ASSERT_TRUE(ads.watchToEnd());
     ASSERT_TRUE(driver.framesUntil([&] { return server().callCount("addOneDailyChanceViaRV") == 1; }));
     driver.frames(5);
     EXPECT_FALSE(game().isFlagOn(AD_UNIT));

@@ -10,10 +10,11 @@
 #include <utility>
 
 #include "core/GameFixture.h"
+#include "core/RewardedAdManager.h"
 #include "core/SpecialPopManager.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/AdPlayer.h"
 
 namespace kav::test {
 namespace {
@@ -228,18 +229,19 @@ TEST_F(ShopManagerTest, TheDailyAdBonusIsWatchedOnceAndLandsInTheTopBar) {
     EXPECT_EQ(driver.text(card + "/Description"), "No ad to watch just now: try again in a moment!");
     EXPECT_FALSE(game().isFlagOn(AD_UNIT));
 
-    auto owned = std::make_unique<StandInRewardedAds>();
-    StandInRewardedAds& ads = *owned;
-    ads.setReady(true);
-    runtime.setAds(std::move(owned));
+    AdPlayer ads{runtime, driver};
+    ads.load();
     ASSERT_EQ(driver.tap(card + "/Watch"), TapResult::Tapped);
+    driver.frames(1);
     ASSERT_TRUE(ads.showing());
     EXPECT_EQ(*game().getFlagData(AD_UNIT), "shop") << "tagged before the ad shows";
-    ASSERT_TRUE(ads.finish(false));
+    ASSERT_TRUE(ads.close());
     EXPECT_FALSE(game().isFlagOn(AD_UNIT)) << "closed early: untagged, and nothing paid";
+    EXPECT_EQ(server().callCount("rewardPlayerViaRV"), 0);
+    ASSERT_TRUE(game().maxManager().IsRewardedAdReady(RVAdUnits::MESSAGE_RV)) << "the next ad loaded at once";
     ASSERT_EQ(driver.tap(card + "/Watch"), TapResult::Tapped);
     const int gems = game().currentPlayer.gems;
-    ASSERT_TRUE(ads.finish(true));
+    ASSERT_TRUE(ads.watchToEnd());
     EXPECT_FALSE(game().isFlagOn(AD_UNIT));
     driver.landReplies();
     driver.frames(2);

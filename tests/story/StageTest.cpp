@@ -8,12 +8,13 @@
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/UtilityValues.h"
 #include "platform/data/Files.h"
-#include "platform/services/RewardedAds.h"
+#include "core/RewardedAdManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "story/StoryFixture.h"
 #include "story/StoryLineComponent.h"
+#include "support/AdPlayer.h"
 #include "support/LogCapture.h"
 #include "support/RecordingServices.h"
 
@@ -323,10 +324,8 @@ TEST_F(StageTest, AChoiceOwnedBeforeIsNeitherChargedNorSentAgain) {
 }
 
 TEST_F(StageTest, AGrantedRewardBurstsIsCreditedAndItsBoostOfferGoesOnOnce) {
-    auto ads = std::make_unique<StandInRewardedAds>();
-    ads->setReady(true);
-    runtime.setAds(std::move(ads));
     openStage("", kDecision);
+    AdPlayer{runtime, driver}.load();
     // The player may see ads whatever the title's thresholds.
     Utility::CHAPTERS_FOR_ADS = -1;
     Utility::LEVEL_FOR_ADS = -1;
