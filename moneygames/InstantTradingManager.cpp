@@ -6,6 +6,7 @@
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/OnBoardingNarrator.h"
+#include "core/RewardedAdManager.h"
 #include "core/SoundManager.h"
 #include "core/TimerCountdowns.h"
 #include "core/player/PlayerRecordJson.h"
@@ -18,7 +19,6 @@
 #include "platform/data/Preferences.h"
 #include "platform/media/Chart.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -152,7 +152,7 @@ void InstantTradingManager::setupDailyChances() {
     chanceIconRow->setActive(left > 0);
     noChanceView->setActive(left == 0);
     adChanceButton->setActive(left == 0 && info.adChance &&
-                              game_.runtime().ads().IsRewardedAdReady(RVAdUnits::MESSAGE_RV));
+                              game_.maxManager().IsRewardedAdReady(RVAdUnits::MESSAGE_RV));
     if (left == 0) showDailyTimer();
 }
 
@@ -395,19 +395,11 @@ void InstantTradingManager::Redraw() {
 }
 
 void InstantTradingManager::watchAdToGainChance() {
-    RewardedAds& ads = game_.runtime().ads();
+    RewardedAdManager& ads = game_.maxManager();
     if (!ads.IsRewardedAdReady(RVAdUnits::MESSAGE_RV)) return;
-    GameManager& game = game_;
-    game.addOrUpdateFlag(AD_UNIT, std::string(kTradingChance));
-    RewardedAdEvents events;
-    events.onRewarded = [&game] {
-        const std::string* unit = game.getFlagData(AD_UNIT);
-        const bool ours = unit != nullptr && *unit == kTradingChance;
-        game.deleteFlag(AD_UNIT);
-        if (!ours) return;
-        if (HomePanel* panel = game.shownPanel(PrefabType::INSTANT_TRADING)) panel->getAdsRewards();
-    };
-    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV, std::move(events));
+    // The ad manager brings the reward here while the panel shows.
+    game_.addOrUpdateFlag(AD_UNIT, std::string(kTradingChance));
+    ads.ShowRewardedAd(RVAdUnits::MESSAGE_RV);
 }
 
 void InstantTradingManager::getAdsRewards() {

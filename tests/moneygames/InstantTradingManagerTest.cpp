@@ -9,11 +9,11 @@
 #include "core/GameFlags.h"
 #include "core/MessageManager.h"
 #include "platform/media/Chart.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "support/AdPlayer.h"
 #include "support/RecordingServices.h"
 
 namespace kav::test {
@@ -24,11 +24,7 @@ constexpr const char* kPanel = "Game/MainPanel/InstantTradingPanel/";
 std::string at(const std::string& part) { return kPanel + part; }
 
 struct InstantTradingManagerTest : GameFixture, ::testing::Test {
-    InstantTradingManagerTest() : analytics(recordAnalytics(runtime)) {
-        auto standIn = std::make_unique<StandInRewardedAds>();
-        ads = standIn.get();
-        runtime.setAds(std::move(standIn));
-    }
+    InstantTradingManagerTest() : analytics(recordAnalytics(runtime)) {}
 
     void SetUp() override {
         startGame();
@@ -96,7 +92,7 @@ struct InstantTradingManagerTest : GameFixture, ::testing::Test {
     }
 
     RecordingAnalytics& analytics;
-    StandInRewardedAds* ads = nullptr;
+    AdPlayer ads{runtime, driver};
 };
 
 TEST_F(InstantTradingManagerTest, StakesFollowTheLevelAndTheDaysChancesEndUntilAVideoGivesOneBack) {
@@ -134,11 +130,11 @@ TEST_F(InstantTradingManagerTest, StakesFollowTheLevelAndTheDaysChancesEndUntilA
     EXPECT_EQ(driver.text(at("FirstPanel/DailyChances/NoChance/Timer")),
               convertEnergyTimerToText(game().timerSet.at("dailyTimer") / 1000));
 
-    ads->setReady(true);
+    ads.load();
     openPanel();
     ASSERT_TRUE(driver.tapWhenReady(at("FirstPanel/DailyChances/NoChance/AdChance")));
     EXPECT_EQ(*game().getFlagData(AD_UNIT), "trading_chance");
-    ASSERT_TRUE(ads->finish(true));
+    ASSERT_TRUE(ads.watchToEnd());
     ASSERT_TRUE(driver.framesUntil([this] { return server().callCount("addOneDailyChanceViaRV") == 1; }));
     ASSERT_TRUE(driver.landReplies());
     driver.frames(2);
