@@ -33,6 +33,8 @@ public:
     virtual void showDailyTimer() {}
     // A rewarded video the panel asked for has paid its reward.
     virtual void getAdsRewards() {}
+    // A chapter's end has been shown: the end-of-chapter ad offer, then the rating check.
+    virtual void showAdsPop() {}
 };
 
 }  // namespace kav

@@ -221,8 +221,7 @@ void NewLibraryManager::takeChapterReward() {
         game_.deleteFlag(NEXT_CHAPTER_POPUP);
         openStoryInfoAfterLevlup(storyId, true);
     }
-    // No video is offered after a chapter: the rating check runs at once.
-    game_.checkRatingPopup(player.chaptersCompleted);
+    showAdsPop();
 }
 
 void NewLibraryManager::showDelayedStarterOffer() {

@@ -56,6 +56,8 @@ public:
     // Play: pays the chapter when it must be paid, unlocks it with the backend, fetches it when missing and opens it.
     void startChapter();
     Routine startChapterAsync();
+    // After a chapter: the offer of a rewarded video when the player may see one, then the rating check.
+    void showAdsPop() override;
 
 private:
     // The login calendar, when the player's record brought today's reward.
@@ -74,6 +76,7 @@ private:
     void sendStoryStats(int chaptersCompleted, const std::string& storyId, bool storyFinished);
     void fillPopup(const StoryState& story);
     void showGenderMark(const std::string& storyId);
+    Routine adsPop();
 
     GameManager& game_;
 };

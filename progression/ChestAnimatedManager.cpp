@@ -331,8 +331,7 @@ void chestAnimatedManager::handOver() {
         case ChestType::STORY_CHEST:
             if (HomePanel* home = game_.shownPanel()) {
                 home->openStoryInfoAfterLevlup(storyId, true);
-                // No video is offered after a chapter: the rating check runs at once.
-                game_.checkRatingPopup(game_.currentPlayer.chaptersCompleted);
+                home->showAdsPop();
             }
             game_.unlockLevelupPacks();
             break;

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/MessageManager.h"
 #include "core/RewardedAdManager.h"
+#include "core/RunOnce.h"
 #include "core/SoundManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/NumberFormat.h"
@@ -164,13 +165,7 @@ bool StorySerializedManager::offerBoost(int blockType, std::function<void()> con
     offer.message = "BOOST YOUR REWARD BY WATCHING A VIDEO!";
     game_.showMessage(std::move(offer));
     // Whichever way the popup is left, the story goes on once.
-    auto once = std::make_shared<std::function<void()>>(std::move(continuation));
-    auto goOn = [once] {
-        if (!*once) return;
-        auto run = std::move(*once);
-        *once = nullptr;
-        run();
-    };
+    const std::function<void()> goOn = runOnce(std::move(continuation));
     game_.messageObject->closeAct = goOn;
     game_.messageObject->rvButtonAct = goOn;
     return true;

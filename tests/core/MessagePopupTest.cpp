@@ -316,8 +316,7 @@ TEST_F(MessagePopupTest, TheStoryBonusOfferRunsItsContinuationOnce) {
         EXPECT_EQ(offer(), "Get Free Diamond");
         if (c.watch) {
             ASSERT_EQ(driver.tap(watchAdPath), TapResult::Tapped);
-            if (c.rewarded == true)
-            {
+            if (c.rewarded == true) {
                 server().setSwitch("rewardPlayerViaRV", {Switch::ScriptAnswer{R"({"status":"succeeded","rewardValue":3})"}});
                 ads.watchToEnd();
             } else if (c.rewarded == false) {

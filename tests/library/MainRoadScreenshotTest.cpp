@@ -120,6 +120,17 @@ struct MainRoadTest : StoryFixture, ::testing::Test {
         return library("Lists/Content/") + list + "/Covers/Cells/" + storyId;
     }
 
+    // The end-of-chapter video offer comes a second after the library; the player declines it.
+    void closeAdOffer(const std::string& title) {
+        driver.advance(1.5);
+        ASSERT_TRUE(driver.visible("Game/MessagePopup")) << "a video is ready by now, so it is offered";
+        EXPECT_EQ(driver.text("Game/MessagePopup/Card/Message/Text"), title);
+        driver.advance(1.5);
+        ASSERT_EQ(driver.tap("Game/MessagePopup"), TapResult::Tapped);
+        driver.frames(2);
+        EXPECT_FALSE(driver.visible("Game/MessagePopup"));
+    }
+
     // Pays for and starts the chapter the popup offers, and waits for its first line.
     void play() {
         ASSERT_EQ(driver.tap(library("StoryPopup/Card/Play")), TapResult::Tapped);
@@ -172,6 +183,7 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
 
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
     ASSERT_TRUE(closeRewardPopup()) << "the chapter's rewards come first";
+    closeAdOffer("CHAPTER COMPLETED");
     ASSERT_TRUE(driver.visible(library("StoryPopup"))) << "the next chapter is offered";
     EXPECT_EQ(driver.text(library("StoryPopup/Card/Episode")), "EPISODE 2");
     EXPECT_TRUE(driver.visible(library("StoryPopup/Card/Play/Ticket")));
@@ -184,6 +196,7 @@ TEST_F(MainRoadTest, FromTheFirstRunToTheEndOfAStory) {
 
     ASSERT_TRUE(driver.framesUntil([this] { return libraryReady(); }));
     ASSERT_TRUE(closeRewardPopup());
+    closeAdOffer("ADVENTURE COMPLETED");
     EXPECT_FALSE(driver.visible(library("StoryPopup"))) << "a finished story offers no chapter";
     EXPECT_TRUE(driver.visible(cover("Completed", "STORY_B_LIGHTHOUSE")));
     EXPECT_FALSE(driver.find(cover("Continue", "STORY_B_LIGHTHOUSE")));
