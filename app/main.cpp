@@ -6,6 +6,7 @@
 #include "app/embedded/EmbeddedBackend.h"
 #include "app/game/Game.h"
 #include "platform/data/Files.h"
+#include "platform/services/AttributionSettings.h"
 #include "platform/shell/Launcher.h"
 #include "platform/shell/Runtime.h"
 #include "story/BuiltInStoryScreen.h"
@@ -34,6 +35,15 @@ int launchStoryTestTool(const kav::LaunchOptions& options, const std::string& ba
     std::cerr << "this build has no developer tools; configure it with -DKAV_DEV_TOOLS=ON\n";
     return 2;
 #endif
+}
+
+// The analytics and attribution keys of this build are settings, never in the source.
+void useReportingKeys(kav::Runtime& runtime) {
+    kav::ReportingKeys keys = kav::reportingKeysFromEnvironment();
+    runtime.setAnalytics(std::make_unique<kav::JsonLinesAnalytics>(runtime.dataDirectory(), runtime.wallClock(),
+                                                                   std::move(keys.analyticsKey)));
+    runtime.setAttribution(std::make_unique<kav::JsonLinesAttribution>(runtime.dataDirectory(), runtime.wallClock(),
+                                                                       std::move(keys.attribution)));
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ int main(int argc, char** argv) {
         *options,
         [&](kav::Runtime& runtime) {
             if (embedded) embedded->connectSignIns(runtime);
+            useReportingKeys(runtime);
             const auto content = kav::buildContentDirectory();
             kav::installGame(runtime, online, content ? *content / "sounds" : std::filesystem::path(),
                              content ? *content / "logo.png" : std::filesystem::path(),

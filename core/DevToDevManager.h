@@ -1,16 +1,36 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/AppConfig.h"
+#include "platform/sched/Routine.h"
+#include "platform/services/Analytics.h"
+
 namespace kav {
 
 class GameManager;
 
-// What the first run takes from the analytics service's remote settings. The stand-in service has no remote
-// settings, so each reads as on: ads stay shown and chapter choices keep their rewards.
-namespace DevToDevManager {
+// Starts the analytics service after login, keeps the remote configuration it sends, and turns that configuration
+// into the player's split-test groups once the first-run answers are stored.
+class DevToDevManager final : public RemoteConfigListener {
+public:
+    explicit DevToDevManager(GameManager& game) : game_(game) {}
 
-// After 3 s: "showAdsABTest" 0 when the remote setting showAds is off, and the flag "SPLIT_TEST_REWARDS" true
-// exactly when getChoiceReward is off. The questionnaire waits for that flag.
-void AttributePlayerTutorialType(GameManager& game);
+    void initDev2Dev();
+    // Three seconds on: no rewarded-ad offers when the remote "showAds" is off; chapter rewards at the chapter's
+    // end when the remote "getChoiceReward" is off.
+    void AttributePlayerTutorialType();
 
-}  // namespace DevToDevManager
+    void OnReceived(std::string_view result) override;
+    void OnPrepareToChange() override {}
+    void OnChanged(std::string_view result, const Json& configuration, std::string_view exceptionText) override;
+
+    AppConfig appConfig;
+
+private:
+    Routine attributeGroups();
+
+    GameManager& game_;
+};
+
 }  // namespace kav

@@ -4,6 +4,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/ErrorPopup.h"
+#include "core/EventManager.h"
 #include "core/FirstScreenPanel.h"
 #include "core/GameFlags.h"
 #include "core/HomePanel.h"
@@ -28,6 +29,7 @@ constexpr int kFrameRateCap = 60;
 constexpr float kSuperCompactMatch = 0.7f;
 constexpr double kPurchaseReplayDelaySeconds = 1.2;
 constexpr double kFirstAdDelaySeconds = 30.0;
+constexpr double kPlayerIdCheckSeconds = 0.2;
 constexpr const char* kAccountNotVerified = "The linked account could not be verified. Please sign in again.";
 
 bool isMiniGame(PrefabType type) {
@@ -74,6 +76,7 @@ void GameManager::start() {
     trophee->child(2)->setActive(preferences.getInt(Utility::LEADERBOARD_UNLOCKED) == 1);
     splash->setActive(true);
     firebaseInit();
+    startRoutine(initializeMMPs(), "attribution start-up");
     backend_.newLogin();
 }
 
@@ -82,6 +85,16 @@ void GameManager::firebaseInit() {
         // The answer may come after a reload: it belongs to whichever game manager is there now.
         if (Instance != nullptr) Instance->onReportingChecked(status);
     });
+}
+
+Routine GameManager::initializeMMPs() {
+    const Preferences& preferences = runtime_.preferences();
+    if (preferences.has(Utility::PLAYFAB_ID)) {
+        EventManager::adjustInit(runtime_, preferences.getString(Utility::PLAYFAB_ID));
+        co_return;
+    }
+    while (currentPlayer.id.empty()) co_await Wait::seconds(kPlayerIdCheckSeconds);
+    EventManager::adjustInit(runtime_, currentPlayer.id);
 }
 
 void GameManager::onReportingChecked(DependencyStatus status) {
@@ -135,6 +148,10 @@ void GameManager::catchUpTimers(std::chrono::system_clock::duration away) {
 }
 
 Routine GameManager::setupHomePage() {
+    if (!currentPlayer.id.empty() && !devToDevInitialized) {
+        devToDevManager.initDev2Dev();
+        devToDevInitialized = true;
+    }
     const HomeRouteInputs inputs = homeRouteInputs();
     if (inputs.hasStories) {
         // The story lists are sorted with the chapter start; the covers of the featured stories come first.

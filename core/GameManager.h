@@ -17,6 +17,7 @@
 #include "core/ChapterContent.h"
 #include "core/ChestType.h"
 #include "core/CloudScriptCallInfo.h"
+#include "core/DevToDevManager.h"
 #include "core/ErrorPopup.h"
 #include "core/FlagKey.h"
 #include "core/GameSceneParts.h"
@@ -259,6 +260,8 @@ public:
     void showFirstScreen();
     // Starts crash reporting and analytics; their user id is set once both they and the login are ready.
     void firebaseInit();
+    // Starts the attribution service once the player's backend id is known.
+    Routine initializeMMPs();
 
     Runtime& runtime() { return runtime_; }
     // The backend client, for the panels that call cloud scripts of their own.
@@ -280,6 +283,8 @@ public:
     PrefabType currentPrefabType = PrefabType::NONE;
     PlayerBean currentPlayer;
     bool loginCompleted = false;
+    DevToDevManager devToDevManager{*this};
+    bool devToDevInitialized = false;  // the analytics service was started in this run
     std::deque<MessageInfo> messageQueue;
     bool anyShowingMessage = false;
     GenericFlags genericFlags;

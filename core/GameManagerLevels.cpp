@@ -4,6 +4,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/Extensions.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
@@ -14,7 +15,6 @@
 #include "core/utility/PreferenceKeys.h"
 #include "platform/data/Preferences.h"
 #include "platform/log/Log.h"
-#include "platform/services/Analytics.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
@@ -51,12 +51,9 @@ void GameManager::showLevelupScreen() {
         level->text = std::to_string(currentPlayer.level);
         levelUp->move([this](std::int32_t) { afterLevelUpSeen(); });
     });
-    Analytics& analytics = runtime_.analytics();
-    analytics.logEvent("aj_level_achieved", Json{{"level", std::to_string(currentPlayer.level)}});
-    analytics.logEvent("level_up", Json{{"level", currentPlayer.level},
-                                        {"cash", currentPlayer.cash},
-                                        {"diamonds", currentPlayer.gems},
-                                        {"tickets", currentPlayer.tickets}});
+    EventManager::appsFlyerLevelAchieved(runtime_, currentPlayer.level);
+    EventManager::logLevelUpEvent(runtime_, currentPlayer.level, currentPlayer.cash, currentPlayer.gems,
+                                  currentPlayer.tickets);
 }
 
 void GameManager::playLevelUpSound() {
@@ -65,7 +62,7 @@ void GameManager::playLevelUpSound() {
 
 void GameManager::afterLevelUpSeen() {
     if (!runtime_.preferences().has(Utility::TUTORIAL_ON_GOING)) return;
-    runtime_.analytics().logEvent("tutorial", Json{{"step", kTutorialStepAfterLevelUp}});
+    EventManager::logTutorialEvent(runtime_, kTutorialStepAfterLevelUp);
     showTheMan({kTutorialLevelUpLines.begin(), kTutorialLevelUpLines.end()}, [this] {
         onBoardingPrefab->node().setActive(false);
         enforceClickToContinue(*footerButtons[0], false, kLibraryArrowHeight);
@@ -115,7 +112,7 @@ void GameManager::onPushNotificationReward(const CloudScriptResult& result) {
         Log::warning("rewardPlayerViaPushNotification answered without its rewardValue");
         return;
     }
-    runtime_.analytics().currencyAccrual("diamonds", *amount, "push", CurrencyFlow::Earned);
+    EventManager::currencyAccrualEvent(runtime_, "diamonds", *amount, "push", CurrencyFlow::Earned);
     MessageInfo info;
     info.category = MessageCategory::BADGE;
     info.type = MessageType::PURCHASE;

@@ -87,7 +87,8 @@ Routine GameManager::showPrefabCoroutine(PrefabType prefab) {
         while (!loading->IsLoaded) co_await Wait::seconds(kLoadCheckSeconds);
         displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     }
-    Utility::pushAction(genericFlags, runtime_.wallClock(), prefabTypeName(prefab));
+    runtime_.crashReporter().setCustomKey(
+        "LAST_ACTIONS", Utility::pushAction(genericFlags, runtime_.wallClock(), prefabTypeName(prefab)));
     currentPrefabType = prefab;
     trophee->setActive(prefab != PrefabType::LEADERBOARD);
     const bool ticketsShown =

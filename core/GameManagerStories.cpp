@@ -3,6 +3,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
@@ -126,8 +127,8 @@ void GameManager::enforceFirstStoryViaDeeplink(const std::string& storyId) {
             if (!hasStatus(*reply, "successful")) return;
             JsonBinder binder(*reply, "completeFirstPlayerData");
             if (auto states = readRecordMapMember<StoryState>(binder, "storiesState")) {
-                runtime_.analytics().logEvent("onboarding_questionary",
-                                              Json{{"gender", genderCode == 1 ? "female" : "male"}, {"status", true}});
+                EventManager::logCustomEvent(runtime_, currentPlayer, "onboarding_questionary",
+                                             Json{{"gender", genderCode == 1 ? "female" : "male"}, {"status", true}});
                 currentPlayer.storiesState = std::move(*states);
                 if (const Json* id = findMember(*reply, "currentStoryId"))
                     currentPlayer.currentStoryId = jsonTextForm(*id);
@@ -136,8 +137,12 @@ void GameManager::enforceFirstStoryViaDeeplink(const std::string& storyId) {
                     currentPlayer.storiesFeaturedCover = std::move(*covers);
                 if (const Json* link = findMember(*reply, "storyOnBoardingLink"); link && link->is_string())
                     currentPlayer.storyOnBoardingLink = link->get<std::string>();
+                EventManager::logTutorialEvent(runtime_, -1);
+                devToDevManager.AttributePlayerTutorialType();
                 proceedTofirstScenario();
+                EventManager::logTutorialEvent(runtime_, -2);
             }
+            EventManager::setUserProperties(runtime_, 0, genderCode, false);
         },
         parameters);
 }
@@ -182,9 +187,10 @@ Routine GameManager::startChapter(bool first, bool showLoading) {
     co_await DownloadStoryFile(fileName + ".zip", link, folder);
     // The events say what happened: a failed download leaves no archive, a failed unpacking no folder.
     if (!first && fileExists(ppath / folder / (fileName + ".zip")))
-        runtime_.analytics().logEvent("episode_downloaded", parameters);
+        EventManager::logCustomEvent(runtime_, currentPlayer, "episode_downloaded", parameters);
     co_await decompressChapter(fileName + ".zip", folder, true);
-    if (folderExists(ppath / folder / fileName)) runtime_.analytics().logEvent("episode_unzipped", parameters);
+    if (folderExists(ppath / folder / fileName))
+        EventManager::logCustomEvent(runtime_, currentPlayer, "episode_unzipped", parameters);
 }
 
 }  // namespace kav

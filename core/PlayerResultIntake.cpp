@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/RealEstateIncome.h"
 #include "core/TopBar.h"
@@ -192,7 +193,7 @@ void PlayerResultIntake::applyRealEstateIncome() {
         flag(DELAYED_REAL_ESTATE_INFO, true);
         return;
     }
-    calls_.showMessage(realEstateIncomeMessage(record_.player, runtime_.analytics(), calls_.showGoalValidation));
+    calls_.showMessage(realEstateIncomeMessage(record_.player, runtime_, calls_.showGoalValidation));
 }
 
 void PlayerResultIntake::applyStarterPack(JsonBinder& binder) {
@@ -228,10 +229,8 @@ void PlayerResultIntake::addOfferwallReward(MessageInfo& message, const char* me
     int amount = 0;
     if (!extraData.read(member, amount)) return;
     message.rewards.push_back({title, resource, RewardValue(std::to_string(amount), amount, true)});
-    Analytics& analytics = runtime_.analytics();
-    analytics.currencyAccrual(currency, amount, "shop", CurrencyFlow::Earned);
-    analytics.logEvent("offerwall_completed",
-                       Json{{"content_type", currency}, {"content_amount", amount}, {"user_id", record_.player.id}});
+    EventManager::currencyAccrualEvent(runtime_, currency, amount, "shop", CurrencyFlow::Earned);
+    EventManager::offerwallEvent(runtime_, record_.player, currency, amount);
 }
 
 void PlayerResultIntake::applyFeaturedPack(JsonBinder& binder) {

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/player/PlayerBean.h"
 #include "core/utility/StoryIds.h"
-#include "platform/services/Analytics.h"
 
 namespace kav {
 
-MessageInfo realEstateIncomeMessage(const PlayerBean& player, Analytics& analytics,
-                                    std::function<void()> goalValidation) {
+MessageInfo realEstateIncomeMessage(const PlayerBean& player, Runtime& runtime, std::function<void()> goalValidation) {
     const RealEstateInfo& estate = player.realEstateInfo;
     MessageInfo message;
     message.category = MessageCategory::BADGE;
@@ -19,11 +18,12 @@ MessageInfo realEstateIncomeMessage(const PlayerBean& player, Analytics& analyti
     for (const auto& [name, asset] : estate.assets) {
         message.rewards.push_back(
             {name, ResourceType::CASH, RewardValue(std::to_string(asset.dailyRevenue), asset.dailyRevenue, true)});
-        analytics.logEvent("estate_collect", Json{{"episodes", Utility::episodesText(player)},
-                                                  {"estate_name", name},
-                                                  {"estate_level", asset.level},
-                                                  {"cash_balance", player.cash + asset.dailyRevenue}});
-        analytics.currencyAccrual("cash", asset.dailyRevenue, "estate", CurrencyFlow::Earned);
+        EventManager::logCustomEvent(runtime, player, "estate_collect",
+                                     Json{{"episodes", Utility::episodesText(player)},
+                                          {"estate_name", name},
+                                          {"estate_level", asset.level},
+                                          {"cash_balance", player.cash + asset.dailyRevenue}});
+        EventManager::currencyAccrualEvent(runtime, "cash", asset.dailyRevenue, "estate", CurrencyFlow::Earned);
     }
     if (!estate.goalAchievedInfo.empty()) message.action = std::move(goalValidation);
     return message;

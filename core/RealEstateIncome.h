@@ -6,13 +6,12 @@
 
 namespace kav {
 
-class Analytics;
+class Runtime;
 struct PlayerBean;
 
 // The popup of the properties' daily income the backend paid at start-up ("REAL ESTATE INCOME", one flying cash row
 // per property), with the collect events and cash accruals of each property. A reached real-estate goal makes the
 // popup's action `goalValidation`. Shown at start-up, or after the loyalty chest when that came first.
-MessageInfo realEstateIncomeMessage(const PlayerBean& player, Analytics& analytics,
-                                    std::function<void()> goalValidation);
+MessageInfo realEstateIncomeMessage(const PlayerBean& player, Runtime& runtime, std::function<void()> goalValidation);
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 #include "library/ChapterStart.h"
 
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
@@ -36,19 +37,19 @@ Routine startStoryChapter(GameManager& game, std::string storyId, ChapterStartSt
     const bool paidOrFree = !paid || co_await game.payForChapter();
     if (!story.chapterUnlocked && !paidOrFree) co_return;
 
-    Analytics& analytics = game.runtime().analytics();
     Json started = chapterEventParameters(game, story);
     started["tickets_balance"] = game.currentPlayer.tickets;
     started["cash_balance"] = game.currentPlayer.cash;
     started["diamonds_balance"] = game.currentPlayer.gems;
     if (style == ChapterStartStyle::Library || !story.chapterUnlocked) started["tickets_used"] = paid;
-    analytics.logEvent(story.chapterUnlocked ? "episode_continue" : "episode_start", started);
+    EventManager::logCustomEvent(game.runtime(), game.currentPlayer,
+                                 story.chapterUnlocked ? "episode_continue" : "episode_start", started);
     // A payment is reported only for a chapter that is paid for.
     if (!story.chapterUnlocked && paid) {
         const bool ticket = game.currentPlayer.tickets >= 1;
-        analytics.currencyAccrual(ticket ? "tickets" : "diamonds", ticket ? 1 : 4,
-                                  Utility::toLowerAscii(story.storyId) + "_" + std::to_string(story.chapterId),
-                                  CurrencyFlow::Spent);
+        EventManager::virtualCurrencyPaimentEvent(
+            game.runtime(), Utility::toLowerAscii(story.storyId) + "_" + std::to_string(story.chapterId), "story", 1,
+            ticket ? "tickets" : "diamonds", ticket ? 1 : 4);
     }
     verifyUnlockingChapter(game, storyId, style);
 
@@ -65,10 +66,12 @@ Routine startStoryChapter(GameManager& game, std::string storyId, ChapterStartSt
     co_await game.DownloadStoryFile(fileName + ".zip", story.chapterData.downloadLink, folder);
     // The events say what happened: a download that failed left no archive, an unpacking that failed no folder.
     if (fileExists(game.ppath / folder / (fileName + ".zip")))
-        analytics.logEvent("episode_downloaded", chapterEventParameters(game, story));
+        EventManager::logCustomEvent(game.runtime(), game.currentPlayer, "episode_downloaded",
+                                     chapterEventParameters(game, story));
     co_await game.decompressChapter(fileName + ".zip", folder, true);
     if (folderExists(game.ppath / folder / fileName))
-        analytics.logEvent("episode_unzipped", chapterEventParameters(game, story));
+        EventManager::logCustomEvent(game.runtime(), game.currentPlayer, "episode_unzipped",
+                                     chapterEventParameters(game, story));
 }
 
 void verifyUnlockingChapter(GameManager& game, const std::string& storyId, ChapterStartStyle style) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -12,14 +13,14 @@
 #include "library/StoryLists.h"
 #include "online/NotificationManager.h"
 #include "online/PlayFabManager.h"
-#include "progression/ChestPicture.h"
-#include "progression/FreeChestManager.h"
-#include "progression/LoyaltyRewardManager.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
+#include "progression/ChestPicture.h"
+#include "progression/FreeChestManager.h"
+#include "progression/LoyaltyRewardManager.h"
 
 namespace kav {
 namespace {
@@ -249,7 +250,7 @@ void NewLibraryManager::logEpisodeFinish(const StoryReward& reward, const StoryS
     parameters["level"] = player.level;
     parameters["story_tag"] = reward.oldStoryId.empty() ? std::string("none") : Utility::toLowerAscii(storyId);
     parameters["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
-    game_.runtime().analytics().logEvent("episode_finish", parameters);
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "episode_finish", parameters);
 }
 
 void NewLibraryManager::getDailyGift() {

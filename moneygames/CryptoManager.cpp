@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -121,7 +122,8 @@ void CryptoManager::awake() {
 void CryptoManager::start() {
     init();
     IsLoaded = true;
-    game_.runtime().analytics().logEvent("mining_opened", Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "mining_opened",
+                                 Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
     game_.showInfoBubble("Mining involves obtaining cryptocurrency, in this case Ether. Every hour of mining will increase "
                          "your Ether balance. You can then sell your mined Ether for cash.",
                          "mining", 745, 350);

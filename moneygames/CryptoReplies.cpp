@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
@@ -27,7 +28,7 @@ std::int64_t nowSeconds(GameManager& game) {
 
 void logEvent(GameManager& game, const char* name, Json parameters) {
     parameters["episodes"] = Utility::episodesText(game.currentPlayer);
-    game.runtime().analytics().logEvent(name, parameters);
+    EventManager::logCustomEvent(game.runtime(), game.currentPlayer, name, parameters);
 }
 
 MessageInfo upgradePopup(std::int32_t level, float production) {
@@ -112,7 +113,7 @@ void takeConversion(GameManager& game, const Json& map) {
               {"mining_level", info.facilityLevel},
               {"cash_earned", cash},
               {"cash_balance", game.currentPlayer.cash}});
-    game.runtime().analytics().currencyAccrual("cash", cash, "mining", CurrencyFlow::Earned);
+    EventManager::currencyAccrualEvent(game.runtime(), "cash", cash, "mining", CurrencyFlow::Earned);
     if (const Json* goal = findMember(map, "goalAchievedInfo"); goal != nullptr && !goal->is_null())
         game.showGoalValidation();
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/MissingResourcesOffer.h"
-#include "core/PaymentEvents.h"
 #include "platform/shell/Runtime.h"
 
 namespace kav {
@@ -30,19 +30,19 @@ void GatePayment::giveBack(GameManager& game) const {
 }
 
 VirtualCurrencyTransaction GatePayment::report(GameManager& game, std::string_view item, std::string_view type) const {
-    Analytics& analytics = game.runtime().analytics();
+    Runtime& runtime = game.runtime();
     const std::string itemId(item);
     const VirtualCurrencyTransaction* kept = game.getFlagData(VIRTUAL_CURRENCY_TRANSACTION);
     if (kept == nullptr) {
-        EventManager::virtualCurrencyPaimentEvent(analytics, itemId, type, 1, "cash", price);
+        EventManager::virtualCurrencyPaimentEvent(runtime, itemId, type, 1, "cash", price);
         return {};
     }
     VirtualCurrencyTransaction transaction = *kept;
     game.deleteFlag(VIRTUAL_CURRENCY_TRANSACTION);
     if (transaction.size() > 1) {
-        EventManager::virtualCurrencyPaimentEvent(analytics, itemId, type, 1, transaction);
+        EventManager::virtualCurrencyPaimentEvent(runtime, itemId, type, 1, transaction);
     } else if (auto diamonds = transaction.find("diamonds"); diamonds != transaction.end()) {
-        EventManager::virtualCurrencyPaimentEvent(analytics, itemId, type, 1, "diamonds", diamonds->second);
+        EventManager::virtualCurrencyPaimentEvent(runtime, itemId, type, 1, "diamonds", diamonds->second);
     }
     return transaction;
 }

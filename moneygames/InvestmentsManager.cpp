@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/OnBoardingNarrator.h"
@@ -68,8 +69,8 @@ void InvestmentsManager::start() {
     // The word game hides the shop's way in for gems.
     if (!game_.gemsPlus->activeSelf()) game_.gemsPlus->setActive(true);
     IsLoaded = true;
-    game_.runtime().analytics().logEvent("invest_tab_opened",
-                                         Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "invest_tab_opened",
+                                 Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
     const std::int32_t level = game_.currentPlayer.level;
     setGrey(realEstateButton->node(), level < kRealEstateLevel);
     setGrey(stockButton->node(), level < kStockMarketLevel);
@@ -118,7 +119,7 @@ void InvestmentsManager::startTutorialStep() {
         InvestmentsManager* hub = InvestmentsManager::Instance;
         if (hub == nullptr) return;
         game.enforceClickToContinue(hub->instantTradingButton->node(), false, kArrowHeight);
-        game.runtime().analytics().logEvent("tutorial", Json{{"step", kTradingLessonStep}});
+        EventManager::logTutorialEvent(game.runtime(), kTradingLessonStep);
     });
 }
 

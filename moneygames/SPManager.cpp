@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -276,7 +277,7 @@ void SPManager::tradeClosed(GameManager& game, const Json& map, const std::strin
                  {{"stock_name", Utility::toLowerAscii(stock.substr(0, stock.find('_')))},
                   {"cash_earned", amount},
                   {"cash_balance", cash + amount}});
-        game.runtime().analytics().currencyAccrual("cash", amount, "stock", CurrencyFlow::Earned);
+        EventManager::currencyAccrualEvent(game.runtime(), "cash", amount, "stock", CurrencyFlow::Earned);
     } else if (reward) {
         const auto amount = static_cast<std::int64_t>(std::trunc(*reward));
         openPop(game, "Trade",
@@ -352,7 +353,7 @@ void SPManager::readPlayerRecord(GameManager& game, const Json& map) {
 
 void SPManager::logEvent(GameManager& game, const char* name, Json parameters) {
     parameters["episodes"] = Utility::episodesText(game.currentPlayer);
-    game.runtime().analytics().logEvent(name, parameters);
+    EventManager::logCustomEvent(game.runtime(), game.currentPlayer, name, parameters);
 }
 
 }  // namespace kav

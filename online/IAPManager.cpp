@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
@@ -65,10 +66,9 @@ void IAPManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureRe
     const std::string line = "OnPurchaseFailed: FAIL. Product: '" + product.id + "', PurchaseFailureReason: " + name;
     Log::info(line);
     if (name.contains("UserCancelled")) return;
-    // The crash reporter's log and non-fatal record; the stand-in reporter keeps both in the debug log.
-    Log::warning("IAPManager ===> this is recorder when purchase of " + product.id +
-                 " has failed for reason of: " + name);
-    Log::error(line);
+    runtime_.crashReporter().log("IAPManager ===> this is recorder when purchase of " + product.id +
+                                 " has failed for reason of: " + name);
+    runtime_.crashReporter().recordNonFatal(line);
 }
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purchase) {
@@ -129,18 +129,9 @@ void IAPManager::onValidated(const Sale& sale) {
 void IAPManager::sendRevenueEvents(const Sale& sale, const std::string& transactionId) {
     const double revenue = *priceInCents(sale.product.localizedPrice) / 100.0 * kRevenueShare;
     const std::string& currency = sale.product.isoCurrencyCode;
-    Analytics& analytics = runtime_.analytics();
-    analytics.logEvent("realCurrencyPaimentEvent", {{"transactionId", transactionId},
-                                                    {"price", revenue},
-                                                    {"productId", sale.product.id},
-                                                    {"currency", currency}});
+    EventManager::realCurrencyPaimentEvent(runtime_, transactionId, revenue, sale.product.id, currency);
     const std::string level = game_ != nullptr ? std::to_string(game_->currentPlayer.level) : std::string("0");
-    analytics.logEvent("appsFlyerPurchase", {{"revenue", revenue},
-                                             {"currency", currency},
-                                             {"sku", sale.product.id},
-                                             {"transactionId", transactionId},
-                                             {"placement", "shop"},
-                                             {"level", level}});
+    EventManager::appsFlyerPurchase(runtime_, revenue, currency, sale.product.id, transactionId, "shop", level);
 }
 
 void IAPManager::purchaseProduct(const std::string& id, const std::string& catalog, const std::string& orderId,

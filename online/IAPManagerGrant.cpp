@@ -6,6 +6,7 @@
 
 #include "core/CloudScriptReply.h"
 #include "core/ErrorPopup.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
 #include "core/LoadingScreen.h"
@@ -118,7 +119,7 @@ void IAPManager::showCurrencyPack(const Json& result) {
         const std::optional<std::int64_t> amount = granted(result, row.key);
         if (!amount) continue;
         info.rewards.push_back({row.row, row.resource, RewardValue(std::to_string(*amount), *amount, true)});
-        runtime_.analytics().currencyAccrual(row.currency, *amount, "shop", CurrencyFlow::Earned);
+        EventManager::currencyAccrualEvent(runtime_, row.currency, *amount, "shop", CurrencyFlow::Bought);
     }
     game.showMessage(std::move(info));
     Json& extraData = game.currentPlayer.extraData;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/GameFlags.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
 #include "core/MessageManager.h"
@@ -138,7 +139,8 @@ void MaxManager::onRewardedAdDisplayFailed(const std::string& adUnitId, const st
 void MaxManager::onRewardedAdDisplayed(const std::string&, const AdInfo&) {
     Log::info("Rewarded ad displayed");
     if (GameManager::Instance == nullptr) return;
-    runtime_.analytics().logEvent("rewarded_ad_opened", adEventParameters(*GameManager::Instance));
+    GameManager& game = *GameManager::Instance;
+    EventManager::logCustomEvent(runtime_, game.currentPlayer, "rewarded_ad_opened", adEventParameters(game));
 }
 
 void MaxManager::onRewardedAdClicked(const std::string&, const AdInfo&) { Log::info("Rewarded ad clicked"); }
@@ -166,7 +168,7 @@ void MaxManager::onRewardedAdReceivedReward(const std::string& adUnitId, const A
         if (storyOffer(*unit)) game->deleteFlag(AD_PLACEMENT);
         game->deleteFlag(AD_UNIT);
     }
-    runtime_.analytics().logEvent("rewarded_ad_completed", parameters);
+    EventManager::logCustomEvent(runtime_, game->currentPlayer, "rewarded_ad_completed", parameters);
 }
 
 void MaxManager::routeReward(const GameManager& game) const {
@@ -194,9 +196,11 @@ void MaxManager::onRewardedAdRevenuePaid(const std::string&, const AdInfo& info)
                              {"ad_unit_name", info.adUnitIdentifier}, {"ad_format", info.adFormat},
                              {"ad_placement", info.placement},   {"value", info.revenue},
                              {"currency", "USD"}};
-    Analytics& analytics = runtime_.analytics();
-    analytics.logEvent("ad_impression", impression);
-    analytics.logEvent("custom_ad_impression", impression);
+    EventManager::trackAdRevenue(runtime_, {info.revenue, info.networkName, info.adUnitIdentifier, info.placement});
+    if (GameManager::Instance == nullptr) return;
+    const PlayerBean& player = GameManager::Instance->currentPlayer;
+    EventManager::logCustomEvent(runtime_, player, "ad_impression", impression);
+    EventManager::logCustomEvent(runtime_, player, "custom_ad_impression", impression);
 }
 
 }  // namespace kav

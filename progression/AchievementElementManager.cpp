@@ -4,6 +4,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/Extensions.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
@@ -16,7 +17,6 @@
 #include "platform/log/Log.h"
 #include "platform/media/Easing.h"
 #include "platform/media/PunchScale.h"
-#include "platform/services/Analytics.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -145,10 +145,11 @@ void AchievementElementManager::showTexts(const MyAchievement& goal, const std::
 void AchievementElementManager::goHandler() {
     playSfx(SFXList::CHOOSE);
     const PlayerBean& player = game_.currentPlayer;
-    game_.runtime().analytics().logEvent("goal_go", Json{{"episodes", Utility::episodesText(player)},
-                                                        {"goal_id", myAchievementType},
-                                                        {"user_id", player.id},
-                                                        {"level", player.level}});
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "goal_go",
+                                 Json{{"episodes", Utility::episodesText(player)},
+                                      {"goal_id", myAchievementType},
+                                      {"user_id", player.id},
+                                      {"level", player.level}});
     Preferences& preferences = game_.runtime().preferences();
     if (cardOnboarding(preferences)) preferences.deleteKey(Utility::ACHIEVEMENT_CARD_ONBOARDING);
     const std::string& type = myAchievementType;

@@ -5,19 +5,19 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
 #include "core/utility/StoryIds.h"
 #include "platform/data/JsonBinder.h"
 #include "platform/data/Preferences.h"
-#include "platform/services/Analytics.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Node.h"
 #include "platform/ui/InertialScrollView.h"
+#include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
-#include "core/player/PlayerRecordJson.h"
 #include "progression/AchievementElementManager.h"
 #include "progression/RewardPictures.h"
 
@@ -53,9 +53,9 @@ void AchievementManager::start() {
     game_.updateFooterBadge();
     loadAchievements();
     const PlayerBean& player = game_.currentPlayer;
-    game_.runtime().analytics().logEvent("goals_tab_opened", Json{{"episodes", Utility::episodesText(player)},
-                                                                 {"user_id", player.id},
-                                                                 {"level", player.level}});
+    EventManager::logCustomEvent(
+        game_.runtime(), game_.currentPlayer, "goals_tab_opened",
+        Json{{"episodes", Utility::episodesText(player)}, {"user_id", player.id}, {"level", player.level}});
     IsLoaded = true;
     game_.showInfoBubble("These missions will guide you in your journey towards success! Never lose sight of your goals.",
                          "goals", 720, 320);
@@ -140,17 +140,17 @@ Routine AchievementManager::showReward(std::int32_t gemsReward, std::int32_t tic
         FlyingReward(elementManager.flyingRewardParticles[1], gemsReward, ResourceType::GEMS),
         elementManager.flyingRewardTextures[1]);
     const PlayerBean& player = game_.currentPlayer;
-    Analytics& analytics = game_.runtime().analytics();
-    analytics.logEvent("goal_reward_claimed", Json{{"episodes", Utility::episodesText(player)},
-                                                  {"goal_id", typeAchievement + "_" + std::to_string(goalLevel)},
-                                                  {"tickets_balance", player.tickets},
-                                                  {"diamonds_balance", player.gems},
-                                                  {"tickets_earned", ticketsReward},
-                                                  {"diamonds_earned", gemsReward},
-                                                  {"user_id", player.id},
-                                                  {"level", player.level}});
-    analytics.currencyAccrual("diamonds", gemsReward, "goals", CurrencyFlow::Earned);
-    analytics.currencyAccrual("tickets", ticketsReward, "goals", CurrencyFlow::Earned);
+    EventManager::logCustomEvent(game_.runtime(), player, "goal_reward_claimed",
+                                 Json{{"episodes", Utility::episodesText(player)},
+                                      {"goal_id", typeAchievement + "_" + std::to_string(goalLevel)},
+                                      {"tickets_balance", player.tickets},
+                                      {"diamonds_balance", player.gems},
+                                      {"tickets_earned", ticketsReward},
+                                      {"diamonds_earned", gemsReward},
+                                      {"user_id", player.id},
+                                      {"level", player.level}});
+    EventManager::currencyAccrualEvent(game_.runtime(), "diamonds", gemsReward, "goals", CurrencyFlow::Earned);
+    EventManager::currencyAccrualEvent(game_.runtime(), "tickets", ticketsReward, "goals", CurrencyFlow::Earned);
     loadAchievements();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
@@ -305,14 +306,13 @@ void chestAnimatedManager::logPrizeOpened() {
     parameters["tickets_balance"] = player.tickets;
     parameters["user_id"] = player.id;
     parameters["level"] = player.level;
-    Analytics& analytics = game_.runtime().analytics();
-    analytics.logEvent("prize_opened", parameters);
+    EventManager::logCustomEvent(game_.runtime(), player, "prize_opened", parameters);
     const std::int32_t amounts[] = {cashValue, gemsValue, ticketValue};
     for (int index = 0; index < 3; ++index) {
         if (amounts[index] <= 0) continue;
-        // A bag's contents come in as the purchase's, which the analytics service counts as earned.
-        analytics.currencyAccrual(kAccrualCurrencies[index], amounts[index], isBag() ? "shop" : source,
-                                  CurrencyFlow::Earned);
+        EventManager::currencyAccrualEvent(game_.runtime(), kAccrualCurrencies[index], amounts[index],
+                                           isBag() ? "shop" : source,
+                                           isBag() ? CurrencyFlow::Bought : CurrencyFlow::Earned);
     }
 }
 
@@ -338,7 +338,7 @@ void chestAnimatedManager::handOver() {
         case ChestType::LOYALTY_CHEST:
             // The properties' income the backend paid with the calendar's reward.
             if (game_.deleteFlag(DELAYED_REAL_ESTATE_INFO))
-                game_.showMessage(realEstateIncomeMessage(game_.currentPlayer, game_.runtime().analytics(),
+                game_.showMessage(realEstateIncomeMessage(game_.currentPlayer, game_.runtime(),
                                                           [&game = game_] { game.showGoalValidation(); }));
             game_.showHeldBackOffer();
             deeplink();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EventManager.h"
 #include "core/Extensions.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -11,7 +12,6 @@
 #include "core/utility/StoryIds.h"
 #include "core/utility/TextFormat.h"
 #include "platform/data/Preferences.h"
-#include "platform/services/Analytics.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -81,12 +81,13 @@ Routine CollectibleCatalogManager::build() {
 
 void CollectibleCatalogManager::logOpened() {
     const PlayerBean& player = game_.currentPlayer;
-    game_.runtime().analytics().logEvent("collectible_tab_opened", Json{{"episodes", Utility::episodesText(player)},
-                                                                       {"cash_balance", player.cash},
-                                                                       {"diamonds_balance", player.gems},
-                                                                       {"points_balance", player.socialPoints},
-                                                                       {"user_id", player.id},
-                                                                       {"level", player.level}});
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "collectible_tab_opened",
+                                 Json{{"episodes", Utility::episodesText(player)},
+                                      {"cash_balance", player.cash},
+                                      {"diamonds_balance", player.gems},
+                                      {"points_balance", player.socialPoints},
+                                      {"user_id", player.id},
+                                      {"level", player.level}});
 }
 
 void CollectibleCatalogManager::addCard(const CardInfo& cardInfo, const MyCardInfo& myCardInfo, bool fromMiddle) {
@@ -193,7 +194,7 @@ void CollectibleCatalogManager::initCards(CollectibleCategory category, bool reI
             const Preferences& preferences = game_.runtime().preferences();
             if (i == 0 && category == CollectibleCategory::Good && preferences.has(Utility::TUTORIAL_ON_GOING) &&
                 preferences.getInt(Utility::ON_BOARDING_STEP, -1) == kTutorialCardStep) {
-                game_.runtime().analytics().logEvent("tutorial", Json{{"step", kTutorialCardEvent}});
+                EventManager::logTutorialEvent(game_.runtime(), kTutorialCardEvent);
                 game_.enforceClickToContinue(cell, false, kArrowHeight);
             }
         }

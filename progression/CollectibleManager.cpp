@@ -5,11 +5,11 @@
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
 #include "core/DragEventRedirecter.h"
+#include "core/EventManager.h"
 #include "core/Extensions.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MissingResourcesOffer.h"
-#include "core/PaymentEvents.h"
 #include "core/SoundManager.h"
 #include "core/Wallet.h"
 #include "core/player/CollectibleCategory.h"
@@ -20,7 +20,6 @@
 #include "platform/data/JsonBinder.h"
 #include "platform/data/Preferences.h"
 #include "platform/log/Log.h"
-#include "platform/services/Analytics.h"
 #include "platform/shell/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -194,35 +193,35 @@ void addUnlockedCards(GameManager& game, const Json& unlocked) {
 }
 
 void logPurchase(GameManager& game, const CardInfo& card, std::int64_t gemsToConsume, std::int64_t cashToConsume) {
-    Analytics& analytics = game.runtime().analytics();
     const PlayerBean& player = game.currentPlayer;
     const VirtualCurrencyTransaction* transaction = game.getFlagData(VIRTUAL_CURRENCY_TRANSACTION);
     const bool byCash = card.acquiredMethod == kCashMethod;
     if (game.myCards && (*game.myCards)[card.itemName].number == 1) {
         const std::int64_t diamondsSpent = transaction ? spentOf(*transaction, "diamonds") : byCash ? 0 : gemsToConsume;
         const std::int64_t cashSpent = transaction ? spentOf(*transaction, "cash") : byCash ? cashToConsume : 0;
-        analytics.logEvent("collectible_purchase", Json{{"episodes", Utility::episodesText(player)},
-                                                        {"collectible_id", card.itemName},
-                                                        {"cash_balance", player.cash},
-                                                        {"points_balance", player.socialPoints},
-                                                        {"diamonds_balance", player.gems},
-                                                        {"points_earned", card.socialPoint},
-                                                        {"diamonds_spent", diamondsSpent},
-                                                        {"cash_spent", cashSpent},
-                                                        {"user_id", player.id},
-                                                        {"level", player.level}});
+        EventManager::logCustomEvent(game.runtime(), player, "collectible_purchase",
+                                     Json{{"episodes", Utility::episodesText(player)},
+                                          {"collectible_id", card.itemName},
+                                          {"cash_balance", player.cash},
+                                          {"points_balance", player.socialPoints},
+                                          {"diamonds_balance", player.gems},
+                                          {"points_earned", card.socialPoint},
+                                          {"diamonds_spent", diamondsSpent},
+                                          {"cash_spent", cashSpent},
+                                          {"user_id", player.id},
+                                          {"level", player.level}});
     }
     if (transaction != nullptr) {
         if (transaction->size() > 1)
-            EventManager::virtualCurrencyPaimentEvent(analytics, card.itemName, "collectible", 1, *transaction);
+            EventManager::virtualCurrencyPaimentEvent(game.runtime(), card.itemName, "collectible", 1, *transaction);
         else
-            EventManager::virtualCurrencyPaimentEvent(analytics, card.itemName, "collectible", 1, "diamonds",
+            EventManager::virtualCurrencyPaimentEvent(game.runtime(), card.itemName, "collectible", 1, "diamonds",
                                                       spentOf(*transaction, "diamonds"));
     } else if (byCash) {
-        EventManager::virtualCurrencyPaimentEvent(analytics, card.itemName, "collectible", 1, "cash",
+        EventManager::virtualCurrencyPaimentEvent(game.runtime(), card.itemName, "collectible", 1, "cash",
                                                   cashToConsume);
     } else {
-        EventManager::virtualCurrencyPaimentEvent(analytics, card.itemName, "collectible", 1, "diamonds",
+        EventManager::virtualCurrencyPaimentEvent(game.runtime(), card.itemName, "collectible", 1, "diamonds",
                                                   gemsToConsume);
     }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/LoadingScreen.h"
 #include "core/SortingOrders.h"
@@ -186,7 +187,7 @@ void OnBoardingManager::skipTutorial() {
 }
 
 void OnBoardingManager::logTutorialStep(int step) {
-    game_.runtime().analytics().logEvent("tutorial", Json{{"step", step}});
+    EventManager::logTutorialEvent(game_.runtime(), step);
 }
 
 Node& buildOnBoardingOverlay(Node& parent, GameManager& game) {

@@ -7,6 +7,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/MessageInfo.h"
@@ -102,7 +103,8 @@ Node& chip(Node& parent, const char* name, const char* text, float right, std::f
 
 void ShopManager::start() {
     IsLoaded = true;
-    game_.runtime().analytics().logEvent("shop_tab_opened", Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "shop_tab_opened",
+                                 Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
     if (SoundManager::Instance != nullptr) SoundManager::Instance->PlayMusic(MusicList::MENU);
     init();
 }
@@ -275,7 +277,7 @@ void onDailyAdReward(GameManager& game, const CloudScriptResult& result) {
         return;
     }
     PlayerBean& player = game.currentPlayer;
-    game.runtime().analytics().currencyAccrual("diamonds", *amount, "ad", CurrencyFlow::Earned);
+    EventManager::currencyAccrualEvent(game.runtime(), "diamonds", *amount, "ad", CurrencyFlow::Earned);
     MessageInfo info;
     info.category = MessageCategory::BADGE;
     info.type = MessageType::ADS_REWARD;
@@ -284,13 +286,14 @@ void onDailyAdReward(GameManager& game, const CloudScriptResult& result) {
     game.showMessage(std::move(info));
     player.dailyAdReward = 0;
     if (ShopManager::Instance != nullptr) ShopManager::Instance->setupDailyAdPanel();
-    game.runtime().analytics().logEvent("prize_opened", Json{{"episodes", Utility::episodesText(player)},
-                                                             {"diamonds_reward", *amount},
-                                                             {"type", "video"},
-                                                             {"points_balance", player.socialPoints},
-                                                             {"cash_balance", player.cash},
-                                                             {"diamonds_balance", player.gems},
-                                                             {"tickets_balance", player.tickets}});
+    EventManager::logCustomEvent(game.runtime(), game.currentPlayer, "prize_opened",
+                                 Json{{"episodes", Utility::episodesText(player)},
+                                      {"diamonds_reward", *amount},
+                                      {"type", "video"},
+                                      {"points_balance", player.socialPoints},
+                                      {"cash_balance", player.cash},
+                                      {"diamonds_balance", player.gems},
+                                      {"tickets_balance", player.tickets}});
 }
 
 void ShopManager::goToTicketsSection() { jumpTo(*ticketsSection); }

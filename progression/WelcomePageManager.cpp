@@ -4,7 +4,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
-#include "core/DevToDevManager.h"
+#include "core/EventManager.h"
 #include "core/Footer.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
@@ -72,7 +72,7 @@ void WelcomePageManager::start() {
     game_.splash->setActive(true);
     game_.displayLoadingScreen(Overlay::HIDE, Overlay::TRANSPARENT);
     game_.onBoardingFinsihed = false;
-    DevToDevManager::AttributePlayerTutorialType(game_);
+    game_.devToDevManager.AttributePlayerTutorialType();
 }
 
 void WelcomePageManager::selectGender(int code) {
@@ -136,19 +136,21 @@ void onFirstPlayerData(GameManager& game, const CloudScriptResult& result, int g
     const char* answered = genderCode != 0 ? "female" : "male";
     JsonBinder binder(*reply, "completeFirstPlayerData");
     if (auto states = readRecordMapMember<StoryState>(binder, "storiesState")) {
-        game.runtime().analytics().logEvent("onboarding_questionary", event);
+        EventManager::logCustomEvent(game.runtime(), player, "onboarding_questionary", event);
         player.storiesState = std::move(*states);
         if (const Json* id = findMember(*reply, "currentStoryId")) player.currentStoryId = jsonTextForm(*id);
         player.playerSex = skip ? "skipped" : answered;
         if (auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover"))
             player.storiesFeaturedCover = std::move(*covers);
         game.onBoardingPrefab->node().setActive(true);
+        EventManager::setUserProperties(game.runtime(), 0, genderCode, skip);
         game.proceedTofirstScenario();
     } else {
-        game.runtime().analytics().logEvent("ingame_questionary", event);
+        EventManager::logCustomEvent(game.runtime(), player, "ingame_questionary", event);
         // No guide follows this questionnaire: nothing may wait for one.
         game.onBoardingFinsihed = true;
         player.playerSex = skip ? "skipped_2" : answered;
+        EventManager::setUserProperties(game.runtime(), 0, genderCode, skip);
         game.startRoutine(game.setupHomePage(), "home page");
     }
 }

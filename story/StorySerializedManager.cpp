@@ -1,5 +1,6 @@
 // The story player's life: creation, the opening routine, the resume point and what goes with the panel.
 #include "story/StorySerializedManager.h"
+#include "core/EventManager.h"
 #include "core/utility/PreferenceKeys.h"
 #include "story/data/WholeNumbers.h"
 
@@ -91,7 +92,10 @@ Routine StorySerializedManager::openChapter() {
                                  {"tickets_balance", player.tickets},
                                  {"cash_balance", player.cash},
                                  {"diamonds_balance", player.gems}};
-        game_.runtime().analytics().logEvent(resume.node == "start" ? "episode_start" : "episode_continue", parameters);
+        const bool starting = resume.node == "start";
+        EventManager::logCustomEvent(game_.runtime(), player, starting ? "episode_start" : "episode_continue",
+                                     parameters);
+        if (starting) EventManager::logTutorialEvent(game_.runtime(), -1);
     }
     if (resume.node != "start") {
         const ScoreParts parts = parseScoreParts(preferences.getString(scoreKey(), "0_0_0_0_0"));

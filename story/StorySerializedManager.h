@@ -107,6 +107,7 @@ public:
     void sendChoiceMakingService(const StoryChoiceSerialized& choice, int index, const std::string& id, int blockType,
                                  bool rewardBonus);
     void afterMakeChoiceTrtmnts(const StoryChoiceSerialized& choice, int index, const std::optional<Earned>& earned);
+    void finishBlockProgression(int blockType, bool skillSuccess, int price, const std::optional<Earned>& earned);
     void updateScore(int valueToAdd);
     void registerStories(int genderCode);
 
@@ -280,6 +281,8 @@ private:
     void choiceFailed(const CloudScriptResult& result, bool answered);
     void replaceStoryChoices(const Json& reply);
     void chargeChoice(int price);
+    // The analytics payment of the choice at `index` of the current node.
+    void reportChoicePayment(int index, int price);
     void storeScore();
     Json commonParameters() const;
     static std::optional<ChoiceRewardCounter> readRewardCounter(const Json& reply);

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -161,11 +162,21 @@ void StorySerializedManager::replaceStoryChoices(const Json& reply) {
     if (auto choices = readStoryTextMapsMember(binder, "storyChoices")) game_.currentPlayer.storyChoices = *choices;
 }
 
+void StorySerializedManager::reportChoicePayment(int index, int price) {
+    const StoryState* state = storyState();
+    EventManager::virtualCurrencyPaimentEvent(game_.runtime(),
+                                              Utility::toLowerAscii(state ? state->storyId : currentStoryId()) + "_" +
+                                                  std::to_string(chapterIndex) + "_" + currentNodeName + "_" +
+                                                  std::to_string(index),
+                                              "choice", 1, "diamonds", price);
+}
+
 void StorySerializedManager::chargeChoice(int price) {
     gems -= price;
     game_.consumeResources(ResourceType::GEMS, -price);
     ++game_.currentStoryChapterInfoProgress.choiceGemsNumber;
     storeScore();
+    EventManager::sendPremChoicesEvent(game_.runtime());
     dtdGemsSpent += price;
 }
 
@@ -176,28 +187,27 @@ void StorySerializedManager::afterMakeChoiceTrtmnts(const StoryChoiceSerialized&
     const std::string counterKey = "counter" + Utility::toLowerAscii(currentStoryId());
     const int made = preferences.getInt(counterKey, 0);
     preferences.setInt(counterKey, made + 1);
-    if (isTutorial && choice.nextNodeId == "order") registerStories(index);
+    if (isTutorial && choice.nextNodeId == "order") {
+        EventManager::logTutorialEvent(game_.runtime(), 1);
+        registerStories(index);
+    } else if (isTutorial) {
+        EventManager::logTutorialEvent(game_.runtime(), 2);
+    }
     const int price = effectivePrice(choice, Utility::DEFAULT_GEMS_PRICE);
     if (made == 3) {
         Json half = commonParameters();
         half["option"] = index + 1;
         half["is_first"] = isTutorial;
         half["level"] = game_.currentPlayer.level;
-        game_.runtime().analytics().logEvent("episode_half", half);
+        EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "episode_half", half);
     }
-    if (price >= 1) {
-        const StoryState* state = storyState();
-        game_.runtime().analytics().currencyAccrual("diamonds", price,
-                                                    Utility::toLowerAscii(state ? state->storyId : currentStoryId()) +
-                                                        "_" + std::to_string(chapterIndex) + "_" + currentNodeName +
-                                                        "_" + std::to_string(index),
-                                                    CurrencyFlow::Spent);
-    }
+    if (price >= 1) reportChoicePayment(index, price);
     const StoryLineSerialized* line = currentLine();
     const StoryChoiceSerialized* onLine = currentChoice(index);
-    if (line != nullptr && onLine != nullptr && isSkillSuccess(*line, *onLine))
-        ++game_.currentStoryChapterInfoProgress.choiceSkill;
+    const bool skillSuccess = line != nullptr && onLine != nullptr && isSkillSuccess(*line, *onLine);
+    if (skillSuccess) ++game_.currentStoryChapterInfoProgress.choiceSkill;
     const int skillBlock = preferences.getInt(Utility::BLOC_TYPE_PREFIX + currentStoryId() + "_" + currentNodeName, 0);
+    finishBlockProgression(skillBlock, skillSuccess, price, earned);
     const Branch branch = chooseBranch(choice, choicesRecord, chapterIndex);
     nextNode(branch.node, std::max(branch.jumpIndex, 0));
     logChoicesEvent({.option = index + 1,
@@ -208,6 +218,29 @@ void StorySerializedManager::afterMakeChoiceTrtmnts(const StoryChoiceSerialized&
                      .premium = isPremumBlock,
                      .skill = skillBlock == 2});
     updateScore(lenientInt(branch.value));
+}
+
+// A skill block (2) or a premium block (1) ends a progression of its own.
+void StorySerializedManager::finishBlockProgression(int blockType, bool skillSuccess, int price,
+                                                    const std::optional<Earned>& earned) {
+    if (blockType != 1 && blockType != 2) return;
+    std::map<std::string, std::int64_t> gained;
+    if (earned) {
+        if (earned->cash != 0) gained["cash"] = earned->cash;
+        if (earned->diamonds != 0) gained["diamonds"] = earned->diamonds;
+    }
+    const std::string node = "_episode_" + std::to_string(chapterIndex) + "_node_" + currentNodeName;
+    if (blockType == 2) {
+        EventManager::finishProgressionEvent(game_.runtime(), "skill_" + Utility::toLowerAscii(currentStoryId()) + node,
+                                             skillSuccess, {}, gained, -1);
+        return;
+    }
+    const StoryState* state = storyState();
+    std::map<std::string, std::int64_t> spent;
+    if (price >= 1) spent["diamonds"] = price;
+    EventManager::finishProgressionEvent(
+        game_.runtime(), "premium_" + Utility::toLowerAscii(state ? state->storyId : currentStoryId()) + node,
+        price > 0, spent, gained, -1);
 }
 
 Json StorySerializedManager::commonParameters() const {
@@ -261,8 +294,8 @@ void StorySerializedManager::registerStories(int genderCode) {
             if (!hasStatus(*reply, "successful")) return;
             JsonBinder binder(*reply, "completeFirstPlayerData");
             if (auto states = readRecordMapMember<StoryState>(binder, "storiesState")) {
-                game.runtime().analytics().logEvent(
-                    "onboarding_questionary", Json{{"gender", genderCode == 1 ? "female" : "male"}, {"status", true}});
+                EventManager::logCustomEvent(game.runtime(), game.currentPlayer, "onboarding_questionary",
+                                             Json{{"gender", genderCode == 1 ? "female" : "male"}, {"status", true}});
                 game.currentPlayer.storiesState = std::move(*states);
                 if (const Json* id = findMember(*reply, "currentStoryId"))
                     game.currentPlayer.currentStoryId = jsonTextForm(*id);
@@ -270,6 +303,7 @@ void StorySerializedManager::registerStories(int genderCode) {
                 if (auto covers = readRecordListMember<CoverFeaturedStoryInfo>(binder, "storiesFeaturedCover"))
                     game.currentPlayer.storiesFeaturedCover = std::move(*covers);
             }
+            EventManager::setUserProperties(game.runtime(), 0, genderCode, false);
         },
         parameters);
 }

@@ -1,5 +1,6 @@
 // How a chapter ends: finished with the backend's reward, failed and locked again, or left with the exit button.
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -59,6 +60,7 @@ void StorySerializedManager::onStoryResult(const CloudScriptResult& result) {
         (*player.storiesState)[current] = state->second;
     }
     Utility::updateFinishedStories(game_.runtime().preferences(), player, current);
+    EventManager::sendEpisodesEvent(game_.runtime(), reward.chaptersCompleted);
     player.chaptersCompleted = reward.chaptersCompleted;
     game_.currentStoryReward = std::move(reward);
     game_.showPrefab(PrefabType::LIBRARY);
@@ -84,6 +86,7 @@ void StorySerializedManager::finishTutorial() {
     preferences.deleteKey(Utility::STORY_PREFIX + currentStoryId() + "_1");
     game_.displayHudForStory(true);
     preferences.setInt(Utility::ON_BOARDING_STEP, 3);
+    EventManager::logTutorialEvent(game_.runtime(), 3);
     Utility::updateFinishedStories(preferences, player, currentStoryId());
     game_.addOrUpdateFlag(SHOW_INVEST_ARROW, true);
     Json parameters = Json::object();
@@ -96,7 +99,7 @@ void StorySerializedManager::finishTutorial() {
     parameters["level"] = player.level;
     parameters["story_tag"] = "none";
     parameters["is_first"] = true;
-    game_.runtime().analytics().logEvent("episode_finish", parameters);
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "episode_finish", parameters);
     if (player.storiesState && !player.storiesState->empty()) {
         player.currentStoryId = player.storiesState->begin()->first;
         Log::debug("GameManager.Instance.currentPlayer.currentStoryId==>" + *player.currentStoryId);
@@ -134,7 +137,7 @@ void StorySerializedManager::failStory() {
             parameters["cash_balance"] = player.cash;
             parameters["level"] = player.level;
             parameters["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
-            game_.runtime().analytics().logEvent("episode_fail", parameters);
+            EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "episode_fail", parameters);
             game_.showPrefab(PrefabType::LIBRARY);
         }),
         Json{{"currentStoryId", currentStoryId()}});
@@ -151,7 +154,7 @@ void StorySerializedManager::exit() {
     parameters["last_question_number"] = currentNodeName + "_" + std::to_string(currentLineIndex);
     parameters["level"] = game_.currentPlayer.level;
     parameters["is_first"] = preferences.has(Utility::TUTORIAL_ON_GOING);
-    game_.runtime().analytics().logEvent("quit_story", parameters);
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "quit_story", parameters);
     Log::debug("last node name =>" + currentNodeName);
     game_.currentStoryChapterInfoProgress = {};
     game_.currentStoryReward = {};

@@ -1,6 +1,7 @@
 // The player's name and looks: the pending character record, the picks and what the backend keeps of them.
 #include "core/CloudScriptReply.h"
 #include "core/DisplayNameChoice.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/PreferenceKeys.h"
@@ -63,7 +64,8 @@ void keepNamedCharacter(GameManager& game, const CloudScriptResult& result, cons
 }
 
 // The backend kept the name. The chapter may have moved on, or ended, by now: only the record changes here.
-void keepName(GameManager& game, const CloudScriptResult& result, const std::string& name,
+// `gender` is the pending character record's, empty without one.
+void keepName(GameManager& game, const CloudScriptResult& result, const std::string& name, const std::string& gender,
               const std::string& pendingKey, const std::function<void()>& storiesArrived) {
     const std::optional<Json> reply = succeededReply(game, result);
     if (!reply) return;
@@ -76,6 +78,7 @@ void keepName(GameManager& game, const CloudScriptResult& result, const std::str
         player.storiesState = std::move(*states);
         player.storiesFeaturedCover = std::move(*covers);
         storiesArrived();
+        if (!gender.empty()) EventManager::setUserProperties(game.runtime(), 0, gender == "female" ? 1 : 0, false);
     }
     if (!player.displayNameChosen) chooseDisplayName(game, name, false, {});
     game.runtime().preferences().deleteKey(pendingKey);
@@ -152,9 +155,8 @@ void StorySerializedManager::validateName(const std::string& typed, const std::s
     const std::function<void()> storiesArrived = fetchNewStoriesCovers();
     PlayFabManager::Instance->callAsyncCloudScript(
         "persistPlayerChoice",
-        [&game, name, key = pendingRecordKey(), storiesArrived](const CloudScriptResult& result) {
-            keepName(game, result, name, key, storiesArrived);
-        },
+        [&game, name, gender = pending ? pending->gender : std::string(), key = pendingRecordKey(), storiesArrived](
+            const CloudScriptResult& result) { keepName(game, result, name, gender, key, storiesArrived); },
         parameters);
     if (!nextNodeId.empty()) nextNode(nextNodeId, 0);
 }
@@ -185,7 +187,9 @@ void StorySerializedManager::logNameEvents(const std::string& nextNodeId, bool i
     naming["is_default"] = isDefault;
     naming["level"] = game_.currentPlayer.level;
     naming["is_first"] = game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING);
-    game_.runtime().analytics().logEvent("name_selection", naming);
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "name_selection", naming);
+    if (game_.currentPlayer.level == 1 && game_.runtime().preferences().has(Utility::TUTORIAL_ON_GOING))
+        EventManager::appsFlyerRegistrationCompleted(game_.runtime());
 }
 
 void StorySerializedManager::validateCharactereChoice(int index, const std::string& key) {
@@ -239,7 +243,10 @@ void StorySerializedManager::validateCharactereChoice(int index, const std::stri
             }
             replaceStoryChoices(*reply);
             // Charged here, once the backend has kept the choice.
-            if (price > 0) chargeChoice(price);
+            if (price > 0) {
+                chargeChoice(price);
+                reportChoicePayment(index, price);
+            }
             if (presentChoiceReward(*reply, choice, index, price > 0 ? 1 : -1, true)) return;
             afterCharacterChoiceTrtmnt(choice, index, std::nullopt);
         }),
@@ -296,7 +303,7 @@ void StorySerializedManager::logCharacterSelection(const StoryChoiceSerialized& 
     selection["is_first"] = tutorial;
     selection["level"] = game_.currentPlayer.level;
     if (tutorial) selection["gender"] = gender;
-    game_.runtime().analytics().logEvent("character_selection", selection);
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "character_selection", selection);
     logChoicesEvent({.option = index + 1,
                      .spent = price,
                      .balance = gems - price,

@@ -1,4 +1,5 @@
 // Playing a chapter node by node and line by line on the centre panel.
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -425,7 +426,7 @@ void StorySerializedManager::logChoicesEvent(const ChoiceEvent& event) {
     parameters["is_outfit_choice"] = event.outfit;
     parameters["is_skill_choice"] = event.skill;
     if (!event.nextBlockFirst) parameters["next_block"] = event.nextBlock;
-    game_.runtime().analytics().logEvent("choices", parameters);
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "choices", parameters);
 }
 
 }  // namespace kav

@@ -33,6 +33,7 @@ inline constexpr const char* MUSIC_ON = "MUSIC_ON";
 inline constexpr const char* SFX_ON = "SFX_ON";
 inline constexpr const char* NOTIFS_ON = "NOTIFS_ON";
 inline constexpr const char* SHOW_ADS_AB_TEST = "showAdsABTest";
+inline constexpr const char* LAST_PROGRESSION_EVENT = "lastProgressionEvent";
 
 // Badges and offers the footer and the top bar show.
 inline constexpr const char* GOAL_NOTIFICATION = "goalNotification";

@@ -16,6 +16,7 @@
 #include "platform/sched/Scheduler.h"
 #include "platform/sched/WallClock.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Attribution.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/InAppReview.h"
@@ -60,6 +61,8 @@ public:
     // The hosted services the game reports to; tests put their own in.
     Analytics& analytics() { return *analytics_; }
     void setAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
+    Attribution& attribution() { return *attribution_; }
+    void setAttribution(std::unique_ptr<Attribution> attribution) { attribution_ = std::move(attribution); }
     CrashReporter& crashReporter() { return *crashReporter_; }
     void setCrashReporter(std::unique_ptr<CrashReporter> reporter) { crashReporter_ = std::move(reporter); }
     InAppReview& review() { return *review_; }
@@ -128,8 +131,11 @@ private:
     std::mt19937 random_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<AudioDevice> audio_ = std::make_unique<SilentAudio>();
-    std::unique_ptr<Analytics> analytics_ = std::make_unique<LogAnalytics>();
-    std::unique_ptr<CrashReporter> crashReporter_ = std::make_unique<LocalCrashReporter>();
+    // Until the launcher gives them this build's keys, the reporting services run without.
+    std::unique_ptr<Analytics> analytics_ = std::make_unique<JsonLinesAnalytics>(dataDirectory_, *wallClock_);
+    std::unique_ptr<Attribution> attribution_ = std::make_unique<JsonLinesAttribution>(dataDirectory_, *wallClock_);
+    std::unique_ptr<CrashReporter> crashReporter_ =
+        std::make_unique<JsonLinesCrashReporter>(dataDirectory_, *wallClock_);
     std::unique_ptr<RewardedAds> ads_ = makeStandInAds();
     DeviceDescription device_ = standInPhone();
     std::unique_ptr<InAppReview> review_ = std::make_unique<StandInInAppReview>();

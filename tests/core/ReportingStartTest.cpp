@@ -72,7 +72,9 @@ TEST_F(ReportingStartTest, DailyIncomeIsReportedPerPropertyWithTheCurrentEpisode
     EXPECT_EQ(analytics->events[0].parameters, (Json{{"episodes", "story_b_lighthouse_episode_2"},
                                                      {"estate_name", "Loft"},
                                                      {"estate_level", 2},
-                                                     {"cash_balance", 12600}}));
+                                                     {"cash_balance", 12600},
+                                                     {"user_id", "P"},
+                                                     {"level", 4}}));
     EXPECT_EQ(analytics->accruals, (std::vector<std::string>{"+100 cash estate", "+200 cash estate"}));
 
     // A current story the record has no state for names no episode.
@@ -91,7 +93,7 @@ TEST_F(ReportingStartTest, OfferwallRewardsAreReportedAsEarnedFromTheShop) {
     ASSERT_EQ(analytics->events.size(), 1u);
     EXPECT_EQ(analytics->events[0].name, "offerwall_completed");
     EXPECT_EQ(analytics->events[0].parameters,
-              (Json{{"content_type", "tickets"}, {"content_amount", 2}, {"user_id", "P-9"}}));
+              (Json{{"content_type", "tickets"}, {"content_amount", 2}, {"user_id", "P-9"}, {"level", 4}}));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(CryptoManagerTest, AnUpgradeIsPaidAtOnceAndTheBackendsAnswerShowsTheNewLe
     EXPECT_EQ(upgrade.value("upgrade_number", 0), 2);
     EXPECT_EQ(upgrade.value("cash_spent", std::int64_t{0}), facilityUpgradeCost(1));
     EXPECT_GT(game().currentPlayer.dailyIncome, 0);
-    EXPECT_EQ(analytics.accruals.back(), "-" + std::to_string(facilityUpgradeCost(1)) + " cash mining");
+    EXPECT_EQ(analytics.payments.back(), "-" + std::to_string(facilityUpgradeCost(1)) + " cash mining_mining");
 }
 
 TEST_F(CryptoManagerTest, ARefusedUpgradeGivesBackWhatTheGateTook) {

@@ -204,7 +204,7 @@ TEST_F(InvestmentsManagerTest, TheTutorialSpeaksThenPointsAtTradingOrAtMiningAft
     EXPECT_FALSE(game().inputBlocker->activeSelf());
     EXPECT_TRUE(driver.framesUntil([&] { return game().currentPrefabType == PrefabType::INSTANT_TRADING; }));
     bool logged = false;
-    for (const auto& event : analytics.events) logged = logged || (event.name == "tutorial" && event.parameters["step"] == 4);
+    for (const Json& step : analytics.recordsOf("tutorial")) logged = logged || step["step"] == 4;
     EXPECT_TRUE(logged);
     // The trading lesson's guide speaks in its turn.
     ASSERT_TRUE(driver.tapWhenReady("Game/OnBoarding"));

@@ -129,26 +129,27 @@ TEST_F(MoneyGameReplyTest, ThePaymentEventNamesCashOrWhatTheBoughtShortfallUsedA
     struct Case {
         const char* name;
         std::optional<VirtualCurrencyTransaction> flag;
-        std::vector<std::string> accruals;
+        std::vector<std::string> payments;
     };
     const Case cases[] = {
-        {"paid in cash", std::nullopt, {"-1300 cash mining"}},
-        {"gems alone", VirtualCurrencyTransaction{{"diamonds", 21}}, {"-21 diamonds mining"}},
-        {"cash and gems", VirtualCurrencyTransaction{{"cash", 1000}, {"diamonds", 5}},
-         {"-1000 cash mining", "-5 diamonds mining"}},
+        {"paid in cash", std::nullopt, {"-1300 cash mining_mining"}},
+        {"gems alone", VirtualCurrencyTransaction{{"diamonds", 21}}, {"-21 diamonds mining_mining"}},
+        {"cash and gems",
+         VirtualCurrencyTransaction{{"cash", 1000}, {"diamonds", 5}},
+         {"-1000 cash mining_mining", "-5 diamonds mining_mining"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        analytics.accruals.clear();
+        analytics.payments.clear();
         if (c.flag) game().addOrUpdateFlag(VIRTUAL_CURRENCY_TRANSACTION, *c.flag);
         const GatePayment paid{1300, 1300, 0};
         EXPECT_EQ(paid.report(game(), "mining", "mining"), c.flag.value_or(VirtualCurrencyTransaction{}));
-        EXPECT_EQ(analytics.accruals, c.accruals);
+        EXPECT_EQ(analytics.payments, c.payments);
         EXPECT_FALSE(game().isFlagOn(VIRTUAL_CURRENCY_TRANSACTION));
     }
-    analytics.accruals.clear();
+    analytics.payments.clear();
     GatePayment{900, 900, 0}.report(game(), "Loft", "estate");
-    EXPECT_EQ(analytics.accruals, std::vector<std::string>{"-900 cash estate_Loft"});
+    EXPECT_EQ(analytics.payments, std::vector<std::string>{"-900 cash estate_Loft"});
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct PurchaseTest : GameFixture, ::testing::Test {
     }
 
     RecordingAnalytics& analytics = recordAnalytics(runtime);
+    RecordingAttribution& attribution = recordAttribution(runtime);
 };
 
 TEST_F(PurchaseTest, ADiamondPackConfirmedOnTheSheetLandsOnceInThePopupTheTopBarAndTheBackend) {
@@ -68,16 +69,18 @@ TEST_F(PurchaseTest, ADiamondPackConfirmedOnTheSheetLandsOnceInThePopupTheTopBar
     driver.advance(2);  // the counter counts up to the record
     EXPECT_EQ(driver.text("Game/TopBar/Gems/Value"), std::to_string(gems + 40));
 
-    ASSERT_GE(analytics.events.size(), 2u);
-    const auto named = [&](const std::string& name) {
-        for (const auto& event : analytics.events)
-            if (event.name == name) return event.parameters;
-        return Json();
-    };
-    EXPECT_DOUBLE_EQ(named("realCurrencyPaimentEvent")["price"].get<double>(), 1.99 * 0.85);
-    EXPECT_EQ(named("realCurrencyPaimentEvent")["currency"], "USD");
-    EXPECT_EQ(named("appsFlyerPurchase")["placement"], "shop");
-    EXPECT_EQ(named("appsFlyerPurchase")["sku"], "com.velmora.kav.diamonds.20");
+    const auto payments = analytics.recordsOf("real_currency_payment");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_DOUBLE_EQ(payments[0]["price"].get<double>(), 1.99 * 0.85);
+    EXPECT_EQ(payments[0]["currency"], "USD");
+    EXPECT_EQ(payments[0]["product_id"], "com.velmora.kav.diamonds.20");
+    EXPECT_EQ(analytics.accruals, std::vector<std::string>{"+40 diamonds shop"});
+    EXPECT_EQ(analytics.recordsOf("currency_accrual").at(0)["type"], static_cast<int>(CurrencyFlow::Bought));
+    ASSERT_FALSE(attribution.records.empty());
+    const Json& purchase = attribution.records.back();
+    EXPECT_DOUBLE_EQ(purchase["revenue"]["amount"].get<double>(), 1.99 * 0.85);
+    EXPECT_EQ(purchase["callback_parameters"]["placement"], "shop");
+    EXPECT_EQ(purchase["callback_parameters"]["sku"], "com.velmora.kav.diamonds.20");
 }
 
 TEST_F(PurchaseTest, ACancelledPurchaseChangesNothing) {

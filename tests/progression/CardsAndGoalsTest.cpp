@@ -195,7 +195,7 @@ TEST_F(CardsAndGoalsTest, OnlyAFirstCopyIsReportedAsACollectiblePurchaseAndEvery
     EXPECT_EQ(first->parameters["collectible_id"], "Leather Briefcase");
     EXPECT_EQ(first->parameters["cash_spent"], 2500);
     EXPECT_EQ(first->parameters["diamonds_spent"], 0);
-    EXPECT_EQ(std::ranges::count(analytics.accruals, "-2500 cash collectible_Leather Briefcase"), 2);
+    EXPECT_EQ(std::ranges::count(analytics.payments, "-2500 cash collectible_Leather Briefcase"), 2);
     EXPECT_EQ(stored()["server"]["myCards"]["Leather Briefcase"]["number"], 2);
 }
 

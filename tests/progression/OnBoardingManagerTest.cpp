@@ -33,8 +33,7 @@ struct OnBoardingManagerTest : GameFixture, ::testing::Test {
     std::string line() { return driver.text(std::string(kOverlay) + "/Bubble/Line").value_or(""); }
     std::vector<std::string> tutorialSteps() const {
         std::vector<std::string> steps;
-        for (const auto& event : analytics.events)
-            if (event.name == "tutorial") steps.push_back(event.parameters["step"].dump());
+        for (const Json& step : analytics.recordsOf("tutorial")) steps.push_back(step["step"].dump());
         return steps;
     }
 
@@ -73,7 +72,7 @@ TEST_F(OnBoardingManagerTest, AChoiceLineFillsItsSlotsAndSendsItsStepBeyondTheFi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taps);
-        analytics.events.clear();
+        analytics.records.clear();
         speak(c.lines);
         for (int i = 0; i < c.taps; ++i) tapOn();
         EXPECT_EQ(line(), "Pick one");
