@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/OnBoardingNarrator.h"
@@ -53,7 +54,7 @@ void playSfx(SFXList sound) {
 std::string whole(float amount) { return std::to_string(static_cast<std::int64_t>(std::trunc(amount))); }
 
 void logTutorialStep(GameManager& game, int step) {
-    game.runtime().analytics().logEvent("tutorial", Json{{"step", step}});
+    EventManager::logTutorialEvent(game.runtime(), step);
 }
 
 InstantTradingInfo& tradingInfo(GameManager& game) {
@@ -114,7 +115,7 @@ bool InstantTradingManager::tutorial() const { return game_.runtime().preference
 void InstantTradingManager::start() {
     init();
     IsLoaded = true;
-    game_.runtime().analytics().logEvent("trading_opened",
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "trading_opened",
                                          Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
     if (tutorial())
         guideTo(game_, "Start with a smaller investment to get your feet wet. It's the smart way to learn the ropes.",
@@ -231,7 +232,7 @@ void InstantTradingManager::startPlay() {
     graphMode = true;
     buyButton->interactable = true;
     // The run's progression for analytics starts here; the settlement finishes it.
-    game_.runtime().analytics().logEvent("progression_start", Json{{"name", "trading"}});
+    EventManager::startProgressionEvent(game_.runtime(), "trading");
     if (!tutorial()) return;
     // Only the tutorial's arrows lead on from here.
     GameManager& game = game_;
@@ -359,14 +360,12 @@ void InstantTradingManager::settleRun() {
     const auto goal = purse.profitGoal;
     const bool small = minBidAmount->text == std::to_string(stake);
     const bool inTutorial = tutorial();
-    Json spent = Json::object();
+    std::map<std::string, std::int64_t> spent;
     if (gemsSpent > 0) spent["diamonds"] = gemsSpent;
     if (cashSpent > 0) spent["cash"] = cashSpent;
-    Json earned = Json::object();
-    if (stake + profit > 0) earned["cash"] = stake + profit;
-    game_.runtime().analytics().logEvent(
-        "progression_finish",
-        Json{{"name", "trading"}, {"success", profit > 0}, {"spent", std::move(spent)}, {"earned", std::move(earned)}});
+    std::map<std::string, std::int64_t> earned;
+    if (stake + profit > 0) earned["cash"] = std::int64_t{stake} + profit;
+    EventManager::finishProgressionEvent(game_.runtime(), "trading", profit > 0, spent, earned, -1);
     gemsSpent = 0;
     cashSpent = 0;
     GameManager& game = game_;
@@ -378,13 +377,13 @@ void InstantTradingManager::settleRun() {
             openPop(game, "TRADING RESULT", profit, stake, inTutorial);
             if (const Json* reached = findMember(map, "goalAchievedInfo"); reached != nullptr && !reached->is_null())
                 game.showGoalValidation();
-            game.runtime().analytics().logEvent(
+            EventManager::logCustomEvent(game.runtime(), game.currentPlayer, 
                 "trading_result", Json{{"episodes", Utility::episodesText(game.currentPlayer)},
                                        {"trading_type", small ? "min" : "max"},
                                        {"trading_result", static_cast<float>(profit) > goal * 0.5f ? "won" : "lost"},
                                        {"cash_balance", game.currentPlayer.cash + profit + stake},
                                        {"cash_earned", profit}});
-            game.runtime().analytics().currencyAccrual("cash", std::int64_t{profit} + stake, "trading",
+            EventManager::currencyAccrualEvent(game.runtime(), "cash", std::int64_t{profit} + stake, "trading",
                                                        CurrencyFlow::Earned);
         }});
 }

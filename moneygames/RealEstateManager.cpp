@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/utility/EconomyFormulas.h"
@@ -59,7 +60,7 @@ void RealEstateManager::awake() {
 void RealEstateManager::start() {
     init();
     IsLoaded = true;
-    game_.runtime().analytics().logEvent("estate_opened",
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "estate_opened",
                                          Json{{"episodes", Utility::episodesText(game_.currentPlayer)}});
     game_.showInfoBubble("Real Estate is often a good long-term investment. You can buy a condo or a house and rent it "
                          "for income.\nTry buying a small condo and watch your daily income increase.",

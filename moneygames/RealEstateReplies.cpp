@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerRecordJson.h"
 #include "core/utility/EconomyFormulas.h"
@@ -37,7 +38,7 @@ void takeRealEstateResult(GameManager& game, const Json& map, const RealEstateDa
     if (upgrade) parameters["estate_level"] = level;
     parameters["cash_balance"] = player.cash;
     parameters["cash_spent"] = payment.price;
-    game.runtime().analytics().logEvent(upgrade ? "estate_upgrade" : "estate_purchased", parameters);
+    EventManager::logCustomEvent(game.runtime(), game.currentPlayer, upgrade ? "estate_upgrade" : "estate_purchased", parameters);
     payment.report(game, property.title, "estate");
 }
 

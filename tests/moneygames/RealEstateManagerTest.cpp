@@ -140,7 +140,7 @@ TEST_F(RealEstateManagerTest, TheSmallCondoIsBoughtThenUpgradedWithAShortfallBou
     EXPECT_EQ(bought.value("estate_name", ""), "Small condo");
     EXPECT_EQ(bought.value("cash_spent", 0), 5000);
     EXPECT_EQ(bought.value("cash_balance", 0), 1000);
-    EXPECT_EQ(analytics.accruals.back(), "-5000 cash estate_Small condo") << "paid in cash";
+    EXPECT_EQ(analytics.payments.back(), "-5000 cash estate_Small condo") << "paid in cash";
     closePopup();
 
     // 6000 for level 2 with 1000 held: 5000 short, which 77 gems buy at 65 cash a gem (5005, 5 left over).
@@ -159,7 +159,7 @@ TEST_F(RealEstateManagerTest, TheSmallCondoIsBoughtThenUpgradedWithAShortfallBou
     EXPECT_EQ(text("Action/Limit/Value"), "2 / 10");
     EXPECT_EQ(lastEvent("estate_upgrade").value("estate_level", 0), 2);
     // The cash the player had and the gems that bought the rest: one payment with both.
-    const std::vector<std::string> paid(analytics.accruals.end() - 2, analytics.accruals.end());
+    const std::vector<std::string> paid(analytics.payments.end() - 2, analytics.payments.end());
     EXPECT_EQ(paid, (std::vector<std::string>{"-1000 cash estate_Small condo", "-77 diamonds estate_Small condo"}));
     EXPECT_EQ(game().currentPlayer.dailyIncome, server().playerRecord(game().currentPlayer.id).value()["Record"]
                                                     .value("dailyIncome", std::int64_t{-1}));
