@@ -43,16 +43,8 @@ void PlayFabManager::validateGooglePlayPurchase(const GooglePlayValidation& purc
 }
 
 void PlayFabManager::logEvent(const std::string& eventName, const std::optional<Json>& parameters) {
-    Json typed = Json::object();
-    if (parameters && parameters->is_object()) {
-        for (const auto& [key, value] : parameters->items()) {
-            if (value.is_boolean() || value.is_string() || value.is_number_float())
-                typed[key] = value;
-            else if (const auto integer = readIntStrict(value))
-                typed[key] = *integer;
-        }
-    }
-    runtime_.analytics().logEvent(eventName, typed);
+    // The service keeps each parameter by its type and leaves out what has none of its types.
+    runtime_.analytics().logEvent(eventName, parameters.value_or(Json::object()));
 }
 
 void PlayFabManager::UpdateUserTitleDisplayName(const std::string& name, std::function<void()> action,
