@@ -240,8 +240,7 @@ TEST_F(InstantTradingManagerTest, TheLessonPlaysItsCurveAndStopsForEachBuyAndSel
     EXPECT_NE(driver.find("Game/Footer/Cards/TutorialArrow"), nullptr);
     EXPECT_EQ(runtime.preferences().getInt(Utility::ON_BOARDING_STEP), 4);
     std::vector<int> steps;
-    for (const auto& event : analytics.events)
-        if (event.name == "tutorial") steps.push_back(event.parameters["step"].get<int>());
+    for (const Json& step : analytics.recordsOf("tutorial")) steps.push_back(step["step"].get<int>());
     EXPECT_EQ(steps, (std::vector<int>{5, 6, 7}));
 }
 
