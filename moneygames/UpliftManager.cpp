@@ -1,11 +1,13 @@
 #include "moneygames/UpliftManager.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "core/BackendCalls.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/MessageInfo.h"
-#include "core/PaymentEvents.h"
 #include "core/SoundManager.h"
 #include "moneygames/KeyboardComponent.h"
 #include "moneygames/MoneyGameReply.h"
@@ -54,14 +56,22 @@ void backToHub(GameManager& game) {
     game.displayHudForStory(true);
 }
 
+// The helps' gems of a game, as its progression spent them.
+std::map<std::string, std::int64_t> spentOn(const GameSummary& summary) {
+    if (summary.diamondsUsed <= 0) return {};
+    return {{"diamonds", summary.diamondsUsed}};
+}
+
 // Leaving without a reward: lost, abandoned, or the reward could not be had. The helps' gems, taken from the record
 // at once, are spent on the backend too, so that both hold the same balance.
 void leaveUnrewarded(GameManager& game, const GameSummary& summary) {
     backToHub(game);
     if (summary.diamondsUsed > 0) game.backend().consumeResources("GM", summary.diamondsUsed);
-    game.runtime().analytics().logEvent("uplift_completed", Json{{"play_number", summary.playNumber},
-                                                                 {"cash_balance", game.currentPlayer.cash},
-                                                                 {"errors_number", summary.miss}});
+    EventManager::finishProgressionEvent(game.runtime(), "uplift", false, spentOn(summary), {}, -1);
+    EventManager::logCustomEvent(game.runtime(), game.currentPlayer, "uplift_completed",
+                                 Json{{"play_number", summary.playNumber},
+                                      {"cash_balance", game.currentPlayer.cash},
+                                      {"errors_number", summary.miss}});
 }
 
 MessageInfo rewardPopup(const std::string& shown, std::int64_t cash) {
@@ -85,12 +95,17 @@ void takeReward(GameManager& game, const GameSummary& summary, const Json& map) 
     }
     const std::string shown = reward->is_string() ? reward->get<std::string>() : std::to_string(*cash);
     game.showMessage(rewardPopup(shown, *cash));
-    Analytics& analytics = game.runtime().analytics();
-    analytics.currencyAccrual("cash", static_cast<std::int32_t>(*cash), "uplift", CurrencyFlow::Earned);
-    analytics.logEvent("uplift_completed", Json{{"play_number", summary.playNumber},
-                                                {"cash_balance", game.currentPlayer.cash + *cash},
-                                                {"cash_reward", static_cast<std::int32_t>(*cash)},
-                                                {"errors_number", summary.miss}});
+    Runtime& runtime = game.runtime();
+    EventManager::currencyAccrualEvent(runtime, "cash", static_cast<std::int32_t>(*cash), "uplift",
+                                       CurrencyFlow::Earned);
+    std::map<std::string, std::int64_t> earned;
+    if (*cash > 0) earned["cash"] = *cash;
+    EventManager::finishProgressionEvent(runtime, "uplift", true, spentOn(summary), earned, -1);
+    EventManager::logCustomEvent(runtime, game.currentPlayer, "uplift_completed",
+                                 Json{{"play_number", summary.playNumber},
+                                      {"cash_balance", game.currentPlayer.cash + *cash},
+                                      {"cash_reward", static_cast<std::int32_t>(*cash)},
+                                      {"errors_number", summary.miss}});
 }
 
 }  // namespace
@@ -126,8 +141,10 @@ void UpliftManager::start() {
     updateAttemptsBars(puzzle.miss);
     greyUnaffordableHelps(true);
     init();
-    game_.runtime().analytics().logEvent("uplift_opened", Json{{"play_number", summaryOf(game_, *this).playNumber},
-                                                               {"cash_balance", game_.currentPlayer.cash}});
+    EventManager::startProgressionEvent(game_.runtime(), "uplift");
+    EventManager::logCustomEvent(game_.runtime(), game_.currentPlayer, "uplift_opened",
+                                 Json{{"play_number", summaryOf(game_, *this).playNumber},
+                                      {"cash_balance", game_.currentPlayer.cash}});
 }
 
 void UpliftManager::update() {
@@ -190,7 +207,7 @@ void UpliftManager::useJoker() {
 void UpliftManager::payHelp(std::int32_t price, const char* type) {
     diamondsUsed += price;
     game_.consumeResources(ResourceType::GEMS, -price);
-    EventManager::virtualCurrencyPaimentEvent(game_.runtime().analytics(), "uplift", type, 1, "diamonds", price);
+    EventManager::virtualCurrencyPaimentEvent(game_.runtime(), "uplift", type, 1, "diamonds", price);
 }
 
 void UpliftManager::greyUnaffordableHelps(bool cutterToo) {

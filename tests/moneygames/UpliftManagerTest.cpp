@@ -113,7 +113,10 @@ TEST_F(UpliftManagerTest, TheHubStartsAGameWithoutTheBarsAndTheHelpsGreyedByTheG
         EXPECT_EQ(driver.text(at("Board/Text")), panel().puzzle.printPuzzleQuote());
         EXPECT_TRUE(driver.visible(at("Attempts/Three")));
         ASSERT_NE(lastEvent("uplift_opened"), nullptr);
-        EXPECT_EQ(*lastEvent("uplift_opened"), Json({{"play_number", games}, {"cash_balance", game().currentPlayer.cash}}));
+        EXPECT_EQ(*lastEvent("uplift_opened"), Json({{"play_number", games},
+                                                     {"cash_balance", game().currentPlayer.cash},
+                                                     {"user_id", game().currentPlayer.id},
+                                                     {"level", game().currentPlayer.level}}));
         ASSERT_EQ(driver.tap(at("Header/Exit")), TapResult::Tapped);
         ASSERT_TRUE(driver.framesUntil([&] { return game().currentPrefabType == PrefabType::INVESTMENTS; }));
         EXPECT_EQ(game().footer->rect.scale, (Vec2{1, 1}));
@@ -138,7 +141,7 @@ TEST_F(UpliftManagerTest, TheCutterRevealsALetterForThreeGemsAndGreysTheJokerBel
         ASSERT_EQ(driver.tap(at("Header/Exit")), TapResult::Tapped);
         driver.frames(3);
     }
-    EXPECT_EQ(std::ranges::count(analytics.accruals, "-3 diamonds hint_uplift"), 2);
+    EXPECT_EQ(std::ranges::count(analytics.payments, "-3 diamonds hint_uplift"), 2);
 }
 
 // A cutter, a miss and the joker: the reward asks with 9 gems and 1 miss, and the stand-in's cash for one miss lands.
@@ -168,11 +171,20 @@ TEST_F(UpliftManagerTest, AWinIsRewardedOnTheHubWithTheGemsAndCashAgreeingWithTh
     EXPECT_EQ(game().currentPlayer.cash, backendBalance("CS"));
     EXPECT_EQ(game().currentPlayer.gems, 11);
     EXPECT_EQ(backendBalance("GM"), 11);
-    EXPECT_TRUE(accrued("-6 diamonds joker_uplift"));
+    EXPECT_EQ(std::ranges::count(analytics.payments, "-6 diamonds joker_uplift"), 1);
     EXPECT_TRUE(accrued("+" + std::to_string(won) + " cash uplift"));
     ASSERT_NE(lastEvent("uplift_completed"), nullptr);
     EXPECT_EQ(*lastEvent("uplift_completed"),
-              Json({{"play_number", 1}, {"cash_balance", cashBefore + won}, {"cash_reward", won}, {"errors_number", 1}}));
+              Json({{"play_number", 1},
+                    {"cash_balance", cashBefore + won},
+                    {"cash_reward", won},
+                    {"errors_number", 1},
+                    {"user_id", game().currentPlayer.id},
+                    {"level", game().currentPlayer.level}}));
+    const Json finished = analytics.recordsOf("progression_finish").back();
+    EXPECT_EQ(finished["name"], "uplift");
+    EXPECT_EQ(finished["success"], true);
+    EXPECT_EQ(finished["earned"], (Json{{"cash", won}}));
 }
 
 // The lost game's cutter gems are spent on the backend too, with the one call that spends gems.
