@@ -8,6 +8,7 @@
 
 #include "core/BackendCalls.h"
 #include "core/CloudScriptReply.h"
+#include "core/EventManager.h"
 #include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/LoadingScreen.h"
@@ -383,7 +384,7 @@ void MessageManager::bonusGranted(const CloudScriptResult& result, const AdBonus
     }
     countUpBonus(bonus);
     const std::int64_t accrued = info.type == MessageType::TRADING_LOSS ? bonus.tradingLossReward : bonus.adsTotal;
-    runtime_.analytics().currencyAccrual("cash", accrued, "ad", CurrencyFlow::Earned);
+    EventManager::currencyAccrualEvent(runtime_, "cash", accrued, "ad", CurrencyFlow::Earned);
 }
 
 void MessageManager::countUpBonus(const AdBonus& bonus) {
@@ -424,7 +425,7 @@ void MessageManager::retargetFlights(std::size_t row, std::int64_t target) {
 
 Routine MessageManager::showNextPop(MessageType type, std::int32_t amount, std::function<void()> action) {
     co_await Wait::seconds(nextPopDelay);
-    runtime_.analytics().currencyAccrual("diamonds", amount, "ad", CurrencyFlow::Earned);
+    EventManager::currencyAccrualEvent(runtime_, "diamonds", amount, "ad", CurrencyFlow::Earned);
     MessageInfo diamonds;
     diamonds.category = MessageCategory::BADGE;
     diamonds.type = MessageType::ADS_REWARD;
