@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/GameFlags.h"
 #include "core/EventManager.h"
+#include "core/GameFlags.h"
 #include "core/GameManager.h"
 #include "core/HomePanel.h"
 #include "core/MessageManager.h"
