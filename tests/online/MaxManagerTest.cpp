@@ -88,6 +88,12 @@ TEST_F(MaxManagerTest, TheAdEventsNameWhoAskedAndWhereAndTheRewardGoesOnlyToASho
          {{"ad_unit", "chapter_finish"}, {"placement", "story_x_1_start"}}, false},
         {"the hub's chance, hub closed", "uplift_chance", "story_x_1_start", {{"ad_unit", "uplift_chance"}}, true},
     };
+    // The analytics helper ends every event with the player's id and level.
+    const auto withPlayer = [this](Json parameters) {
+        parameters["user_id"] = game().currentPlayer.id;
+        parameters["level"] = game().currentPlayer.level;
+        return parameters;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         analytics.events.clear();
@@ -100,8 +106,8 @@ TEST_F(MaxManagerTest, TheAdEventsNameWhoAskedAndWhereAndTheRewardGoesOnlyToASho
         const auto completed = eventsNamed("rewarded_ad_completed");
         ASSERT_EQ(opened.size(), 1u);
         ASSERT_EQ(completed.size(), 1u);
-        EXPECT_EQ(opened[0].parameters, c.named);
-        EXPECT_EQ(completed[0].parameters, c.named);
+        EXPECT_EQ(opened[0].parameters, withPlayer(c.named));
+        EXPECT_EQ(completed[0].parameters, withPlayer(c.named));
         EXPECT_FALSE(game().isFlagOn(AD_UNIT));
         EXPECT_EQ(game().isFlagOn(AD_PLACEMENT), c.placementKept);
     }
@@ -117,7 +123,7 @@ TEST_F(MaxManagerTest, TheAdEventsNameWhoAskedAndWhereAndTheRewardGoesOnlyToASho
     for (const char* name : {"ad_impression", "custom_ad_impression"}) {
         const auto sent = eventsNamed(name);
         ASSERT_EQ(sent.size(), 1u) << name;
-        EXPECT_EQ(sent[0].parameters.dump(), impression.dump()) << name << ": the seven parameters in order";
+        EXPECT_EQ(sent[0].parameters.dump(), withPlayer(impression).dump()) << name << ": the seven parameters in order";
     }
 }
 
