@@ -9,6 +9,7 @@
 #include "platform/media/Chart.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "moneygames/ChartPanelColors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -16,16 +17,10 @@
 namespace kav {
 namespace {
 
-constexpr Color kPage = Color::rgb(0x0E1A30);
-constexpr Color kCard = Color::rgb(0x1B2A4A);
-constexpr Color kControl = Color::rgb(0x2C3E66);
-constexpr Color kInk = Color::rgb(0xF4F1EA);
-constexpr Color kQuiet = Color::rgb(0xB8C4DD);
-constexpr Color kGold = Color::rgb(0xF2C14E);
-constexpr Color kDarkInk = Color::rgb(0x1B2A4A);
+using namespace ChartPanelColors;
+
 constexpr Color kRise = Color::rgb(0x2EB86B);
 constexpr Color kFall = Color::rgb(0xE04F4F);
-constexpr Color kChartLine = Color::rgb(0x7FD1FF);
 constexpr double kEndSeconds = 2.2;
 constexpr double kIdleSeconds = 1.0;
 

@@ -7,6 +7,7 @@
 #include "moneygames/StockSparkline.h"
 #include "platform/media/Chart.h"
 #include "platform/ui/Button.h"
+#include "moneygames/ChartPanelColors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -15,14 +16,8 @@ namespace kav {
 
 namespace {
 
-constexpr Color kPage = Color::rgb(0x0E1A30);
-constexpr Color kCard = Color::rgb(0x1B2A4A);
-constexpr Color kControl = Color::rgb(0x2C3E66);
-constexpr Color kInk = Color::rgb(0xF4F1EA);
-constexpr Color kQuiet = Color::rgb(0xB8C4DD);
-constexpr Color kGold = Color::rgb(0xF2C14E);
-constexpr Color kDarkInk = Color::rgb(0x1B2A4A);
-constexpr Color kChartLine = Color::rgb(0x7FD1FF);
+using namespace ChartPanelColors;
+
 constexpr float kRowHeight = 230;
 constexpr float kRowPitch = 250;
 constexpr float kListTop = 240;
